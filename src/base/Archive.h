@@ -33,6 +33,13 @@ struct CReadObject {
   std::unique_ptr<CObject> owned;
 };
 
+// What the objects being loaded may ask of their owner (the document sets
+// itself here so that lines can find their blocks).
+class CArchiveContext {
+ public:
+  virtual ~CArchiveContext() = default;
+};
+
 class CArchive {
  public:
   static constexpr uint32_t kMaxEntries = 0x3FFFFFFE;
@@ -91,6 +98,8 @@ class CArchive {
     IsStoring() ? WriteWord(static_cast<uint16_t>(v)) : void(v = ReadWord());
   }
   void ExchangeBytes(std::span<uint8_t> v) { IsStoring() ? Write(v) : Read(v); }
+
+  CArchiveContext* m_pContext = nullptr;
 
   [[noreturn]] void Fail(CArchiveException::Cause cause, const std::string& detail) const;
 

@@ -10,51 +10,15 @@ namespace {
 
 const std::unordered_map<int, const char*>& Table() {
   static const std::unordered_map<int, const char*> table = {
-      {123, "\nWex\nWex\nWexl Files (*.wex)\n.wex\nWex.Document\nWex Document"},
-      {317, "Error: Middle Relay Number is already being used"},
-      {329, "Input Icon must be placed in Input Rectangle"},
-      {330, "Output Icon must be placed in Output Rectangle"},
-      {335, "Value of middle relay is out of range. Please enter a number between 0 and 126"},
-      {336,
-       "Max. Number of 127 Function Blocks exceeded. It is not possible to add more Function "
-       "Blocks"},
-      // Block names.
-      {800, "AND"},
-      {802, "OR"},
-      {803, "NOT"},
-      {804, "XOR"},
-      {805, "NAND"},
-      {807, "NOR"},
-      {810, "On Delay"},
-      {811, "Off Delay"},
-      {812, "Puls Shaping"},
-      {813, "Step On/ Step Off Relays"},
-      {814, "Blinker"},
-      {815, "On delay"},
-      {816, "RS relay"},
-      {817, "Up counter"},
-      {818, "Time Clock"},
-      {819, "Analog comperator"},
-      {820, "Down counter"},
-      {833, "Telephone Generator"},
-      {834, "Playing Block"},
-      {835, "Recording Block"},
-      // Pin labels.
-      {850, "In1"},
-      {851, "In2"},
-      {852, "In3"},
-      {854, "In"},
-      {855, "Out"},
-      {857, "Trigger"},
-      {858, "Reset"},
-      {860, "Set"},
-      {861, "Pulse In"},
-      {862, "Record"},
-      {865, "Play"},
-      {866, "Stop"},
-      // State texts.
-      {943, "On"},
-      {944, "Off"},
+// One file of texts per subsystem, each a list of {number, "text"} entries.
+#include "base/strings/app.inc"
+#include "base/strings/comm.inc"
+#include "base/strings/compiler.inc"
+#include "base/strings/doc.inc"
+#include "base/strings/editor.inc"
+#include "base/strings/model.inc"
+#include "base/strings/print.inc"
+#include "base/strings/sim.inc"
   };
   return table;
 }

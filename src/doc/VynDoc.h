@@ -1,0 +1,136 @@
+#pragma once
+// One diagram: its blocks, connection lines and emulation drawing objects,
+// the controller variant, windows, zoom, colours, print label and page
+// settings, and the counters that number blocks and count program steps.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/Archive.h"
+#include "base/Colorref.h"
+#include "base/Geometry.h"
+#include "model/BlockObj.h"
+#include "model/ConnectLineObj.h"
+#include "model/DocContext.h"
+#include "model/DrawObj.h"
+
+namespace nuvel {
+
+class CDocHost;
+
+class CVynDoc : public CDocContext {
+ public:
+  static constexpr int kOptionBytes = 100;
+  static constexpr uint8_t kVersionMajor = 6, kVersionMinor = 2, kVersionBuild = 1;
+
+  explicit CVynDoc(CDocHost* host = nullptr);
+  ~CVynDoc() override;
+
+  // The whole file, both directions. Archive errors of the lists, the header
+  // and storing pass through to the caller.
+  void Serialize(CArchive& ar);
+
+  // Blocks and lines.
+  bool AddBlock(std::unique_ptr<CBlockObj> block);
+  void AddLine(std::unique_ptr<CConnectLineObj> line);
+  int CountBlocksUsed() const;
+  std::optional<CRect> GetTerminalRect(int number, const CRect& logic) const;
+  void InitNewDiagram();
+  void SetDocZoom(float zoom, int keep);
+  void RecomputeLineEnds(float factor);
+  void DeleteContents();
+  // The platform's new-document step.
+  void OnNewDocument();
+  // Before a save and in the close query: the working zoom becomes the stored one.
+  void PrepareSave() { m_fStoredZoom = m_fZoom; }
+
+  // CDocContext
+  bool IsPinLinked(const CBlockObj& block, int pin) const override;
+  CBlockObj* FindBlockByMidRelay(int midRelay) const override;
+  float GetZoom() const override { return m_fZoom; }
+
+  CDocHost& Host() const { return *m_pHost; }
+  void SetHost(CDocHost* host);
+  // A pin's rectangle on a block, or none when the pin is outside 0..3 or absent.
+  std::optional<CRect> GetBlockPinRect(CBlockObj& block, int pin) const;
+
+  int32_t m_nOutputs = 4;
+  int32_t m_nInputs = 6;
+  int32_t m_nSimType = 0;
+  CRect m_rectEmulation;
+  CRect m_rectLogic;
+  CRect m_rectNormLogic;  // the logic window moved to (70, 70), as the views use it after loading
+  float m_fZoom = 1.0f;
+  int32_t m_bLinesShown = 1;
+  std::array<int32_t, 10> m_nPValues{};
+
+  // Page and printer parameters.
+  int32_t m_nPaperWidth = 21000;
+  int32_t m_nPaperHeight = 27900;
+  CRect m_rectMargins;
+  int32_t m_nPageWidth = 25000;
+  int32_t m_nPageHeight = 20000;
+  int32_t m_nPageOffsetX = 2000;
+  int32_t m_nPageOffsetY = 1500;
+  int32_t m_nBorderPenWidth = 3;
+  COLORREF m_clrBorderPen = 0;
+
+  COLORREF m_clrLibraryWindow = 0xEEFFF7;
+  COLORREF m_clrWindow = 0xCDD2C8;
+  COLORREF m_clrWire = 0x800000;
+  COLORREF m_clrGrid = 0xFFFFFF;
+  COLORREF m_clrFrameBk = 0x808040;
+
+  CObList<CBlockObj> m_listBlocks;
+  CObList<CConnectLineObj> m_listLines;
+  int32_t m_nNextBlockNo = 100;
+  int32_t m_nNextMidRelay = 200;
+  int32_t m_nBlocksUsed = 0;
+  int32_t m_nNextLabelNo = 0;
+
+  int64_t m_timeDate = 0;  // seconds since 1970
+  std::string m_strDrawnBy;
+  std::string m_strNumber;
+  float m_fRevision = 0.0f;
+  std::string m_strSize;
+  std::string m_strTitle;
+  std::string m_strVersion = "?";
+  int32_t m_bPageMillimeters = 1;
+  int32_t m_nPageSizeType = 4;
+  float m_fStoredZoom = 1.0f;
+  int32_t m_bRoutesEdited = 0;
+  CObList<CDrawObj> m_listDrawObjs;
+  int32_t m_bMonitor = 0;
+  int32_t m_bSimulating = 0;
+  int32_t m_nUndoLevel = 0;
+  int32_t m_nUndoWritten = 0;
+  int32_t m_bRestoring = 0;
+  int32_t m_nRebuiltLineMode = 0;
+  int32_t m_bNoOptions = 0;
+  bool m_bOption7Marked = false;  // option byte 7 was 0xAA in the file read
+  std::array<uint8_t, kOptionBytes> m_byOptions{};
+  bool m_bModified = false;
+
+  void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+
+ private:
+  void Store(CArchive& ar);
+  void Load(CArchive& ar);
+  void SerializeLists(CArchive& ar);
+  void DropDeletedAndRepeatedBlocks();
+  void WriteHeader(CArchive& ar);
+  void WriteSections(CArchive& ar);
+  void ReadSections(CArchive& ar);
+  void SerializeOptionPass(CArchive& ar);
+  void SetNoOptionDefaults();
+  CRect ToZoomOne(const CRect& r) const;
+  void PlaceNewTerminals();
+  void AddTerminalRectangles();
+
+  CDocHost* m_pHost;
+};
+
+}  // namespace nuvel

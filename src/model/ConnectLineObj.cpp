@@ -1,0 +1,114 @@
+#include "model/ConnectLineObj.h"
+
+#include "model/BlockObj.h"
+#include "model/DocContext.h"
+
+namespace nuvel {
+
+NUVEL_IMPLEMENT_SERIAL(CConnectLineObj, CObject, 0)
+
+CConnectLineObj::CConnectLineObj() {
+  m_byOptionLine.fill(0xAA);
+  m_byOptionLine[0] = 0x55;
+}
+
+int32_t CConnectLineObj::ToZoomOne(int32_t v) const {
+  if (m_fZoom == 1.0f) return v;
+  return static_cast<int32_t>(static_cast<float>(v) * (1.0f / m_fZoom));
+}
+
+void CConnectLineObj::WritePoints(CArchive& ar, const std::vector<CPoint>& points) const {
+  ar.WriteCount(static_cast<uint32_t>(points.size()));
+  for (const CPoint& p : points) {
+    ar.WriteInt(ToZoomOne(p.x));
+    ar.WriteInt(ToZoomOne(p.y));
+  }
+}
+
+void CConnectLineObj::ReadPoints(CArchive& ar, std::vector<CPoint>& points) {
+  const uint32_t count = ar.ReadCount();
+  points.clear();
+  // Each point takes 8 bytes; a count the data cannot hold is an end of file.
+  if (count > ar.Remaining() / 8) ar.Fail(CArchiveException::Cause::endOfFile, "point list cut short");
+  points.reserve(count);
+  for (uint32_t i = 0; i < count; ++i) {
+    const int32_t x = ar.ReadInt();
+    const int32_t y = ar.ReadInt();
+    points.push_back({x, y});
+  }
+}
+
+void CConnectLineObj::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar.WriteInt(ToZoomOne(m_pointStart.x));
+    ar.WriteInt(ToZoomOne(m_pointStart.y));
+    ar.WriteInt(ToZoomOne(m_pointEnd.x));
+    ar.WriteInt(ToZoomOne(m_pointEnd.y));
+    for (int32_t v : {m_nStartMidRelay, m_nEndMidRelay, m_nPinStartBlock, m_nPinEndBlock,
+                      m_bNumbered, m_nLineNo}) {
+      ar.WriteInt(v);
+    }
+    WritePoints(ar, m_arrRoute);
+    return;
+  }
+  m_pointStart.x = ar.ReadInt();
+  m_pointStart.y = ar.ReadInt();
+  m_pointEnd.x = ar.ReadInt();
+  m_pointEnd.y = ar.ReadInt();
+  for (int32_t* v : {&m_nStartMidRelay, &m_nEndMidRelay, &m_nPinStartBlock, &m_nPinEndBlock,
+                     &m_bNumbered, &m_nLineNo}) {
+    *v = ar.ReadInt();
+  }
+  ReadPoints(ar, m_arrRoute);
+  m_pDocument = dynamic_cast<CDocContext*>(ar.m_pContext);
+  if (m_pDocument) {
+    m_pStartBlock = m_pDocument->FindBlockByMidRelay(m_nStartMidRelay);
+    m_pEndBlock = m_pDocument->FindBlockByMidRelay(m_nEndMidRelay);
+  }
+}
+
+void CConnectLineObj::SerializeOptions(CArchive& ar) { ar.ExchangeBytes(m_byOptionLine); }
+
+void CConnectLineObj::SerializeRoute(CArchive& ar) {
+  if (ar.IsStoring()) {
+    m_byOptionLine[3] = static_cast<uint8_t>(m_nShowMode);
+    m_byOptionLine[2] = 0x55;
+    ar.Write(m_byOptionLine);
+    ar.WriteInt(m_nShowMode);
+    WritePoints(ar, m_arrTags);
+    return;
+  }
+  ar.Read(m_byOptionLine);
+  if (m_byOptionLine[2] == 0x55) {
+    m_nShowMode = ar.ReadInt();
+    ReadPoints(ar, m_arrTags);
+  }
+}
+
+void CConnectLineObj::MakeRoute(int x1, int y1, int x2, int y2) {
+  const int xm = (x1 + x2) / 2;
+  m_arrRoute = {{x1, y1}, {xm, y1}, {xm, y2}, {x2, y2}};
+  m_pointStart = m_arrRoute.front();
+  m_pointEnd = m_arrRoute.back();
+}
+
+void CConnectLineObj::SetShowMode(int mode) {
+  m_nShowMode = mode;
+  if (mode == kCut) BuildTags();
+}
+
+void CConnectLineObj::Rescale(float newZoom, int keep) {
+  const float oldZoom = m_fZoom;
+  m_fZoom = newZoom;
+  if (keep != 0 || m_nShowMode != kCut || oldZoom == 0.0f) return;
+  const float ratio = newZoom / oldZoom;
+  for (CPoint& p : m_arrTags) {
+    p = {static_cast<int32_t>(static_cast<float>(p.x) * ratio),
+         static_cast<int32_t>(static_cast<float>(p.y) * ratio)};
+  }
+}
+
+// Tags, moving, copying, drawing and hit testing follow in ConnectLineDraw.cpp
+// and ConnectLineEdit.cpp.
+
+}  // namespace nuvel
