@@ -262,6 +262,9 @@ void CVynDoc::Serialize(CArchive& ar) {
 }
 
 void CVynDoc::SerializeLists(CArchive& ar) {
+  // Blocks marked deleted are not written: the mark is not stored, so they
+  // would otherwise come back when the file is opened.
+  if (ar.IsStoring()) DropDeletedAndRepeatedBlocks();
   SerializeList(ar, m_listBlocks, NUVEL_RUNTIME_CLASS(CBlockObj));
   DropDeletedAndRepeatedBlocks();
   SerializeList(ar, m_listLines, NUVEL_RUNTIME_CLASS(CConnectLineObj));

@@ -1,6 +1,7 @@
 #pragma once
 // Byte helpers for tests: "01 0A FF" <-> bytes.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <span>
@@ -26,6 +27,25 @@ inline std::string Hex(std::span<const uint8_t> bytes) {
     out += buf;
   }
   return out;
+}
+
+}  // namespace nuvel::test
+
+namespace nuvel::test {
+
+// Empty when equal; otherwise where the two byte strings first differ.
+inline std::string FirstDifference(std::span<const uint8_t> a, std::span<const uint8_t> b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) {
+      return "differ at byte " + std::to_string(i) + ": " + Hex(a.subspan(i, std::min<size_t>(8, a.size() - i))) +
+             " vs " + Hex(b.subspan(i, std::min<size_t>(8, b.size() - i)));
+    }
+  }
+  if (a.size() != b.size()) {
+    return "lengths differ: " + std::to_string(a.size()) + " vs " + std::to_string(b.size());
+  }
+  return {};
 }
 
 }  // namespace nuvel::test
