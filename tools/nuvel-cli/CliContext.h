@@ -1,0 +1,45 @@
+#pragma once
+// What every command of the command-line tool shares: where it prints and the
+// exit status it leaves.
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+#include <ostream>
+#include <string>
+
+namespace nuvel {
+
+class CVynDoc;
+
+namespace exitcode {
+constexpr int kOk = 0;
+constexpr int kRefused = 1;     // a check stopped the work, or a transfer failed
+constexpr int kBadInput = 2;    // a file could not be read
+}  // namespace exitcode
+
+struct CCliContext {
+  std::ostream& out = std::cout;
+  std::ostream& err = std::cerr;
+  int exitCode = exitcode::kOk;
+
+  // Prints one line to the error stream and sets the exit status.
+  void Fail(int code, const std::string& line) {
+    err << "nuvel-cli: " << line << '\n';
+    exitCode = code;
+  }
+};
+
+// Opens a diagram as the program does; on failure prints the cause and sets exit status 2.
+bool OpenDiagramForCli(const std::filesystem::path& path, CVynDoc& doc, CCliContext& ctx);
+bool SaveDiagramForCli(const std::filesystem::path& path, CVynDoc& doc, CCliContext& ctx);
+
+// Each command adds itself as a subcommand of the tool.
+void AddInfoCommand(CLI::App& app, CCliContext& ctx);
+void AddSaveCommand(CLI::App& app, CCliContext& ctx);
+void AddNewCommand(CLI::App& app, CCliContext& ctx);
+
+// Builds the whole tool; `RunCli` parses the arguments and runs the chosen command.
+int RunCli(int argc, const char* const* argv, CCliContext& ctx);
+
+}  // namespace nuvel

@@ -1,0 +1,25 @@
+#include "CliContext.h"
+#include "doc/DocFile.h"
+#include "doc/VynDoc.h"
+
+namespace nuvel {
+
+bool OpenDiagramForCli(const std::filesystem::path& path, CVynDoc& doc, CCliContext& ctx) {
+  const CDocFileResult result = LoadDocument(doc, path);
+  if (!result) {
+    ctx.Fail(exitcode::kBadInput, path.string() + ": " + result.error);
+    return false;
+  }
+  return true;
+}
+
+bool SaveDiagramForCli(const std::filesystem::path& path, CVynDoc& doc, CCliContext& ctx) {
+  const CDocFileResult result = SaveDocument(doc, path);
+  if (!result) {
+    ctx.Fail(exitcode::kRefused, path.string() + ": " + result.error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace nuvel

@@ -1,0 +1,22 @@
+#pragma once
+// The list of commands of the tool. A new command adds its Add function here.
+
+#include <functional>
+#include <vector>
+
+#include "CliContext.h"
+
+namespace nuvel {
+
+using CliCommandAdder = std::function<void(CLI::App&, CCliContext&)>;
+
+inline const std::vector<CliCommandAdder>& CliCommandTable() {
+  static const std::vector<CliCommandAdder> table = {
+      AddInfoCommand,
+      AddNewCommand,
+      AddSaveCommand,
+  };
+  return table;
+}
+
+}  // namespace nuvel
