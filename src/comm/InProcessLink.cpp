@@ -1,0 +1,72 @@
+#include "comm/InProcessLink.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace nuvel::comm {
+
+CInProcessLink::CInProcessLink(CScheduler& scheduler, CVirtualWexl* controller)
+    : m_scheduler(scheduler), m_pController(controller) {}
+
+CInProcessLink::~CInProcessLink() { CommClose(); }
+
+void CInProcessLink::SetHandle(ICommReceiver* window, int messageId) {
+  m_pReceiver = window;
+  m_nMessageId = messageId;
+}
+
+int CInProcessLink::Commopen(int port, int, int, int, int, int mode, const char* dial) {
+  m_nOpenPort = port;
+  m_nOpenMode = mode;
+  m_strDial = dial ? dial : "";
+  m_bOpen = m_bAvailable;
+  return m_bOpen ? 1 : 0;
+}
+
+int CInProcessLink::SendData(const uint8_t* frame) {
+  if (!m_bOpen || !m_bAcceptSend) return 0;
+  Frame f;
+  std::copy_n(frame, kFrameSize, f.begin());
+  m_sent.push_back(f);
+  if (m_pController) {
+    const CAnswer answer = m_pController->Answer(f);
+    if (answer.bReply) {
+      auto id = std::make_shared<CScheduler::TimerId>(0);
+      *id = m_scheduler.StartSingleShot(m_nLatencyMs + answer.nDelayMs, [this, answer, id] {
+        std::erase(m_pending, *id);
+        if (m_bOpen) Inject(answer.frame);
+      });
+      m_pending.push_back(*id);
+    }
+  }
+  return kFrameSize;
+}
+
+int CInProcessLink::ReceiveData(uint8_t* buffer) {
+  if (m_received.empty()) return 0;
+  const std::vector<uint8_t> bytes = std::move(m_received);
+  m_received.clear();
+  const size_t n = std::min<size_t>(bytes.size(), kReceiveBufferSize);
+  std::copy_n(bytes.begin(), n, buffer);
+  return static_cast<int>(n);
+}
+
+void CInProcessLink::CommClose() {
+  m_bOpen = false;
+  for (CScheduler::TimerId id : m_pending) m_scheduler.KillTimer(id);
+  m_pending.clear();
+  m_received.clear();
+}
+
+void CInProcessLink::Inject(std::span<const uint8_t> bytes, int wParam) {
+  m_received.assign(bytes.begin(), bytes.end());
+  Notify(wParam);
+}
+
+void CInProcessLink::Notify(int wParam) {
+  m_scheduler.Post([this, wParam] {
+    if (m_pReceiver) m_pReceiver->OnCommReceive(wParam);
+  });
+}
+
+}  // namespace nuvel::comm

@@ -1,0 +1,61 @@
+#pragma once
+// An in-process communication library (Part 6.1) whose line ends in a
+// virtual controller: a frame handed to SendData is answered by the
+// CVirtualWexl after the line latency plus the controller's delay, and the
+// arrival is posted to the receiver with wParam 26, as the serial library
+// does. Tests can also inject frames and notifications of their own.
+
+#include <vector>
+
+#include "base/Scheduler.h"
+#include "comm/CommLibrary.h"
+#include "comm/Frame.h"
+#include "comm/VirtualWexl.h"
+
+namespace nuvel::comm {
+
+class CInProcessLink : public ICommLibrary {
+ public:
+  // controller may be null: a line with nothing at its end.
+  CInProcessLink(CScheduler& scheduler, CVirtualWexl* controller);
+  ~CInProcessLink() override;
+
+  void SetHandle(ICommReceiver* window, int messageId) override;
+  int Commopen(int port, int baud, int dataBits, int stopBits, int parity, int mode,
+               const char* dial) override;
+  void ShowDebugForm(uint8_t show) override { m_nDebugForm = show; }
+  int SendData(const uint8_t* frame) override;
+  int ReceiveData(uint8_t* buffer) override;
+  void CommClose() override;
+  void CreateResource() override { ++m_nCreateResource; }
+  int CheckRece() override { return static_cast<int>(m_received.size()); }
+
+  // Puts bytes in the receive buffer (replacing what is there) and posts the notification with wParam.
+  void Inject(std::span<const uint8_t> bytes, int wParam = kFrameSize);
+  // Posts a notification without data.
+  void Notify(int wParam);
+
+  bool IsOpen() const { return m_bOpen; }
+
+  // Settings and records for tests.
+  int m_nLatencyMs = 30;   // line time of a request and its reply
+  bool m_bAvailable = true;  // false: Commopen fails
+  bool m_bAcceptSend = true;  // false: SendData returns 0
+  std::vector<Frame> m_sent;
+  int m_nOpenPort = 0;
+  int m_nOpenMode = 0;
+  std::string m_strDial;
+  int m_nDebugForm = -1;
+  int m_nCreateResource = 0;
+  int m_nMessageId = 0;
+
+ private:
+  CScheduler& m_scheduler;
+  CVirtualWexl* m_pController;
+  ICommReceiver* m_pReceiver = nullptr;
+  bool m_bOpen = false;
+  std::vector<uint8_t> m_received;  // the last frame that arrived, until fetched
+  std::vector<CScheduler::TimerId> m_pending;
+};
+
+}  // namespace nuvel::comm
