@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Archive.h"
 #include "base/Colorref.h"
@@ -20,6 +21,16 @@
 namespace nuvel {
 
 class CDocHost;
+
+// The view's end re-routing, which the line rebuild applies to every line it
+// makes. The editor implements it; without a view lines keep their plain route.
+class CLineRouter {
+ public:
+  virtual ~CLineRouter() = default;
+  // Moves one end of a line to P and repairs the route; kind 1 for an output
+  // pin, 2 for an input pin.
+  virtual void ReRouteEnd(CConnectLineObj& line, CPoint p, bool atStart, int kind) = 0;
+};
 
 class CVynDoc : public CDocContext {
  public:
@@ -46,6 +57,20 @@ class CVynDoc : public CDocContext {
   void OnNewDocument();
   // Before a save and in the close query: the working zoom becomes the stored one.
   void PrepareSave() { m_fStoredZoom = m_fZoom; }
+
+  // Line checks and line rebuild.
+  void ConnectBlockInputs(CBlockObj& block, CLineRouter* view);
+  // The repair after opening a file; true when it changed the diagram.
+  bool ConnectUnlinkedInputs();
+  bool RemoveMismatchedLines();
+  CConnectLineObj* AddAutoLine(CBlockObj& from, int fromPin, CBlockObj& to, int toPin);
+  bool ConnectOutputTerminals();
+  void CheckLines();
+  void DropBrokenLabelLines();
+  void ConvertTo12In8Out(int inputs, int outputs);
+  void SetBlockSizes();
+  CBlockObj* FindBlockByOutputCode(int code) const;
+  int GetLinesAtPin(std::vector<CConnectLineObj*>& lines, const CBlockObj& block, int pin) const;
 
   // CDocContext
   bool IsPinLinked(const CBlockObj& block, int pin) const override;
@@ -128,6 +153,9 @@ class CVynDoc : public CDocContext {
   void SetNoOptionDefaults();
   CRect ToZoomOne(const CRect& r) const;
   void PlaceNewTerminals();
+  void PropagateLabelLineCodes();
+  // The smallest middle-relay code no block drives, or 0 when all are taken.
+  int FreeMiddleRelayCode() const;
   void AddTerminalRectangles();
 
   CDocHost* m_pHost;
