@@ -1,0 +1,93 @@
+#pragma once
+// What the communication engine (Part 6.3) asks of the main frame: progress
+// (message 1141), results ready (application message 3), the current
+// operation mark, the progress dialog, the operations' dialogs and the
+// application-wide values the replies set. The shell implements it with the
+// main frame; tests record the calls and answer from scripts.
+
+#include <optional>
+#include <string>
+
+#include "base/OleDate.h"
+
+namespace nuvel::comm {
+
+// Progress kinds of message 1141.
+namespace progress {
+constexpr int kReading = 1;
+constexpr int kStepFinished = 3;
+constexpr int kWriting = 4;
+constexpr int kWriteFinished = 6;
+constexpr int kOk = 7;
+constexpr int kFailure = 110;
+}  // namespace progress
+
+// lParam of application message 3.
+namespace result_ready {
+constexpr int kReadFinished = 0;
+constexpr int kMonitorData = 1;
+constexpr int kDiagnosisData = 2;
+constexpr int kCloseProgress = 4;
+}  // namespace result_ready
+
+// Current-operation marks of the main frame.
+namespace mark {
+constexpr int kNone = 0;
+constexpr int kWrite = 2;
+constexpr int kDiagnosis = 3;
+constexpr int kStop = 4;
+constexpr int kRun = 5;
+constexpr int kMonitor = 6;
+}  // namespace mark
+
+struct CPasswordEntry {
+  int nPassword = 7049;
+  bool bRunAfter = false;
+};
+struct CChangePasswordEntry {
+  int nOld = 7049;
+  int nNew = 7049;
+};
+struct CAddressEntry {
+  int nCurrent = 0;
+  int nNew = 0;
+};
+struct CFreeOutputEntry {
+  int nOutput = 1;  // 1-8
+  bool bOn = false;
+};
+
+class CCommHost {
+ public:
+  virtual ~CCommHost() = default;
+
+  // Message 1141 (posted): progress kind and reply count.
+  virtual void PostProgress(int kind, int count) = 0;
+  // Application message 3 (sent): result_ready codes.
+  virtual void ResultReady(int what) = 0;
+  virtual void SetProgressRange(int range) = 0;
+  virtual void CloseProgressDialog() = 0;
+  virtual int OperationMark() const = 0;
+  virtual void SetOperationMark(int mark) = 0;
+
+  // Dialogs; nothing means cancelled.
+  // The "Program Rules" note; returns true when "Do not show anymore" was ticked.
+  virtual bool ShowProgramRulesNote() = 0;
+  virtual std::optional<CPasswordEntry> AskPassword(bool forWrite) = 0;
+  virtual std::optional<CChangePasswordEntry> AskChangePassword() = 0;
+  virtual std::optional<CAddressEntry> AskChangeAddress() = 0;
+  virtual std::optional<CFreeOutputEntry> AskFreeOutput(int outputBits) = 0;
+  // Operation 7: the modeless "Set Time" dialog filled with the controller's clock.
+  virtual void ShowSetTimeDialog(const SYSTEMTIME& clock) = 0;
+
+  // Application-wide values set by replies.
+  virtual void SetProgramKindReadBack(int kind) = 0;  // 0 ladder program (Part 6.4)
+  virtual void SetVoiceVersion(double version, bool known) = 0;
+  // A direct read (clock or output state) or a clock step was answered.
+  virtual void DirectRequestAnswered() = 0;
+};
+
+// The status-bar text the main frame shows for a progress kind (Part 1.2).
+std::string ProgressText(int kind, int count);
+
+}  // namespace nuvel::comm

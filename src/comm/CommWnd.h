@@ -1,0 +1,194 @@
+#pragma once
+// CCommWnd, the communication engine of Part 6.3, as a system-layer object:
+// it owns the request builder, the frame builder and the port, runs one
+// controller operation at a time as a state machine driven by posted calls,
+// library notifications and a 50 ms time-out timer, repeats unanswered
+// requests up to three times (the monitor without limit) and reports to the
+// main frame through CCommHost and to the user through CMessageHost.
+//
+// Operations are objects (CCommOperation) registered by operation code; the
+// engine runs the common start, hands each good reply to the running
+// operation and handles everything else (time-outs, busy, refused, wrong
+// station). The program write and read of Part 6.4 plug in the same way.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "base/MessageHost.h"
+#include "base/Scheduler.h"
+#include "comm/CommHost.h"
+#include "comm/CommImage.h"
+#include "comm/ComPort.h"
+#include "comm/RuleC.h"
+#include "comm/RuleF.h"
+
+namespace nuvel::comm {
+
+class CCommWnd;
+
+// Operation codes of message 1133.
+namespace op {
+constexpr int kWrite = 1;
+constexpr int kRead = 2;
+constexpr int kOpen = 3;
+constexpr int kClose = 4;
+constexpr int kChangePassword = 5;
+constexpr int kDiagnosisRefresh = 6;
+constexpr int kSetTimeDialog = 7;
+constexpr int kRun = 8;
+constexpr int kStop = 9;
+constexpr int kMonitor = 11;
+constexpr int kChangeStation = 18;
+constexpr int kAskStation = 20;
+constexpr int kFreeOutput = 21;
+constexpr int kDiagnosisStart = 23;
+constexpr int kAbort = 99;
+}  // namespace op
+
+// Operation states.
+namespace state {
+constexpr int kIdle = 0;
+constexpr int kChangePassword = 174;
+constexpr int kDiagnosisRefresh = 1980;
+constexpr int kRun = 1981;
+constexpr int kStop = 1982;
+constexpr int kMonitor = 1985;
+constexpr int kWrite = 1998;
+constexpr int kRead = 2000;
+constexpr int kFreeOutput = 2002;
+constexpr int kChangeStation = 2004;
+constexpr int kDiagnosisStart = 2005;
+}  // namespace state
+
+// Sub-states of the clock, version and voice steps.
+namespace substate {
+constexpr int kNone = 0;
+constexpr int kDirectClock = 8;
+constexpr int kDirectOutputs = 9;
+constexpr int kVersion = 4096;
+constexpr int kClockSent = 4097;
+constexpr int kClockConfirmRead = 4098;
+constexpr int kClockConfirmWritten = 4099;
+constexpr int kAskStation = 4104;
+}  // namespace substate
+
+class CCommOperation {
+ public:
+  virtual ~CCommOperation() = default;
+  // The operation's own start, after the common start of Part 6.3.
+  virtual void Start(CCommWnd& engine, int arg) = 0;
+  // A reply with result 253, after its out-value was applied.
+  virtual void OnDone(CCommWnd& engine, const CReply& reply) = 0;
+  // A reply with result 1001 (end of the block-record area).
+  virtual void OnEndOfArea(CCommWnd& /*engine*/, const CReply& /*reply*/) {}
+};
+
+class CCommWnd : public ICommReceiver {
+ public:
+  CCommWnd(CScheduler& scheduler, CComPort& port, CCommHost& host, CMessageHost& messages);
+  ~CCommWnd() override;
+  CCommWnd(const CCommWnd&) = delete;
+  CCommWnd& operator=(const CCommWnd&) = delete;
+
+  // Message 1133: starts an operation now (the direct call of the handler).
+  void StartOperation(int code, int arg = 0);
+  // Message 1133 posted.
+  void PostOperation(int code, int arg = 0);
+  // Replaces or adds the operation of a code (the write and read of Part 6.4).
+  void RegisterOperation(int code, std::unique_ptr<CCommOperation> operation);
+
+  // "CommDLLReceiveData".
+  void OnCommReceive(int wParam) override;
+
+  // Opening and closing the line (operations 3 and 4, Configuration dialog).
+  bool OpenLine();
+  void CloseLine();
+
+  // Direct reads of the main frame (Part 6.6): function code 8 (clock) or 9
+  // (output state) to the configured station, with a 3000 ms watchdog.
+  void StartDirectRead(int function);
+  // Setting the clock from the "Set Time" dialog (Part 6.6 steps 3-6).
+  void SetControllerClock(const SYSTEMTIME& st);
+
+  // --- used by operations ---------------------------------------------------
+  void PostRequest(const CRequestParams& params) { m_ruleC.Post(params); }
+  // Request code 0, state 0.
+  void EndOperation();
+  // Posts progress with the reply count; clears a run or stop mark.
+  void FinishStep(int progressKind);
+  void PostProgress(int kind) { m_host.PostProgress(kind, m_nReplyCount); }
+  void ShowText(const std::string& text, MsgIcon icon);
+  void ShowId(int id, MsgIcon icon);
+  // The status file "vyn_status.dat" after a confirmed run or stop.
+  void WriteStatusFile(bool run);
+
+  CCommHost& Host() { return m_host; }
+  CMessageHost& Messages() { return m_messages; }
+  CScheduler& Scheduler() { return m_scheduler; }
+
+  // --- state (Part 6.3 data model) --------------------------------------------
+  CVYNRuleC m_ruleC;
+  CVYNRuleF m_ruleF;
+  CCommImage* m_pImage = nullptr;  // set by the main frame before write, read, monitor
+  int m_nState = state::kIdle;
+  int m_nSubState = substate::kNone;
+  int m_nVoiceMode = 0;
+  int m_nComPort = 2;
+  int m_nMode = 2;
+  int m_nStation = 0;        // current station address
+  int m_nNewStation = 0;
+  int m_nDialogStation = 0;  // entered in the Configuration dialog (direct frames)
+  int m_nShowDebugForm = 0;
+  std::string m_strDial;
+  bool m_bLinkOpen = false;
+  bool m_bWaiting = false;
+  bool m_bMonitorRunning = false;
+  bool m_bConsumed = false;
+  bool m_bDirectRead = false;  // the main frame waits for a direct read
+  uint64_t m_nSendTick = 0;
+  int m_nCountdown = -1;
+  int m_nReplyCount = 0;
+  bool m_bProgramRules = true;
+  bool m_bPasswordAccepted = false;
+  int m_nCodePageCheck = -1;  // 1 passed, 0 failed, -1 not asked
+  std::string m_strError;
+  std::filesystem::path m_statusFolder;  // where "vyn_status.dat" goes
+  Frame m_clockConfirm{};               // the reply of the clock confirmation read
+  int m_nDirectOutputBits = 0;          // byte 19 of the direct output read
+  SYSTEMTIME m_stDirectClock;           // the clock of the direct clock read
+
+  static constexpr int kReceiveMessageId = 0xC0DE;  // "CommDLLReceiveData"
+  static constexpr int kTimeoutMs = 1000;
+  static constexpr int kTickMs = 50;
+  static constexpr int kDirectTimeoutMs = 3000;
+
+ private:
+  void CommonStart(int code);
+  void OnSendRequest();
+  void SendCurrent();
+  void StartTimeout();
+  void KillTimeout();
+  void OnTick();
+  void RepeatPath();
+  void HandleReceived();
+  void Dispatch(const CReply& reply);
+  void BusyOut(int textId);
+  void SendDirect(const Frame& frame, int subState);
+  void StartDirectWatchdog();
+  void KillDirectWatchdog();
+
+  CScheduler& m_scheduler;
+  CComPort& m_port;
+  CCommHost& m_host;
+  CMessageHost& m_messages;
+  std::map<int, std::unique_ptr<CCommOperation>> m_operations;
+  CCommOperation* m_pOperation = nullptr;
+  CScheduler::TimerId m_nTimer = 0;
+  CScheduler::TimerId m_nDirectTimer = 0;
+  CScheduler::TimerId m_nPauseTimer = 0;
+  std::shared_ptr<bool> m_alive;  // guards posted calls after destruction
+};
+
+}  // namespace nuvel::comm
