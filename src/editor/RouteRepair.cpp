@@ -94,14 +94,15 @@ void ReRouteEnd(CConnectLineObj& line, CPoint p, bool atStart, int kind) {
   const int pin = atStart ? line.m_nPinStartBlock : line.m_nPinEndBlock;
   const CPoint centre = block ? PinCentre(*block, pin) : p;
   CPoint& a = atStart ? route.front() : route.back();
+  // The neighbour's segment is judged by the height the end had before it moved.
+  const int32_t height = a.y;
   a = centre;
   const CPoint n = atStart ? route[1] : route[route.size() - 2];
 
   if (route.size() == 2) {
-    route = ZRoute(p, n, a.y);
+    route = ZRoute(p, n, height);
     if (!atStart) std::reverse(route.begin(), route.end());
   } else {
-    const int32_t height = a.y;
     a = p;
     CPoint& next = atStart ? route[1] : route[route.size() - 2];
     if (next.y != height) {
