@@ -1,0 +1,120 @@
+#include "sim/SimSession.h"
+
+#include <set>
+
+#include "base/MessageHost.h"
+#include "base/StringTable.h"
+#include "doc/DocHost.h"
+#include "doc/VynDoc.h"
+#include "model/Catalogue.h"
+
+namespace nuvel {
+
+namespace {
+
+// Calls the document's line check when the document has one. TODO(lead): the
+// check (`CVynDoc::CheckLines`, src/doc/LineChecks.cpp) was not yet in the
+// tree when this was written; once it is, this resolves to the call and the
+// template can become a plain `doc.CheckLines();`.
+template <class Doc>
+void CallCheckLines(Doc& doc) {
+  if constexpr (requires { doc.CheckLines(); }) {
+    doc.CheckLines();
+  }
+}
+
+}  // namespace
+
+void RunLineCheckForSimulation(CVynDoc& doc) { CallCheckLines(doc); }
+
+bool CheckHasFunctionBlocks(CVynDoc& doc) {
+  for (const auto& b : doc.m_listBlocks) {
+    if (!b->m_bDeleted && b->IsFunctionBlock()) return true;
+  }
+  doc.Host().Messages().ShowText(StrFormat(LoadString(simids::kBlocksUsed), 0));
+  return false;
+}
+
+bool CheckSharedOutputs(CVynDoc& doc) {
+  std::set<int> seen;
+  for (const auto& b : doc.m_listBlocks) {
+    if (b->m_nNoBlock >= 50 && b->m_nNoBlock <= 98) continue;
+    if (!b->m_bPinUsed[0] || !links::IsOutput(b->m_nPinLink[0])) continue;
+    if (!seen.insert(b->m_nPinLink[0]).second) {
+      b->m_bSelected = 1;
+      doc.Host().Messages().ShowText(LoadString(simids::kInputConnected), MsgIcon::error);
+      return false;
+    }
+  }
+  return true;
+}
+
+CSimSession::CSimSession(CVynDoc& doc, CSimClock& clock, CSimHost& host)
+    : m_doc(doc), m_clock(clock), m_host(host) {}
+
+CSimSession::~CSimSession() {
+  if (m_pThread) {
+    m_pThread->Quit();
+    m_pThread->Join();
+  }
+}
+
+void CSimSession::ResetBlocks() {
+  for (auto& b : m_doc.m_listBlocks) {
+    b->ResetState();
+    if (b->m_nTypeCom == types::kRSRelay) {
+      b->m_nPinState[1] = 0;
+      b->m_nPinState[3] = 0;
+    }
+  }
+}
+
+bool CSimSession::Start() {
+  if (m_pThread) return false;
+  RunLineCheckForSimulation(m_doc);
+  if (!CheckHasFunctionBlocks(m_doc) || !CheckSharedOutputs(m_doc)) return false;
+  m_doc.m_nPValues.fill(0);
+  m_emulation.Clear();
+  ResetBlocks();
+  m_pThread = std::make_unique<CSimThread>(m_clock, m_host, CaptureProgram(m_doc), CaptureInputs(m_doc));
+  m_pThread->Start();
+  m_doc.m_bSimulating = 1;
+  return true;
+}
+
+void CSimSession::Stop() {
+  if (m_pThread) {
+    m_pThread->Suspend();
+    m_pThread->Quit();
+  }
+  m_doc.m_bSimulating = 0;
+  // The Part waits 500 ms for the thread to end; joining waits exactly as long as needed.
+  if (m_pThread) m_pThread->Join();
+  m_pThread.reset();
+  ResetBlocks();
+  m_emulation.Clear();
+}
+
+void CSimSession::PushInputs() {
+  if (m_pThread) m_pThread->SetInputs(CaptureInputs(m_doc));
+}
+
+bool CSimSession::ApplyResults() {
+  if (!m_pThread) return false;
+  CSimResults results;
+  if (!m_pThread->TakeResults(results)) return false;
+  WriteBack(results, m_doc);
+  m_emulation = results.emulation;
+  return true;
+}
+
+void CSimSession::HandlePassFailed() {
+  m_doc.Host().Messages().ShowText(LoadString(simids::kNotAllowed));
+  Stop();
+}
+
+void CSimSession::HandleAllocationError() {
+  m_doc.Host().Messages().ShowText(LoadString(simids::kMemoryAllocation), MsgIcon::error);
+}
+
+}  // namespace nuvel

@@ -1,0 +1,66 @@
+#pragma once
+// The document command "Simulation" (32710): the checks before a start, the
+// reset of the blocks, the thread's life, and the results coming back. All of
+// it runs on the document's thread; only CSimThread runs on its own.
+
+#include <memory>
+
+#include "sim/SimEngine.h"
+#include "sim/SimThread.h"
+
+namespace nuvel {
+
+class CVynDoc;
+class CSimClock;
+
+namespace simids {
+constexpr int kBlocksUsed = 313;         // "%d Blocks Used"
+constexpr int kMemoryAllocation = 221;   // first pass: no block, or 128 and more
+constexpr int kNotAllowed = 328;         // a pass failed
+constexpr int kInputConnected = 352;     // two blocks drive one output
+}  // namespace simids
+
+// The line check of Part 3.3, as the start runs it.
+void RunLineCheckForSimulation(CVynDoc& doc);
+// Part 5.1's two document checks; each shows its message and returns false.
+bool CheckHasFunctionBlocks(CVynDoc& doc);
+bool CheckSharedOutputs(CVynDoc& doc);
+
+class CSimSession {
+ public:
+  CSimSession(CVynDoc& doc, CSimClock& clock, CSimHost& host);
+  ~CSimSession();
+
+  // The command when not simulating: line check, document checks, reset,
+  // thread start. False (and no thread) when a check refused.
+  bool Start();
+  // The command while simulating, and the end after a failed pass: quit the
+  // thread, clear the document's flag, wait for it, reset the blocks and the
+  // emulation copy.
+  void Stop();
+  bool IsRunning() const { return m_pThread != nullptr; }
+
+  // After the user changed an input terminal or a P value.
+  void PushInputs();
+  // On command 113: copies the newest results into the document and the
+  // emulation copy. False when none were waiting.
+  bool ApplyResults();
+  // On command 116: the message, then Stop.
+  void HandlePassFailed();
+  // On the first pass's allocation error: the message; the simulation stays on.
+  void HandleAllocationError();
+
+  const CEmulationCopy& Emulation() const { return m_emulation; }
+  CSimThread* Thread() const { return m_pThread.get(); }
+
+ private:
+  void ResetBlocks();
+
+  CVynDoc& m_doc;
+  CSimClock& m_clock;
+  CSimHost& m_host;
+  CEmulationCopy m_emulation;
+  std::unique_ptr<CSimThread> m_pThread;
+};
+
+}  // namespace nuvel
