@@ -1,13 +1,30 @@
 #include "model/BlockInOut.h"
 
+#include "base/StringTable.h"
+#include "model/BlockOwnOptions.h"
+#include "model/Catalogue.h"
+
 namespace nuvel {
 
 NUVEL_IMPLEMENT_SERIAL(CBlockInOut, CBlockObj, 0)
 
-CBlockInOut::CBlockInOut() {
+namespace {
+
+constexpr COLORREF kTerminalText = 0x00408000;
+constexpr int kInputPictures = 16;
+constexpr int kOutputPictures = 8;
+
+std::string Trimmed(const std::string& s) {
+  const char* blanks = " \t\r\n";
+  const size_t first = s.find_first_not_of(blanks);
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(blanks) - first + 1);
+}
+
+}  // namespace
+
+CBlockInOut::CBlockInOut() : m_byOptionInOut(OwnOptionDefaults()) {
   m_bShowComment = 1;
-  m_byOptionInOut.fill(0xAA);
-  m_byOptionInOut[0] = 0x55;
 }
 
 void CBlockInOut::Serialize(CArchive& ar) {
@@ -23,8 +40,126 @@ void CBlockInOut::Serialize(CArchive& ar) {
 }
 
 void CBlockInOut::SerializeOptions(CArchive& ar) {
-  CBlockObj::SerializeOptions(ar);
-  ar.ExchangeBytes(m_byOptionInOut);
+  SerializeOwnOptions(*this, ar, m_byOptionInOut);
+}
+
+bool CBlockInOut::IsOn() const {
+  const int32_t state = m_nPinState[static_cast<size_t>(MainPin())];
+  // An analog state holds tenths of a volt, so 1 there means 0.1 V, not on.
+  if (m_bAnalog && IsInputTerminal()) return state > kAnalogOnAbove;
+  return state == 1;
+}
+
+void CBlockInOut::Draw(const CDocContext& /*doc*/, CDrawContext& dc, int /*flag*/) {
+  if (dc.IsPrinting()) return;
+  const CRect body = GetBodyRect();
+  dc.SelectPen(PenStyle::solid, 2, clr::kBlack);
+  dc.SelectBrush(IsOn() ? clr::kRed : clr::kWhite);
+  dc.Rectangle(body);
+  DrawPicture(dc, body);
+
+  CRect pin;
+  GetPinRect(pin, MainPin());
+  dc.FillSolidRect(pin, m_bMainPinLinked ? clr::kBlue : clr::kBlack);
+  if (IsOutputTerminal()) {
+    GetPinRect(pin, 0);
+    dc.FillSolidRect(pin, m_bOutPinLinked ? clr::kBlue : clr::kBlack);
+  }
+  DrawLabel(dc);
+  DrawComment(dc);
+}
+
+void CBlockInOut::DrawPicture(CDrawContext& dc, const CRect& body) {
+  if (m_nPicture <= 0) return;
+  const bool output = IsOutputTerminal();
+  const int cell = m_nPicture - (output ? 50 : 10);
+  // A picture number that names no cell of the strip (a damaged file) shows none.
+  if (cell < 0 || cell >= (output ? kOutputPictures : kInputPictures)) return;
+  const bool lit = IsOn();
+  const int strip = output ? (lit ? strips::kOutputsLit : strips::kOutputs)
+                           : (lit ? strips::kInputsLit : strips::kInputs);
+  dc.DrawImageCell(strip, cell, body);
+}
+
+void CBlockInOut::DrawLabel(CDrawContext& dc) {
+  CPoint offset;
+  if (m_fZoom == 1.0f)
+    offset = {25, -5};
+  else if (m_fZoom == 1.5f)
+    offset = {37, -7};
+  else if (m_fZoom == 0.75f)
+    offset = {22, -5};
+  else if (m_fZoom == 0.5f)
+    offset = {12, -5};
+  else
+    return;
+  const int32_t link = m_nPinLink[0];
+  const std::string label =
+      IsOutputTerminal() ? StrFormat("O%d", link - 12) : StrFormat("I%d", link);
+  dc.SelectFont(LabelFont());
+  dc.SetBkMode(BkMode::transparent);
+  dc.SetTextColor(kTerminalText);
+  dc.TextOut(m_pointLeftTop.x + offset.x, m_pointLeftTop.y + offset.y, label);
+}
+
+void CBlockInOut::DrawComment(CDrawContext& dc) {
+  if (!m_bShowComment) return;
+  const std::string comment = Trimmed(m_strComment);
+  if (comment.empty()) return;
+  CFontSpec bold;
+  bold.weight = 700;
+  dc.SelectFont(bold);
+  dc.SetBkMode(BkMode::transparent);
+  dc.SetTextColor(kTerminalText);
+  const int32_t x = m_pointLeftTop.x;
+  const int32_t y = m_pointLeftTop.y;
+  if (!IsOutputTerminal()) {
+    dc.TextOut(x - 25, y - 17, comment);
+    return;
+  }
+  // Output comments end at the body's right side.
+  int32_t reach = 30;
+  if (m_fZoom == 1.5f)
+    reach = 45;
+  else if (m_fZoom == 1.0f || m_fZoom == 0.75f)
+    reach = 40;
+  dc.TextOut(x - dc.GetTextExtent(comment).cx + reach, y - 18, comment);
+}
+
+void CBlockInOut::DrawSelected(const CDocContext& doc, CDrawContext& dc) {
+  Draw(doc, dc, 0);
+}
+
+void CBlockInOut::DrawRunText(CDrawContext& dc, const std::string& text, bool on) {
+  if (dc.IsPrinting()) return;
+  CRect r;
+  GetPinRect(r, 0);
+  dc.SetBkMode(BkMode::transparent);
+  dc.SetTextColor(on ? clr::kRed : clr::kNavy);
+  dc.TextOut(r.left + 3, r.bottom + 3, text);
+}
+
+void CBlockInOut::DrawSimulation(const CDocContext& doc, CDrawContext& dc) {
+  Draw(doc, dc, 0);
+  const int32_t state = m_nPinState[0];
+  if (IsInputTerminal() && m_bAnalog) {
+    const bool on = state > kAnalogOnAbove;
+    DrawRunText(dc, StrFormat(on ? "ON---%.1f v" : "OFF---%.1f v", state * 0.1), on);
+    return;
+  }
+  const bool on = state == 1;
+  DrawRunText(dc, LoadString(on ? ids::kOn : ids::kOff), on);
+}
+
+void CBlockInOut::DrawMonitor(const CDocContext& doc, CDrawContext& dc) {
+  Draw(doc, dc, 0);
+  const bool on = m_nPinState[0] == 1;
+  if (IsOutputTerminal()) {
+    DrawRunText(dc, LoadString(on ? ids::kOn : ids::kOff), on);
+    return;
+  }
+  DrawRunText(dc, StrFormat(on ? "ON---%.1f v" : "OFF---%.1f v", static_cast<double>(m_fVoltage)),
+              on);
 }
 
 }  // namespace nuvel

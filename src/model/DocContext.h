@@ -18,6 +18,9 @@ class CDocContext : public CArchiveContext {
   virtual CBlockObj* FindBlockByMidRelay(int midRelay) const = 0;
   // The working zoom of the diagram.
   virtual float GetZoom() const = 0;
+  // The first block, not deleted, whose output pin (pin 0) carries this link
+  // code, or nullptr. The monitor follows signals of the diagram through it.
+  virtual const CBlockObj* FindBlockDriving(int /*linkCode*/) const { return nullptr; }
 };
 
 }  // namespace nuvel
