@@ -1,0 +1,137 @@
+// End-to-end check of the vwexl program: it prints its pseudo-terminal on
+// the first line and answers frames written there.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "comm/FrameStream.h"
+#include "comm/RuleF.h"
+
+extern char** environ;
+
+namespace nuvel::comm {
+namespace {
+
+class Vwexl {
+ public:
+  explicit Vwexl(std::vector<std::string> args) {
+    int out[2], in[2];
+    EXPECT_EQ(::pipe(out), 0);
+    EXPECT_EQ(::pipe(in), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
+    args.insert(args.begin(), VWEXL_PATH);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&m_pid, VWEXL_PATH, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    ::close(in[0]);
+    m_out = out[0];
+    m_in = in[1];
+    m_slave = ReadLine();
+  }
+  ~Vwexl() {
+    if (m_fd >= 0) ::close(m_fd);
+    ::kill(m_pid, SIGTERM);
+    int status = 0;
+    ::waitpid(m_pid, &status, 0);
+    ::close(m_out);
+    ::close(m_in);
+  }
+  std::string ReadLine() {
+    std::string line;
+    char c;
+    while (true) {
+      pollfd p{m_out, POLLIN, 0};
+      if (::poll(&p, 1, 5000) <= 0 || ::read(m_out, &c, 1) != 1 || c == '\n') break;
+      line += c;
+    }
+    return line;
+  }
+  void Command(const std::string& line) {
+    const std::string l = line + "\n";
+    ASSERT_EQ(::write(m_in, l.data(), l.size()), static_cast<ssize_t>(l.size()));
+  }
+  bool OpenSlave() {
+    m_fd = ::open(m_slave.c_str(), O_RDWR | O_NOCTTY);
+    if (m_fd < 0) return false;
+    termios tio{};
+    ::tcgetattr(m_fd, &tio);
+    ::cfmakeraw(&tio);
+    ::tcsetattr(m_fd, TCSANOW, &tio);
+    return true;
+  }
+  std::optional<Frame> Ask(const Frame& request, int timeoutMs = 2000) {
+    EXPECT_EQ(::write(m_fd, request.data(), request.size()), 26);
+    CFrameStream stream;
+    for (;;) {
+      pollfd p{m_fd, POLLIN, 0};
+      if (::poll(&p, 1, timeoutMs) <= 0) return std::nullopt;
+      uint8_t buffer[64];
+      const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+      if (n <= 0) return std::nullopt;
+      stream.Feed(std::span<const uint8_t>(buffer, static_cast<size_t>(n)));
+      if (auto f = stream.Next()) return f;
+    }
+  }
+  const std::string& Slave() const { return m_slave; }
+
+ private:
+  pid_t m_pid = -1;
+  int m_out = -1, m_in = -1, m_fd = -1;
+  std::string m_slave;
+};
+
+TEST(VwexlTool, PrintsItsSlaveAndAnswersFrames) {
+  Vwexl tool({"--model", "2", "--station", "4", "--password", "1234"});
+  ASSERT_EQ(tool.Slave().rfind("/dev/", 0), 0u) << tool.Slave();
+  ASSERT_TRUE(tool.OpenSlave());
+  CVYNRuleF f;
+  f.Reset(4);
+  f.m_nEnteredPassword = 1234;
+  f.BuildFrame(make::Simple(req::kReadModel));
+  auto reply = tool.Ask(f.SendFrame());
+  ASSERT_TRUE(reply);
+  f.SetReceived(*reply);
+  ASSERT_TRUE(f.Check().bValid);
+  f.Decode();
+  EXPECT_EQ(f.m_model.nInputs, 6);
+  f.BuildFrame(make::Simple(req::kReadPassword));
+  reply = tool.Ask(f.SendFrame());
+  ASSERT_TRUE(reply);
+  f.SetReceived(*reply);
+  ASSERT_TRUE(f.Check().bValid);
+  EXPECT_EQ(f.Decode().nOut, 1);
+  // Inputs set at the prompt show in the status reply.
+  tool.Command("in 2 1");
+  EXPECT_EQ(tool.ReadLine(), "I2 = 1");
+  f.BuildFrame(make::Simple(req::kReadStatus));
+  reply = tool.Ask(f.SendFrame());
+  ASSERT_TRUE(reply);
+  EXPECT_EQ((*reply)[5], 0x02);
+}
+
+TEST(VwexlTool, DroppedRequestsGetNoReply) {
+  Vwexl tool({"--drop", "100"});
+  ASSERT_TRUE(tool.OpenSlave());
+  EXPECT_FALSE(tool.Ask(MakeFrame(0, 2, {}, 0), 300));
+}
+
+}  // namespace
+}  // namespace nuvel::comm

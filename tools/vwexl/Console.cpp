@@ -1,0 +1,96 @@
+#include "Console.h"
+
+#include <sstream>
+
+namespace nuvel::vwexl {
+
+namespace {
+
+const char* const kHelp =
+    "commands:\n"
+    "  in N 0|1        set input IN (1-12)\n"
+    "  analog N V      set the analog value of IN in tenths of a volt (0-255)\n"
+    "  inputs          print the inputs\n"
+    "  out             print the outputs\n"
+    "  setout N 0|1    set output QN (1-8) directly\n"
+    "  relay N 0|1     set middle relay MN (0-126)\n"
+    "  run | stop      set the run state\n"
+    "  status          print station, model, password, run state, program size, clock\n"
+    "  reset           factory state (empty program, default password)\n"
+    "  quit            end vwexl\n";
+
+}  // namespace
+
+std::string OutputsLine(const comm::CVirtualWexl& wexl) {
+  std::ostringstream out;
+  out << "Q1..Q8:";
+  for (int i = 0; i < 8; ++i) out << ' ' << ((wexl.m_nOutputBits >> i) & 1);
+  return out.str();
+}
+
+std::string Execute(comm::CVirtualWexl& wexl, const std::string& line, bool& quit) {
+  std::istringstream in(line);
+  std::string cmd;
+  if (!(in >> cmd)) return {};
+  int n = 0, v = 0;
+  if (cmd == "help" || cmd == "?") return kHelp;
+  if (cmd == "quit" || cmd == "exit") {
+    quit = true;
+    return {};
+  }
+  if (cmd == "in") {
+    if (!(in >> n >> v) || n < 1 || n > 12) return "usage: in N 0|1 (N 1-12)";
+    const auto bit = static_cast<uint16_t>(1u << (n - 1));
+    wexl.m_nInputBits = static_cast<uint16_t>(v ? (wexl.m_nInputBits | bit) : (wexl.m_nInputBits & ~bit));
+    return "I" + std::to_string(n) + " = " + (v ? "1" : "0");
+  }
+  if (cmd == "analog") {
+    if (!(in >> n >> v) || n < 1 || n > 12 || v < 0 || v > 255) return "usage: analog N V";
+    wexl.m_byAnalog[static_cast<size_t>(n - 1)] = static_cast<uint8_t>(v);
+    return "I" + std::to_string(n) + " = " + std::to_string(v / 10) + "." + std::to_string(v % 10) + " V";
+  }
+  if (cmd == "inputs") {
+    std::ostringstream out;
+    out << "I1..I12:";
+    for (int i = 0; i < 12; ++i) out << ' ' << ((wexl.m_nInputBits >> i) & 1);
+    return out.str();
+  }
+  if (cmd == "out" || cmd == "outputs") return OutputsLine(wexl);
+  if (cmd == "setout") {
+    if (!(in >> n >> v) || n < 1 || n > 8) return "usage: setout N 0|1 (N 1-8)";
+    const auto bit = static_cast<uint8_t>(1u << (n - 1));
+    wexl.m_nOutputBits = static_cast<uint8_t>(v ? (wexl.m_nOutputBits | bit) : (wexl.m_nOutputBits & ~bit));
+    return OutputsLine(wexl);
+  }
+  if (cmd == "relay") {
+    if (!(in >> n >> v) || n < 0 || n > 126) return "usage: relay N 0|1 (N 0-126)";
+    const int byte = n == 0 ? 15 : (n - 1) / 8;
+    const int bitNo = n == 0 ? 6 : (n - 1) % 8;
+    auto& b = wexl.m_byRelays[static_cast<size_t>(byte)];
+    b = static_cast<uint8_t>(v ? (b | (1u << bitNo)) : (b & ~(1u << bitNo)));
+    return "M" + std::to_string(n) + " = " + (v ? "1" : "0");
+  }
+  if (cmd == "run" || cmd == "stop") {
+    wexl.m_bRunning = cmd == "run";
+    return wexl.m_bRunning ? "running" : "stopped";
+  }
+  if (cmd == "reset") {
+    wexl.FactoryReset();
+    return "factory state";
+  }
+  if (cmd == "status") {
+    const SYSTEMTIME st = wexl.Clock();
+    char clock[64];
+    std::snprintf(clock, sizeof clock, "%04d-%02d-%02d %02d:%02d:%02d", st.wYear, st.wMonth,
+                  st.wDay, st.wHour, st.wMinute, st.wSecond);
+    std::ostringstream out;
+    out << "station " << wexl.m_nStation << ", model " << wexl.m_nModel << ", password "
+        << wexl.m_nPassword << ", " << (wexl.m_bRunning ? "running" : "stopped") << ", "
+        << wexl.ProgramRecordCount() << " records, clock " << clock << ", requests "
+        << wexl.m_nRequests;
+    return out.str();
+  }
+  return "unknown command '" + cmd + "' (help lists the commands)";
+}
+
+}  // namespace nuvel::vwexl

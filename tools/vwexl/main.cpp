@@ -1,0 +1,191 @@
+// vwexl: a virtual Kavo Wexl controller on a pseudo-terminal (ARCHITECTURE
+// section 6). The first line of its output is the slave path to open as the
+// serial port; frames read from it are answered by the virtual controller
+// core, with optional pacing at 9600 baud and injected faults. A small
+// prompt on stdin sets inputs and prints outputs ("help" lists commands).
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Console.h"
+#include "Pty.h"
+#include "comm/FrameStream.h"
+#include "comm/VirtualWexl.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+
+using Clock = std::chrono::steady_clock;
+
+struct Pending {
+  Clock::time_point due;
+  nuvel::comm::Frame frame;
+};
+
+std::string Hex(const nuvel::comm::Frame& f) {
+  std::string s;
+  char b[4];
+  for (uint8_t x : f) {
+    std::snprintf(b, sizeof b, "%02X ", x);
+    s += b;
+  }
+  if (!s.empty()) s.pop_back();
+  return s;
+}
+
+bool WriteAll(int fd, const uint8_t* p, size_t n) {
+  while (n > 0) {
+    const ssize_t w = ::write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN) {
+        pollfd pfd{fd, POLLOUT, 0};
+        ::poll(&pfd, 1, 100);
+        continue;
+      }
+      return false;
+    }
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"vwexl - a virtual Kavo Wexl controller on a pseudo-terminal"};
+  int model = 5, station = 0, password = nuvel::comm::kDefaultPassword;
+  bool pace = false, verbose = false;
+  int drop = 0, corrupt = 0, busy = 0, delay = 0, busyCode = 251;
+  unsigned seed = 1;
+  app.add_option("--model", model, "hardware model byte (1-7)")->check(CLI::Range(0, 255));
+  app.add_option("--station", station, "station address (0-254)")->check(CLI::Range(0, 254));
+  app.add_option("--password", password, "controller password (0000-9999)")
+      ->check(CLI::Range(0, 9999));
+  app.add_flag("--pace", pace, "send reply bytes at the pace of 9600 baud");
+  app.add_option("--drop", drop, "per cent of requests left unanswered")->check(CLI::Range(0, 100));
+  app.add_option("--corrupt", corrupt, "per cent of replies with a spoiled byte")
+      ->check(CLI::Range(0, 100));
+  app.add_option("--delay", delay, "extra delay of every reply in ms")->check(CLI::Range(0, 60000));
+  app.add_option("--busy", busy, "per cent of requests answered busy")->check(CLI::Range(0, 100));
+  app.add_option("--busy-code", busyCode, "the busy reply: 251 or 252")
+      ->check(CLI::IsMember({251, 252, 254}));
+  app.add_option("--seed", seed, "seed of the fault generator");
+  app.add_flag("-v,--verbose", verbose, "log every frame on stderr");
+  CLI11_PARSE(app, argc, argv);
+
+  nuvel::comm::CVirtualWexl wexl;
+  wexl.m_nModel = model;
+  wexl.m_nStation = station;
+  wexl.m_nPassword = password;
+  wexl.SetFaults({.nDropPercent = drop,
+                  .nCorruptPercent = corrupt,
+                  .nBusyPercent = busy,
+                  .nBusyCode = busyCode,
+                  .nDelayMs = delay,
+                  .nSeed = seed});
+
+  nuvel::vwexl::CPty pty;
+  std::string error;
+  if (!pty.Open(error)) {
+    std::fprintf(stderr, "vwexl: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("%s\n", pty.SlavePath().c_str());
+  std::fflush(stdout);
+
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  std::signal(SIGPIPE, SIG_IGN);
+
+  const bool interactive = ::isatty(STDIN_FILENO);
+  if (interactive) {
+    std::printf("vwexl: model %d, station %d; type help for commands\nvwexl> ", model, station);
+    std::fflush(stdout);
+  }
+
+  nuvel::comm::CFrameStream stream;
+  std::vector<Pending> pending;
+  std::string inputLine;
+  bool stdinOpen = true;
+  bool quit = false;
+  while (!g_stop && !quit) {
+    int timeout = -1;
+    const auto now = Clock::now();
+    for (const Pending& p : pending) {
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(p.due - now).count();
+      const int t = ms < 0 ? 0 : static_cast<int>(ms);
+      timeout = timeout < 0 ? t : std::min(timeout, t);
+    }
+    pollfd fds[2] = {{pty.Master(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    const int n = ::poll(fds, stdinOpen ? 2 : 1, timeout);
+    if (n < 0 && errno != EINTR) break;
+
+    if (n > 0 && (fds[0].revents & POLLIN)) {
+      uint8_t buffer[512];
+      const ssize_t r = ::read(pty.Master(), buffer, sizeof buffer);
+      if (r > 0) {
+        stream.Feed(std::span<const uint8_t>(buffer, static_cast<size_t>(r)));
+        while (auto frame = stream.Next()) {
+          const nuvel::comm::CAnswer answer = wexl.Answer(*frame);
+          if (verbose) std::fprintf(stderr, "<- %s\n", Hex(*frame).c_str());
+          if (answer.bReply) {
+            pending.push_back({Clock::now() + std::chrono::milliseconds(answer.nDelayMs),
+                               answer.frame});
+          } else if (verbose) {
+            std::fprintf(stderr, "   (no reply)\n");
+          }
+        }
+      }
+    }
+    if (stdinOpen && n > 0 && (fds[1].revents & (POLLIN | POLLHUP))) {
+      char buffer[256];
+      const ssize_t r = ::read(STDIN_FILENO, buffer, sizeof buffer);
+      if (r <= 0) {
+        stdinOpen = false;
+      } else {
+        inputLine.append(buffer, static_cast<size_t>(r));
+        size_t eol;
+        while ((eol = inputLine.find('\n')) != std::string::npos) {
+          const std::string line = inputLine.substr(0, eol);
+          inputLine.erase(0, eol + 1);
+          const std::string out = nuvel::vwexl::Execute(wexl, line, quit);
+          if (!out.empty()) std::printf("%s\n", out.c_str());
+          if (interactive && !quit) std::printf("vwexl> ");
+          std::fflush(stdout);
+        }
+      }
+    }
+    // Replies that are due, in order.
+    const auto t = Clock::now();
+    for (auto it = pending.begin(); it != pending.end();) {
+      if (it->due > t) {
+        ++it;
+        continue;
+      }
+      if (verbose) std::fprintf(stderr, "-> %s\n", Hex(it->frame).c_str());
+      if (pace) {
+        for (uint8_t byte : it->frame) {
+          WriteAll(pty.Master(), &byte, 1);
+          std::this_thread::sleep_for(std::chrono::microseconds(1042));  // 10 bits at 9600 baud
+        }
+      } else {
+        WriteAll(pty.Master(), it->frame.data(), it->frame.size());
+      }
+      it = pending.erase(it);
+    }
+  }
+  return 0;
+}
