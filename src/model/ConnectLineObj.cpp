@@ -13,7 +13,9 @@ CConnectLineObj::CConnectLineObj() {
 }
 
 int32_t CConnectLineObj::ToZoomOne(int32_t v) const {
-  if (m_fZoom == 1.0f) return v;
+  // A zoom that is not positive cannot have been set by the program; storing
+  // such a line unscaled is better than dividing by nothing.
+  if (m_fZoom == 1.0f || !(m_fZoom > 0.0f)) return v;
   return static_cast<int32_t>(static_cast<float>(v) * (1.0f / m_fZoom));
 }
 
@@ -29,7 +31,8 @@ void CConnectLineObj::ReadPoints(CArchive& ar, std::vector<CPoint>& points) {
   const uint32_t count = ar.ReadCount();
   points.clear();
   // Each point takes 8 bytes; a count the data cannot hold is an end of file.
-  if (count > ar.Remaining() / 8) ar.Fail(CArchiveException::Cause::endOfFile, "point list cut short");
+  if (count > ar.Remaining() / 8)
+    ar.Fail(CArchiveException::Cause::endOfFile, "point list cut short");
   points.reserve(count);
   for (uint32_t i = 0; i < count; ++i) {
     const int32_t x = ar.ReadInt();
@@ -67,7 +70,9 @@ void CConnectLineObj::Serialize(CArchive& ar) {
   }
 }
 
-void CConnectLineObj::SerializeOptions(CArchive& ar) { ar.ExchangeBytes(m_byOptionLine); }
+void CConnectLineObj::SerializeOptions(CArchive& ar) {
+  ar.ExchangeBytes(m_byOptionLine);
+}
 
 void CConnectLineObj::SerializeRoute(CArchive& ar) {
   if (ar.IsStoring()) {
@@ -108,7 +113,12 @@ void CConnectLineObj::Rescale(float newZoom, int keep) {
   }
 }
 
-// Tags, moving, copying, drawing and hit testing follow in ConnectLineDraw.cpp
-// and ConnectLineEdit.cpp.
+int32_t CConnectLineObj::Scaled(int32_t length) const {
+  return static_cast<int32_t>(static_cast<float>(length) * m_fZoom);
+}
+
+// Tags, copying and the clean-up of numbered lines are in ConnectLineTags.cpp,
+// tag texts in ConnectLineText.cpp, drawing in ConnectLineDraw.cpp and hit
+// testing in ConnectLineHit.cpp.
 
 }  // namespace nuvel

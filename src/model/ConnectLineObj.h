@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/Archive.h"
@@ -21,7 +22,15 @@ class CConnectLineObj : public CObject {
   NUVEL_DECLARE_SERIAL(CConnectLineObj)
  public:
   static constexpr int kOptionBytes = 100;
+  static constexpr size_t kTagPoints = 8;
   enum ShowMode { kPolyline = 0, kLabel = 1, kCut = 2 };
+  // What HitTest found: a fixed end segment, a vertical or horizontal inner
+  // segment, a piece of a cut line's stub, or the area of one of its tags.
+  static constexpr int kHitFixed = -1;
+  static constexpr int kHitVertical = 0;
+  static constexpr int kHitHorizontal = 1;
+  static constexpr int kHitStub = 11;
+  static constexpr int kHitTag = 12;
 
   CConnectLineObj();
 
@@ -32,6 +41,7 @@ class CConnectLineObj : public CObject {
   void MakeRoute(int x1, int y1, int x2, int y2);
   void SetShowMode(int mode);
   void BuildTags();
+  // which: 1 the start moved, 2 the end, 3 both.
   void MoveTags(int which);
   void CopyFrom(const CConnectLineObj& other);
   void Rescale(float newZoom, int keep);
@@ -40,6 +50,17 @@ class CConnectLineObj : public CObject {
   void Draw(const CDocContext& doc, CDrawContext& dc, COLORREF color);
   void DrawSelected(CDrawContext& dc, COLORREF color);
   bool HitTest(CPoint point, int& segment, int& kind);
+
+  // The driving side is the end at pin 0: the start, unless the line was
+  // drawn from an input pin.
+  bool StartIsSource() const { return m_nPinStartBlock == 0; }
+  bool HasTags() const { return m_arrTags.size() == kTagPoints; }
+  // Texts of a cut line's tags: the one at the driving block names the
+  // destination, the one at the driven block names the source.
+  std::string SourceTagText() const;
+  std::string DestinationTagText() const;
+  // Text of the label display: the source's link code, written at the input.
+  std::string LabelText() const;
 
   CPoint m_pointStart;
   CPoint m_pointEnd;
@@ -66,6 +87,13 @@ class CConnectLineObj : public CObject {
   std::array<uint8_t, kOptionBytes> m_byOptionLine{};
 
  private:
+  CBlockObj* SourceBlock() const { return StartIsSource() ? m_pStartBlock : m_pEndBlock; }
+  CBlockObj* DestinationBlock() const { return StartIsSource() ? m_pEndBlock : m_pStartBlock; }
+  int DestinationPin() const { return StartIsSource() ? m_nPinEndBlock : m_nPinStartBlock; }
+  // Zoom-dependent lengths, truncated toward zero.
+  int32_t Scaled(int32_t length) const;
+  void DrawTags(CDrawContext& dc, COLORREF pen, COLORREF brush, bool withTexts);
+
   // A stored coordinate: values at another zoom are divided by it.
   int32_t ToZoomOne(int32_t v) const;
   void WritePoints(CArchive& ar, const std::vector<CPoint>& points) const;
