@@ -141,6 +141,42 @@ TEST(BlockRecord, OwnFieldsTravelInTheirPlaces) {
   EXPECT_EQ(Hex(std::span(rec).last(16)), "08 63 61 6C 6C 2E 61 76 69 04 30 38 31 35 01 00");
 }
 
+TEST(BlockRecord, OwnFieldDefaultsOfBothConstructors) {
+  const CBlockRPR typedTimer(405), loadedTimer;
+  for (const CBlockTime* timer : {&typedTimer, &loadedTimer}) {
+    EXPECT_EQ(timer->m_dTime, 1.0);
+    EXPECT_EQ(timer->m_nTimeUnit, 0);
+    EXPECT_EQ(timer->m_bRunning, 0);
+    EXPECT_EQ(timer->m_timeStart, SYSTEMTIME({0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(timer->m_byOptionTime, OwnOptionDefaults());
+  }
+  for (const CBlockCOUNTER& c : {CBlockCOUNTER(407), CBlockCOUNTER()}) {
+    EXPECT_EQ(c.m_nPreset, 1);
+    EXPECT_EQ(c.m_nCount, 0);
+  }
+  for (const CBlockCOMP& c : {CBlockCOMP(410), CBlockCOMP()}) {
+    EXPECT_EQ(c.m_nRelation, 0);
+    EXPECT_EQ(c.m_fValueIn1, 0.0f);
+    EXPECT_EQ(c.m_fValueIn3, 0.0f);
+  }
+  const CBlockCS cs(409);
+  EXPECT_EQ(cs.m_bWeekStyle, 0);
+  EXPECT_EQ(cs.m_nDateCount + cs.m_nDateSteps + cs.m_nOldDateSteps, 3);
+  EXPECT_EQ(cs.m_nWeekCount + cs.m_nWeekSteps + cs.m_nOldWeekSteps, 3);
+  EXPECT_EQ(cs.m_nWeekDays[0], 500);
+  EXPECT_EQ(cs.m_nWeekDays[1], -1);
+  EXPECT_EQ(cs.m_byDateStatus[255], 1);
+  EXPECT_GT(cs.m_timeCreated1, 0);
+  const CBlockTelephone phone(411);
+  EXPECT_EQ(phone.m_strAnimation, "call.avi");
+  EXPECT_EQ(phone.m_strPhoneNumber, "");
+  EXPECT_EQ(phone.m_bCalling, 0);
+  const CBlockInOut terminal;
+  EXPECT_EQ(terminal.m_nPicture, 0);
+  EXPECT_EQ(terminal.m_bShowComment, 1);
+  EXPECT_EQ(terminal.m_byOptionInOut, OwnOptionDefaults());
+}
+
 TEST(BlockRecord, TelephoneReloadsActiveUntilReset) {
   CBlockTelephone phone(411);
   phone.m_bCalling = 1;
