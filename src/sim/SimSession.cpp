@@ -10,22 +10,7 @@
 
 namespace nuvel {
 
-namespace {
-
-// Calls the document's line check when the document has one. TODO(lead): the
-// check (`CVynDoc::CheckLines`, src/doc/LineChecks.cpp) was not yet in the
-// tree when this was written; once it is, this resolves to the call and the
-// template can become a plain `doc.CheckLines();`.
-template <class Doc>
-void CallCheckLines(Doc& doc) {
-  if constexpr (requires { doc.CheckLines(); }) {
-    doc.CheckLines();
-  }
-}
-
-}  // namespace
-
-void RunLineCheckForSimulation(CVynDoc& doc) { CallCheckLines(doc); }
+void RunLineCheckForSimulation(CVynDoc& doc) { doc.CheckLines(); }
 
 bool CheckHasFunctionBlocks(CVynDoc& doc) {
   for (const auto& b : doc.m_listBlocks) {

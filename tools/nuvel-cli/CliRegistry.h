@@ -15,6 +15,7 @@ inline const std::vector<CliCommandAdder>& CliCommandTable() {
       AddInfoCommand,
       AddNewCommand,
       AddSaveCommand,
+      AddSimulateCommand,
   };
   return table;
 }

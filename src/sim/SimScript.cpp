@@ -1,0 +1,334 @@
+#include "sim/SimScript.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "base/StringTable.h"
+#include "doc/VynDoc.h"
+#include "model/Catalogue.h"
+#include "sim/SimClock.h"
+#include "sim/SimEngine.h"
+
+namespace nuvel {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return {};
+  const auto e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string> SplitCsv(const std::string& line) {
+  std::vector<std::string> cells;
+  std::stringstream ss(line);
+  std::string cell;
+  while (std::getline(ss, cell, ',')) cells.push_back(Trim(cell));
+  if (!line.empty() && line.back() == ',') cells.emplace_back();
+  return cells;
+}
+
+bool ParseNumber(const std::string& text, double& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return end != nullptr && *end == '\0';
+}
+
+// Which signal a column names: 1..12 for I1..I12, 24..33 for P0..P9, 0 otherwise.
+int InputCode(const std::string& name) {
+  if (name.size() >= 2 && (name[0] == 'I' || name[0] == 'P')) {
+    char* end = nullptr;
+    const long n = std::strtol(name.c_str() + 1, &end, 10);
+    if (*end != '\0') return 0;
+    if (name[0] == 'I' && n >= 1 && n <= 12) return static_cast<int>(n);
+    if (name[0] == 'P' && n >= 0 && n <= 9) return links::kFirstP + static_cast<int>(n);
+  }
+  return 0;
+}
+
+std::string TimeText(int64_t t) { return "t=" + std::to_string(t) + " ms"; }
+
+// Value-change dump of inputs, outputs and block outputs.
+class CVcdWriter {
+ public:
+  CVcdWriter(std::ostream& out, std::vector<std::string> names, std::vector<bool> wide)
+      : m_out(out), m_names(std::move(names)), m_wide(std::move(wide)), m_last(m_names.size(), -1) {
+    m_out << "$version nuvel-cli simulate $end\n$timescale 1ms $end\n$scope module diagram $end\n";
+    for (size_t i = 0; i < m_names.size(); ++i) {
+      m_out << "$var " << (m_wide[i] ? "integer 32 " : "wire 1 ") << Id(i) << ' ' << m_names[i]
+            << " $end\n";
+    }
+    m_out << "$upscope $end\n$enddefinitions $end\n";
+  }
+  void Sample(int64_t t, const std::vector<int>& values) {
+    bool stamped = false;
+    for (size_t i = 0; i < values.size(); ++i) {
+      if (values[i] == m_last[i]) continue;
+      if (!stamped) {
+        m_out << '#' << t << '\n';
+        stamped = true;
+      }
+      m_last[i] = values[i];
+      if (m_wide[i]) {
+        std::string bits;
+        for (unsigned v = static_cast<unsigned>(values[i]); v != 0; v >>= 1) bits.insert(bits.begin(), char('0' + (v & 1)));
+        m_out << 'b' << (bits.empty() ? "0" : bits) << ' ' << Id(i) << '\n';
+      } else {
+        m_out << (values[i] ? '1' : '0') << Id(i) << '\n';
+      }
+    }
+  }
+
+ private:
+  static std::string Id(size_t i) {
+    std::string id;
+    do {
+      id += static_cast<char>('!' + i % 94);
+      i /= 94;
+    } while (i != 0);
+    return id;
+  }
+  std::ostream& m_out;
+  std::vector<std::string> m_names;
+  std::vector<bool> m_wide;
+  std::vector<int> m_last;
+};
+
+}  // namespace
+
+bool ParseSimTable(std::istream& in, CSimTable& table, std::string& error) {
+  table = CSimTable{};
+  std::string line;
+  int lineNo = 0;
+  bool header = false;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    const std::string t = Trim(line);
+    if (t.empty() || t[0] == '#') continue;
+    auto cells = SplitCsv(t);
+    if (!header) {
+      if (cells.empty() || cells[0] != "t_ms") {
+        error = "line " + std::to_string(lineNo) + ": the header must start with t_ms";
+        return false;
+      }
+      table.names.assign(cells.begin() + 1, cells.end());
+      header = true;
+      continue;
+    }
+    if (cells.size() > table.names.size() + 1) {
+      error = "line " + std::to_string(lineNo) + ": more cells than the header has columns";
+      return false;
+    }
+    double tv = 0;
+    if (!ParseNumber(cells[0], tv) || tv < 0) {
+      error = "line " + std::to_string(lineNo) + ": t_ms must be a time in milliseconds";
+      return false;
+    }
+    CSimTable::Row row;
+    row.t = static_cast<int64_t>(tv);
+    if (!table.rows.empty() && row.t < table.rows.back().t) {
+      error = "line " + std::to_string(lineNo) + ": times must not go back";
+      return false;
+    }
+    row.cells.assign(cells.begin() + 1, cells.end());
+    row.cells.resize(table.names.size());
+    for (const auto& c : row.cells) {
+      double v = 0;
+      if (!c.empty() && !ParseNumber(c, v)) {
+        error = "line " + std::to_string(lineNo) + ": \"" + c + "\" is not a number";
+        return false;
+      }
+    }
+    table.rows.push_back(std::move(row));
+  }
+  if (!header) {
+    error = "no header line (t_ms,...)";
+    return false;
+  }
+  return true;
+}
+
+bool RunSimScript(const CVynDoc& doc, const CSimTable& inputs, const CSimScriptOptions& options,
+                  CSimTrace& trace, std::string& error) {
+  // The input columns and how their values become states.
+  std::vector<int> codes;
+  std::vector<bool> analog;
+  for (const auto& name : inputs.names) {
+    const int code = InputCode(name);
+    if (code == 0) {
+      error = "unknown input column \"" + name + "\" (I1..I12, P0..P9)";
+      return false;
+    }
+    codes.push_back(code);
+    analog.push_back(links::IsInput(code) && IsAnalogInput(doc, code));
+  }
+  const int64_t until = options.untilMs.value_or(inputs.rows.empty() ? 0 : inputs.rows.back().t);
+
+  CSimInputs state;
+  size_t nextRow = 0;
+  auto applyRowsUpTo = [&](int64_t t) {
+    bool any = false;
+    for (; nextRow < inputs.rows.size() && inputs.rows[nextRow].t <= t; ++nextRow) {
+      const auto& row = inputs.rows[nextRow];
+      for (size_t c = 0; c < codes.size(); ++c) {
+        if (row.cells[c].empty()) continue;
+        const double v = std::strtod(row.cells[c].c_str(), nullptr);
+        int32_t s = 0;
+        if (analog[c]) {
+          s = static_cast<int32_t>((v + 0.001) * 10.0);  // volts to tenths, as Part 2.3
+        } else {
+          s = v != 0.0 ? 1 : 0;
+        }
+        if (links::IsP(codes[c])) {
+          state.nP[static_cast<size_t>(codes[c] - links::kFirstP)] = s;
+        } else {
+          state.nTerm[static_cast<size_t>(codes[c])] = s;
+        }
+      }
+      any = true;
+    }
+    return any;
+  };
+
+  const int outputs = std::clamp(doc.m_nOutputs, 0, 8);
+  trace = CSimTrace{};
+  for (int q = 1; q <= outputs; ++q) trace.names.push_back("Q" + std::to_string(q));
+
+  CManualSimClock clock(options.start, false);
+  CSimEngine engine(clock);
+  engine.TrackChanges(true);
+
+  const CSimProgram program = CaptureProgram(doc);
+  std::optional<CVcdWriter> vcd;
+  std::vector<int> vcdValues;
+  const int nIn = std::clamp(doc.m_nInputs, 0, 12);
+  if (options.vcd != nullptr) {
+    std::vector<std::string> names;
+    std::vector<bool> wide;
+    for (int i = 1; i <= nIn; ++i) {
+      names.push_back("I" + std::to_string(i));
+      wide.push_back(IsAnalogInput(doc, i));
+    }
+    for (int p = 0; p <= 9; ++p) {
+      names.push_back("P" + std::to_string(p));
+      wide.push_back(false);
+    }
+    for (const auto& q : trace.names) {
+      names.push_back(q);
+      wide.push_back(false);
+    }
+    for (const auto& b : program.blocks) {
+      names.push_back("B" + std::to_string(b.nNoBlock - 99));
+      wide.push_back(false);
+    }
+    vcd.emplace(*options.vcd, std::move(names), std::move(wide));
+  }
+
+  auto sample = [&](int64_t t) {
+    std::vector<int> q;
+    for (int i = 0; i < outputs; ++i) q.push_back(engine.TerminalState(links::kFirstOutput + i));
+    if (trace.rows.empty() || trace.rows.back().values != q) trace.rows.push_back({t, q});
+    if (vcd) {
+      vcdValues.clear();
+      for (int i = 1; i <= nIn; ++i) vcdValues.push_back(state.nTerm[static_cast<size_t>(i)]);
+      for (int p = 0; p <= 9; ++p) vcdValues.push_back(state.nP[static_cast<size_t>(p)]);
+      vcdValues.insert(vcdValues.end(), q.begin(), q.end());
+      for (const auto& b : program.blocks) {
+        const int k = b.nNoBlock - kFirstFunctionBlockNo;
+        vcdValues.push_back(k >= 0 && k < kSimSlots ? engine.Slot(k).nOut : 0);
+      }
+      vcd->Sample(t, vcdValues);
+    }
+  };
+  auto failText = [&](SimPassResult r, int64_t t) {
+    return TimeText(t) + ": " +
+           LoadString(r == SimPassResult::allocationError ? 221 : 328);
+  };
+
+  int64_t t = 0;
+  applyRowsUpTo(0);
+  engine.SetInputs(state);
+  SimPassResult r = engine.FirstPass(program);
+  if (r != SimPassResult::ok) {
+    error = failText(r, t);
+    return false;
+  }
+  sample(t);
+  while (t < until) {
+    int64_t next = t + kSimPassMs;
+    if (!engine.LastPassChanged()) {
+      // Nothing changed: the next pass that can change something is at the
+      // next input row, timer expiry or clock-switch moment.
+      int64_t event = std::min(engine.NextEventMs(), until);
+      if (nextRow < inputs.rows.size()) event = std::min(event, inputs.rows[nextRow].t);
+      const int64_t grid = (event + kSimPassMs - 1) / kSimPassMs * kSimPassMs;
+      next = std::max(next, grid);
+    }
+    clock.Advance(next - t);
+    t = next;
+    applyRowsUpTo(t);
+    engine.SetInputs(state);
+    r = engine.RunPass();
+    if (r != SimPassResult::ok) {
+      error = failText(r, t);
+      return false;
+    }
+    sample(t);
+  }
+  return true;
+}
+
+void WriteSimTrace(std::ostream& out, const CSimTrace& trace) {
+  out << "t_ms";
+  for (const auto& n : trace.names) out << ',' << n;
+  out << '\n';
+  for (const auto& row : trace.rows) {
+    out << row.t;
+    for (int v : row.values) out << ',' << v;
+    out << '\n';
+  }
+}
+
+std::optional<std::string> CompareSimTrace(const CSimTable& expected, const CSimTrace& got) {
+  std::vector<size_t> column;
+  for (const auto& name : expected.names) {
+    auto it = std::find(got.names.begin(), got.names.end(), name);
+    if (it == got.names.end()) return "signal " + name + " is not an output of the diagram";
+    column.push_back(static_cast<size_t>(it - got.names.begin()));
+  }
+  std::vector<int64_t> times;
+  for (const auto& r : expected.rows) times.push_back(r.t);
+  for (const auto& r : got.rows) times.push_back(r.t);
+  std::sort(times.begin(), times.end());
+  times.erase(std::unique(times.begin(), times.end()), times.end());
+
+  std::vector<std::string> want(expected.names.size());
+  std::vector<int> have(got.names.size(), 0);
+  size_t ei = 0, gi = 0;
+  for (int64_t t : times) {
+    for (; ei < expected.rows.size() && expected.rows[ei].t <= t; ++ei) {
+      for (size_t c = 0; c < want.size(); ++c) {
+        if (!expected.rows[ei].cells[c].empty()) want[c] = expected.rows[ei].cells[c];
+      }
+    }
+    for (; gi < got.rows.size() && got.rows[gi].t <= t; ++gi) have = got.rows[gi].values;
+    for (size_t c = 0; c < want.size(); ++c) {
+      if (want[c].empty()) continue;
+      const int w = std::atoi(want[c].c_str());
+      const int g = have[column[c]];
+      if (w != g) {
+        return TimeText(t) + ": " + expected.names[c] + " expected " + std::to_string(w) + ", got " +
+               std::to_string(g);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace nuvel

@@ -1,0 +1,62 @@
+#pragma once
+// Scripted test benches: a diagram run on a virtual clock (5 ms per pass, no
+// sleeping) with inputs from a CSV table, the outputs recorded as a CSV trace
+// and optionally as a value-change dump. Passes that cannot change anything
+// (the previous pass changed no state, no input row, timer expiry or clock
+// switch moment falls before them) are skipped, so weeks run in seconds.
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/OleDate.h"
+
+namespace nuvel {
+
+class CVynDoc;
+
+// A CSV table with the first column "t_ms": cells hold text as read, empty
+// cells mean "unchanged".
+struct CSimTable {
+  std::vector<std::string> names;  // without "t_ms"
+  struct Row {
+    int64_t t = 0;
+    std::vector<std::string> cells;
+  };
+  std::vector<Row> rows;
+};
+
+// Reads a table; false with a message naming the line on error.
+bool ParseSimTable(std::istream& in, CSimTable& table, std::string& error);
+
+// Output rows: one at time 0 and one at every pass where an output changed.
+struct CSimTrace {
+  std::vector<std::string> names;  // Q1..Qn
+  struct Row {
+    int64_t t = 0;
+    std::vector<int> values;
+  };
+  std::vector<Row> rows;
+};
+
+struct CSimScriptOptions {
+  std::optional<int64_t> untilMs;  // default: the last input row's time
+  SYSTEMTIME start{2000, 1, 6, 1, 0, 0, 0, 0};
+  std::ostream* vcd = nullptr;
+};
+
+// Runs the diagram. False with a message (the time and the reason) when the
+// inputs are malformed or the simulation refuses or fails.
+bool RunSimScript(const CVynDoc& doc, const CSimTable& inputs, const CSimScriptOptions& options,
+                  CSimTrace& trace, std::string& error);
+
+void WriteSimTrace(std::ostream& out, const CSimTrace& trace);
+
+// Compares an expected table (same layout as the trace; signals held between
+// rows) with a trace: the first difference as "t=T ms: S expected E, got G",
+// or nothing when all matched.
+std::optional<std::string> CompareSimTrace(const CSimTable& expected, const CSimTrace& got);
+
+}  // namespace nuvel

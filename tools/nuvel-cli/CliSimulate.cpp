@@ -1,0 +1,120 @@
+// nuvel-cli simulate: a scripted test bench on the virtual clock (Part 7.1).
+
+#include <fstream>
+#include <optional>
+
+#include "CliContext.h"
+#include "doc/DocHost.h"
+#include "doc/VynDoc.h"
+#include "sim/SimClock.h"
+#include "sim/SimScript.h"
+#include "sim/SimSession.h"
+
+namespace nuvel {
+
+namespace {
+
+class CCliDocHost : public CDocHost {
+ public:
+  CMessageHost& Messages() override { return m_messages; }
+  CRecordingMessageHost m_messages;
+};
+
+struct SimulateArgs {
+  std::string file;
+  std::string inputs;
+  std::optional<int64_t> until;
+  std::string start = "2000-01-01 00:00:00";
+  std::string vcd;
+  std::string expect;
+};
+
+bool ReadTable(const std::string& path, CSimTable& table, CCliContext& ctx) {
+  std::ifstream in(path);
+  if (!in) {
+    ctx.Fail(exitcode::kBadInput, path + ": cannot be read");
+    return false;
+  }
+  std::string error;
+  if (!ParseSimTable(in, table, error)) {
+    ctx.Fail(exitcode::kBadInput, path + ": " + error);
+    return false;
+  }
+  return true;
+}
+
+void RunSimulate(const SimulateArgs& a, CCliContext& ctx) {
+  SYSTEMTIME start;
+  if (!ParseSystemTime(a.start, start)) {
+    ctx.Fail(exitcode::kBadInput, "--start \"" + a.start + "\" is not YYYY-MM-DD HH:MM:SS");
+    return;
+  }
+  CCliDocHost host;
+  CVynDoc doc(&host);
+  if (!OpenDiagramForCli(a.file, doc, ctx)) return;
+  // The checks the start of a simulation runs.
+  RunLineCheckForSimulation(doc);
+  if (!CheckHasFunctionBlocks(doc) || !CheckSharedOutputs(doc)) {
+    const auto& m = host.m_messages.m_messages;
+    ctx.Fail(exitcode::kRefused, a.file + ": " + (m.empty() ? std::string("refused") : m.back().text));
+    return;
+  }
+  CSimTable inputs;
+  if (!ReadTable(a.inputs, inputs, ctx)) return;
+  CSimTable expected;
+  if (!a.expect.empty() && !ReadTable(a.expect, expected, ctx)) return;
+
+  CSimScriptOptions options;
+  options.start = start;
+  options.untilMs = a.until;
+  if (!a.expect.empty() && !options.untilMs && !expected.rows.empty()) {
+    options.untilMs = std::max(expected.rows.back().t,
+                               inputs.rows.empty() ? int64_t{0} : inputs.rows.back().t);
+  }
+  std::ofstream vcd;
+  if (!a.vcd.empty()) {
+    vcd.open(a.vcd);
+    if (!vcd) {
+      ctx.Fail(exitcode::kBadInput, a.vcd + ": cannot be written");
+      return;
+    }
+    options.vcd = &vcd;
+  }
+  CSimTrace trace;
+  std::string error;
+  if (!RunSimScript(doc, inputs, options, trace, error)) {
+    ctx.Fail(error.rfind("unknown", 0) == 0 ? exitcode::kBadInput : exitcode::kRefused, error);
+    return;
+  }
+  if (a.expect.empty()) {
+    WriteSimTrace(ctx.out, trace);
+    return;
+  }
+  if (auto diff = CompareSimTrace(expected, trace)) {
+    ctx.Fail(exitcode::kRefused, a.expect + ": " + *diff);
+    return;
+  }
+  ctx.out << "all " << expected.rows.size() << " expected rows matched\n";
+}
+
+}  // namespace
+
+void AddSimulateCommand(CLI::App& app, CCliContext& ctx) {
+  auto* cmd = app.add_subcommand(
+      "simulate", "Run a diagram on a virtual clock (5 ms per pass) with inputs from a CSV table");
+  auto a = std::make_shared<SimulateArgs>();
+  cmd->add_option("FILE", a->file, "diagram file (.wex)")->required();
+  cmd->add_option("--inputs", a->inputs,
+                  "CSV: header t_ms,I1..I12,P0..P9; rows of values (0/1, volts for analog inputs) "
+                  "that hold until changed")
+      ->required();
+  cmd->add_option("--until", a->until, "end time in ms (default: the last input or expected row)");
+  cmd->add_option("--start", a->start, "local date and time at t=0, \"YYYY-MM-DD HH:MM:SS\"")
+      ->capture_default_str();
+  cmd->add_option("--vcd", a->vcd, "also write a value-change dump of inputs, outputs and blocks");
+  cmd->add_option("--expect", a->expect,
+                  "CSV laid out as the output: compare instead of printing; exit 1 at the first difference");
+  cmd->callback([&ctx, a] { RunSimulate(*a, ctx); });
+}
+
+}  // namespace nuvel
