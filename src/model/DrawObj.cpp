@@ -1,9 +1,35 @@
 #include "model/DrawObj.h"
 
+#include <algorithm>
+
 namespace nuvel {
 
 NUVEL_IMPLEMENT_SERIAL(CDrawObj, CObject, 0)
 NUVEL_IMPLEMENT_SERIAL(CDrawRect, CDrawObj, 0)
+
+std::string LOGFONT::FaceName() const {
+  const auto end = std::find(lfFaceName.begin(), lfFaceName.end(), uint8_t{0});
+  return {lfFaceName.begin(), end};
+}
+
+void LOGFONT::SetFaceName(std::string_view name) {
+  lfFaceName.fill(0);
+  const size_t n = std::min(name.size(), kFaceSize - 1);
+  std::copy_n(name.begin(), n, lfFaceName.begin());
+}
+
+void ExchangeLogFont(CArchive& ar, LOGFONT& font) {
+  for (int32_t* v :
+       {&font.lfHeight, &font.lfWidth, &font.lfEscapement, &font.lfOrientation, &font.lfWeight}) {
+    ar.Exchange(*v);
+  }
+  for (uint8_t* v :
+       {&font.lfItalic, &font.lfUnderline, &font.lfStrikeOut, &font.lfCharSet, &font.lfOutPrecision,
+        &font.lfClipPrecision, &font.lfQuality, &font.lfPitchAndFamily}) {
+    ar.Exchange(*v);
+  }
+  ar.ExchangeBytes(font.lfFaceName);
+}
 
 void CDrawObj::Serialize(CArchive& ar) {
   ar.Exchange(m_position.left);

@@ -11,7 +11,14 @@
 #include "model/BlockTime.h"
 #include "model/BlockObj.h"
 #include "model/ConnectLineObj.h"
+#include "model/BitmapObj.h"
+#include "model/DrawAvi.h"
+#include "model/DrawElbow.h"
 #include "model/DrawObj.h"
+#include "model/DrawPoly.h"
+#include "model/DrawText.h"
+#include "model/ElementClasses.h"
+#include "model/ElementWnd.h"
 
 namespace nuvel {
 
@@ -37,6 +44,18 @@ void RegisterModelClasses() {
            NUVEL_RUNTIME_CLASS(CConnectLineObj),
            NUVEL_RUNTIME_CLASS(CDrawObj),
            NUVEL_RUNTIME_CLASS(CDrawRect),
+           NUVEL_RUNTIME_CLASS(CDrawPoly),
+           NUVEL_RUNTIME_CLASS(CBitmapObj),
+           NUVEL_RUNTIME_CLASS(CDrawText),
+           NUVEL_RUNTIME_CLASS(CDrawAvi),
+           NUVEL_RUNTIME_CLASS(CDrawElbow),
+           NUVEL_RUNTIME_CLASS(CElementWnd),
+           NUVEL_RUNTIME_CLASS(CRevolvewnd),
+           NUVEL_RUNTIME_CLASS(CRodwnd),
+           NUVEL_RUNTIME_CLASS(CSwitchwnd),
+           NUVEL_RUNTIME_CLASS(CCiculation_line),
+           NUVEL_RUNTIME_CLASS(CCurveChart),
+           NUVEL_RUNTIME_CLASS(CCharwnd),
        }) {
     registry.Register(cls);
   }

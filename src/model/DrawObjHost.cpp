@@ -1,0 +1,12 @@
+#include "model/DrawObjHost.h"
+
+#include "model/DrawObj.h"
+
+namespace nuvel {
+
+void AfterLoadDrawObjs(CObList<CDrawObj>& list, CEmulationHost* host) {
+  if (!host) return;
+  for (const auto& obj : list) obj->AfterLoad(*host);
+}
+
+}  // namespace nuvel

@@ -1,0 +1,29 @@
+#pragma once
+// What the drawing objects need from the emulation view once they are
+// loaded. Without a view (a file only read and written again) none of it
+// happens and the objects keep the values that were read.
+
+#include "base/Archive.h"
+#include "base/MessageHost.h"
+
+namespace nuvel {
+
+class CDrawAvi;
+class CDrawObj;
+
+class CEmulationHost {
+ public:
+  virtual ~CEmulationHost() = default;
+  virtual CMessageHost& Messages() = 0;
+  // Creates the animation control of an animation object: a visible,
+  // transparent child of the view with control id 1124 that plays by itself.
+  virtual void CreateAnimation(CDrawAvi& avi) = 0;
+  // Starts the view's element timer with this period; returns the timer id.
+  virtual int StartElementTimer(int intervalMs) = 0;
+};
+
+// The steps after loading, for every object of the list in order; nothing
+// when no view exists.
+void AfterLoadDrawObjs(CObList<CDrawObj>& list, CEmulationHost* host);
+
+}  // namespace nuvel
