@@ -1,0 +1,51 @@
+#pragma once
+// The serial-port communication library (Part 6.1) over QSerialPort: COM
+// port number n opens entry n - 1 of the port table at 9600 baud, 8 data
+// bits, 1 stop bit, no parity. Bytes that arrive are cut into 26-byte frames
+// re-synchronised on 0xAA; each complete frame is kept as the receive
+// buffer and announced to the receiver with wParam 26 through a queued call.
+// Modem dialling is not done: the dial string is kept only.
+
+#include <QSerialPort>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "comm/CommLibrary.h"
+#include "comm/FrameStream.h"
+
+namespace nuvel::comm {
+
+class CSerialLink : public ICommLibrary {
+ public:
+  CSerialLink();
+  ~CSerialLink() override;
+
+  void SetPortTable(std::vector<std::string> table) { m_table = std::move(table); }
+
+  void SetHandle(ICommReceiver* window, int messageId) override;
+  int Commopen(int port, int baud, int dataBits, int stopBits, int parity, int mode,
+               const char* dial) override;
+  void ShowDebugForm(uint8_t show) override { m_nDebugForm = show; }
+  int SendData(const uint8_t* frame) override;
+  int ReceiveData(uint8_t* buffer) override;
+  void CommClose() override;
+  void CreateResource() override {}
+  int CheckRece() override { return m_received.empty() ? 0 : 1; }
+
+  const std::string& Dial() const { return m_strDial; }
+
+ private:
+  void OnReadyRead();
+
+  std::unique_ptr<QSerialPort> m_port;
+  std::vector<std::string> m_table;
+  ICommReceiver* m_pReceiver = nullptr;
+  CFrameStream m_stream;
+  std::vector<uint8_t> m_received;
+  std::string m_strDial;
+  int m_nDebugForm = 0;
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+}  // namespace nuvel::comm
