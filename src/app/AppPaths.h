@@ -1,0 +1,68 @@
+#pragma once
+// Where every fixed file of the program lives on this machine. Read-only
+// files ("Flash.bmp", the help file, translations) are looked up beside the
+// executable, then in the installed data folder. Written files go beside the
+// executable when that folder is writable (portable use), otherwise into the
+// user's configuration and data folders. Nothing is written anywhere else.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace nuvel {
+
+// What the map is worked out from; FromSystem fills it for this process.
+struct CPathInputs {
+  std::filesystem::path exeFolder;
+  std::filesystem::path installDataFolder;  // may be empty
+  std::string home;
+  std::string xdgConfigHome;
+  std::string xdgDataHome;
+  std::string tmpDir;
+  bool exeFolderWritable = false;
+
+  static CPathInputs FromSystem(const std::filesystem::path& exeFolder,
+                                const std::filesystem::path& installDataFolder);
+};
+
+class CAppPaths {
+ public:
+  static CAppPaths Resolve(const CPathInputs& in);
+
+  // A read-only program file by name: the executable's folder first, then the
+  // installed data folder; empty when neither has it.
+  std::filesystem::path FindProgramFile(std::string_view name) const;
+
+  bool IsPortable() const { return m_bPortable; }
+  const std::filesystem::path& ProgramFolder() const { return m_pathProgram; }
+  // Folder of "debug.dbg" and "debugmsg.txt".
+  const std::filesystem::path& DebugFolder() const { return m_pathData; }
+  const std::filesystem::path& TempFolder() const { return m_pathTemp; }
+
+  std::filesystem::path ConfigIni() const { return m_pathConfig / "config.ini"; }
+  // The folder "TEMP" of the undo snapshots.
+  std::filesystem::path UndoFolder() const { return m_pathData / "TEMP"; }
+  // Stand-ins for the fixed drive-root files "c:\config.ini", "c:\VynLine.dat", "c:\Linedata.txt".
+  std::filesystem::path DriveCFolder() const { return m_pathUser / "c"; }
+  std::filesystem::path DriveCConfigIni() const { return DriveCFolder() / "config.ini"; }
+  std::filesystem::path LineTableFile() const { return DriveCFolder() / "VynLine.dat"; }
+  std::filesystem::path LineDumpFile() const { return DriveCFolder() / "Linedata.txt"; }
+  // Stand-in for "Config.ini" in the system folder.
+  std::filesystem::path WindowsFolder() const { return m_pathUser / "windows"; }
+  std::filesystem::path WindowsConfigIni() const { return WindowsFolder() / "Config.ini"; }
+  std::filesystem::path RunStateFile() const { return m_pathTemp / "vyn_status.dat"; }
+
+  // Creates the folders written into; false when one cannot be made.
+  bool CreateWritableFolders() const;
+
+ private:
+  std::filesystem::path m_pathProgram;
+  std::filesystem::path m_pathInstallData;
+  std::filesystem::path m_pathConfig;  // config.ini
+  std::filesystem::path m_pathData;    // debug switch and log, TEMP
+  std::filesystem::path m_pathUser;    // c/ and windows/
+  std::filesystem::path m_pathTemp;
+  bool m_bPortable = false;
+};
+
+}  // namespace nuvel

@@ -1,0 +1,75 @@
+#pragma once
+// Command numbers of the menus and toolbars. The platform's standard
+// commands start at 57600, the program's own at 32769 and 34100.
+
+namespace nuvel::cmd {
+
+// File
+constexpr int kFileNew = 57600;
+constexpr int kFileOpen = 57601;
+constexpr int kFileClose = 57602;
+constexpr int kFileSave = 57603;
+constexpr int kFileSaveAs = 57604;
+constexpr int kPageSetup = 57605;
+constexpr int kPrintSetup = 57606;
+constexpr int kPrint = 57607;
+constexpr int kPrintPreview = 57609;
+constexpr int kAppExit = 57665;
+constexpr int kAppAbout = 57664;
+// Edit and search
+constexpr int kEditDelete = 57632;
+constexpr int kEditCopy = 57634;
+constexpr int kEditCut = 57635;
+constexpr int kEditPaste = 57637;
+constexpr int kEditSelectAll = 57642;
+constexpr int kEditUndo = 57643;
+constexpr int kEditRedo = 57644;
+constexpr int kChangeBlockNumber = 32842;
+constexpr int kProperties = 32829;
+constexpr int kFindByName = 32776;
+constexpr int kFindByNumber = 32780;
+constexpr int kSetWexlType12 = 32827;
+// Placing from the palette (sent to the active view)
+constexpr int kPlaceBlock = 32769;
+// Lines
+constexpr int kLink = 32714;
+constexpr int kAutoRoute = 32819;
+constexpr int kManualRoute = 32821;
+constexpr int kConnectWithLine = 34806;
+constexpr int kConnectWithoutLine = 34805;
+constexpr int kConnectCutLine = 34807;
+// Controller
+constexpr int kConfiguration = 32773;
+constexpr int kDisconnect = 32775;
+constexpr int kReadFromController = 32771;
+constexpr int kWexlToPc = 32782;
+constexpr int kPcToWexl = 32781;
+constexpr int kMonitor = 32715;
+constexpr int kRun = 32712;
+constexpr int kStop = 32713;
+constexpr int kDiagnosis = 32785;
+constexpr int kChangeTime = 32798;  // shares its number with "Chinese Simplified"
+constexpr int kSummerTime = 32850;
+constexpr int kGetAddress = 32845;  // shares its number with the block-count pane
+constexpr int kChangeAddress = 32844;
+constexpr int kSetPassword = 32800;
+constexpr int kModifyOutputs = 32783;
+constexpr int kSimulation = 32710;
+constexpr int kExportLad = 32820;
+constexpr int kImportLad = 32822;
+// View
+constexpr int kWorkBox = 32824;
+constexpr int kAccessoriseToolbar = 32808;
+constexpr int kControllerToolbar = 32806;
+constexpr int kLogicView = 32804;
+constexpr int kEmulationView = 32803;
+constexpr int kFrameColor = 32834;
+// Help
+constexpr int kHelp = 34115;
+constexpr int kHelpContents = 32814;
+// Status bar panes
+constexpr int kPaneCtrl = 32843;
+constexpr int kPaneShift = 32846;
+constexpr int kPaneBlocks = 32845;
+
+}  // namespace nuvel::cmd

@@ -1,0 +1,69 @@
+#pragma once
+// Making new diagrams and opening diagram files: the steps the application
+// takes around the document, over the windows the shell keeps for it.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/ControllerTypeChoice.h"
+
+namespace nuvel {
+
+class CDocHost;
+class CVynDoc;
+
+// What the application's window side offers these steps. The shell
+// implements it with real frames; tests with a recorder.
+class CDiagramWindows {
+ public:
+  virtual ~CDiagramWindows() = default;
+  virtual int OpenDiagramCount() const = 0;
+  // The document of the active diagram window, or nullptr.
+  virtual CVynDoc* ActiveDocument() = 0;
+  // The standard close command on the active diagram.
+  virtual void CloseActiveDiagram() = 0;
+  // Stops the simulation and the online monitoring of a document when either runs.
+  virtual void StopSimulationAndMonitor(CVynDoc& doc) = 0;
+  // The controller-type dialog; nothing on Cancel.
+  virtual std::optional<CControllerTypeChoice> AskControllerType() = 0;
+  // Takes a document into its frames under a title, activates the editor
+  // view's frame and brings the views up to date.
+  virtual CVynDoc* ShowDocument(std::unique_ptr<CVynDoc> doc, const std::string& title,
+                                const std::filesystem::path& path) = 0;
+  // Repaints the views of a document after a change made outside them.
+  virtual void DocumentChanged(CVynDoc& doc) = 0;
+  // The Save command on the active diagram (the user names a new file at once).
+  virtual void SaveActiveDiagram() = 0;
+  // Remembers the inputs + outputs of the diagram last made or loaded.
+  virtual void SetTerminalCount(int count) = 0;
+  virtual CDocHost& DocHost() = 0;
+};
+
+// A controller read-back asks the next File New for a diagram of its size.
+struct CReadBackRequest {
+  bool m_bPending = false;
+  int m_nInputs = 0;
+  int m_nOutputs = 0;
+  int m_nProgramKind = 1;  // 0: the controller holds a ladder program
+};
+
+// Makes a diagram: with `ask` the controller-type dialog gives its size and
+// simulation type (Cancel makes nothing), otherwise the counts given and
+// simulation type 0. Titled "Untitled".
+CVynDoc* NewDiagram(CDiagramWindows& windows, bool ask, int inputs = 0, int outputs = 0);
+
+// File New: a pending read-back request makes its diagram without asking
+// (refused for a ladder program); otherwise the user is asked and then names
+// the file at once. With more than one diagram open the active one is closed
+// first.
+CVynDoc* FileNew(CDiagramWindows& windows, CReadBackRequest& request);
+
+// Opens a diagram file. With more than two diagrams open the active one is
+// closed first; the active diagram's simulation and monitoring stop. Once
+// shown, the diagram's lines are repaired from its link codes. A missing
+// file gives nothing; a file that cannot be read is reported.
+CVynDoc* OpenDiagramFile(CDiagramWindows& windows, const std::filesystem::path& path);
+
+}  // namespace nuvel

@@ -1,0 +1,74 @@
+#include "app/FrameCommands.h"
+
+#include "app/CommandIds.h"
+#include "app/Language.h"
+
+namespace nuvel {
+
+namespace {
+
+// Controller commands need an open line and no simulation.
+bool ControllerFree(const CFrameState& s) {
+  return s.lineOpen && !s.simulating;
+}
+
+// Enabled while no operation is marked, or while the command's own one is.
+bool MarkAllows(const CFrameState& s, int own) {
+  return s.mark == marks::kNone || (own != marks::kNone && s.mark == own);
+}
+
+CCommandUi Enabled(bool enabled, bool checked = false) {
+  return {enabled, checked, {}};
+}
+
+}  // namespace
+
+std::optional<CCommandUi> FrameCommandUi(int command, const CFrameState& s) {
+  switch (command) {
+    case cmd::kConfiguration:
+      return Enabled(!s.lineOpen);
+    case cmd::kDisconnect:
+      return Enabled(s.lineOpen);
+    case cmd::kReadFromController:
+      return Enabled(ControllerFree(s));
+    case cmd::kWexlToPc:
+    case cmd::kChangeAddress:
+      return Enabled(ControllerFree(s) && MarkAllows(s, marks::kNone));
+    case cmd::kMonitor:
+      return Enabled(ControllerFree(s) && s.documentViewActive && MarkAllows(s, marks::kMonitor),
+                     s.monitoring);
+    // The editor view's controller commands follow the same mark rule.
+    case cmd::kRun:
+      return Enabled(ControllerFree(s) && MarkAllows(s, marks::kRun));
+    case cmd::kStop:
+      return Enabled(ControllerFree(s) && MarkAllows(s, marks::kStop));
+    case cmd::kDiagnosis:
+      return Enabled(ControllerFree(s) && MarkAllows(s, marks::kDiagnosis));
+    case cmd::kWorkBox:
+    case cmd::kAccessoriseToolbar:
+      return Enabled(true, s.workBoxShown);
+    case cmd::kControllerToolbar:
+      return Enabled(true, s.controllerToolbarShown);
+    case cmd::kLogicView:
+      return CCommandUi{s.documentOpen, false,
+                        s.logicViewShown ? "Close Logic View" : "Open Logic View"};
+    case cmd::kEmulationView:
+      return CCommandUi{s.documentOpen, false,
+                        s.emulationViewShown ? "Close Emulation View" : "Open Emulation View"};
+    case cmd::kFrameColor:
+    case cmd::kHelpContents:
+      return Enabled(true);
+    default:
+      break;
+  }
+  if (const CLanguageInfo* l = FindLanguageByCommand(command))
+    return Enabled(IsLanguageItemEnabled(s.languageIndex), s.languageIndex == l->index);
+  return std::nullopt;
+}
+
+bool BlockPaneEnabled(const CFrameState& s) {
+  if (!s.editorViewActive) return true;
+  return ControllerFree(s) && MarkAllows(s, marks::kNone);
+}
+
+}  // namespace nuvel

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "app/AppPaths.h"
+
+namespace nuvel {
+namespace {
+
+namespace fs = std::filesystem;
+using test::CTempDir;
+using test::WriteText;
+
+CPathInputs Inputs(bool writable) {
+  CPathInputs in;
+  in.exeFolder = "/opt/nuvel/bin";
+  in.installDataFolder = "/opt/nuvel/share/nuvel";
+  in.home = "/home/ann";
+  in.exeFolderWritable = writable;
+  return in;
+}
+
+TEST(AppPaths, AWritableProgramFolderKeepsTheProgramsOwnFiles) {
+  const CAppPaths p = CAppPaths::Resolve(Inputs(true));
+  EXPECT_TRUE(p.IsPortable());
+  EXPECT_EQ(p.ConfigIni(), fs::path("/opt/nuvel/bin/config.ini"));
+  EXPECT_EQ(p.DebugFolder(), fs::path("/opt/nuvel/bin"));
+  EXPECT_EQ(p.UndoFolder(), fs::path("/opt/nuvel/bin/TEMP"));
+  // The stand-ins for fixed system paths stay per user.
+  EXPECT_EQ(p.DriveCConfigIni(), fs::path("/home/ann/.local/share/nuvel/c/config.ini"));
+  EXPECT_EQ(p.WindowsConfigIni(), fs::path("/home/ann/.local/share/nuvel/windows/Config.ini"));
+}
+
+TEST(AppPaths, AReadOnlyProgramFolderSendsWritesToTheUserFolders) {
+  const CAppPaths p = CAppPaths::Resolve(Inputs(false));
+  EXPECT_FALSE(p.IsPortable());
+  EXPECT_EQ(p.ConfigIni(), fs::path("/home/ann/.config/nuvel/config.ini"));
+  EXPECT_EQ(p.DebugFolder(), fs::path("/home/ann/.local/share/nuvel"));
+  EXPECT_EQ(p.UndoFolder(), fs::path("/home/ann/.local/share/nuvel/TEMP"));
+  EXPECT_EQ(p.LineTableFile(), fs::path("/home/ann/.local/share/nuvel/c/VynLine.dat"));
+  EXPECT_EQ(p.LineDumpFile(), fs::path("/home/ann/.local/share/nuvel/c/Linedata.txt"));
+  EXPECT_EQ(p.RunStateFile(), fs::path("/tmp/vyn_status.dat"));
+}
+
+TEST(AppPaths, XdgVariablesCountOnlyWhenAbsolute) {
+  CPathInputs in = Inputs(false);
+  in.xdgConfigHome = "/x/conf";
+  in.xdgDataHome = "relative/data";
+  in.tmpDir = "/var/tmp";
+  const CAppPaths p = CAppPaths::Resolve(in);
+  EXPECT_EQ(p.ConfigIni(), fs::path("/x/conf/nuvel/config.ini"));
+  EXPECT_EQ(p.DebugFolder(), fs::path("/home/ann/.local/share/nuvel"));
+  EXPECT_EQ(p.TempFolder(), fs::path("/var/tmp"));
+}
+
+TEST(AppPaths, ProgramFilesAreFoundBesideTheProgramThenInTheDataFolder) {
+  CTempDir dir;
+  fs::create_directories(dir / "bin");
+  fs::create_directories(dir / "share");
+  WriteText(dir / "bin/Flash.bmp", "x");
+  WriteText(dir / "share/Flash.bmp", "x");
+  WriteText(dir / "share/Nuvel Help.pdf", "x");
+  CPathInputs in = Inputs(false);
+  in.exeFolder = dir / "bin";
+  in.installDataFolder = dir / "share";
+  const CAppPaths p = CAppPaths::Resolve(in);
+  EXPECT_EQ(p.FindProgramFile("Flash.bmp"), dir / "bin/Flash.bmp");
+  EXPECT_EQ(p.FindProgramFile("Nuvel Help.pdf"), dir / "share/Nuvel Help.pdf");
+  EXPECT_EQ(p.FindProgramFile("about.avi"), fs::path());
+}
+
+TEST(AppPaths, TheSystemInputsProbeWhetherTheProgramFolderIsWritable) {
+  CTempDir dir;
+  EXPECT_TRUE(CPathInputs::FromSystem(dir.Path(), {}).exeFolderWritable);
+  EXPECT_FALSE(CPathInputs::FromSystem(dir / "absent", {}).exeFolderWritable);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 0);
+}
+
+TEST(AppPaths, WritableFoldersAreCreated) {
+  CTempDir dir;
+  CPathInputs in = Inputs(false);
+  in.home = dir.Path().string();
+  const CAppPaths p = CAppPaths::Resolve(in);
+  ASSERT_TRUE(p.CreateWritableFolders());
+  EXPECT_TRUE(fs::is_directory(p.ConfigIni().parent_path()));
+  EXPECT_TRUE(fs::is_directory(p.DriveCFolder()));
+  EXPECT_TRUE(fs::is_directory(p.WindowsFolder()));
+}
+
+}  // namespace
+}  // namespace nuvel
