@@ -66,7 +66,8 @@ class CManualScheduler : public CScheduler {
     for (;;) {
       auto next = m_timers.end();
       for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
-        if (it->second.due <= target && (next == m_timers.end() || it->second.due < next->second.due)) {
+        if (it->second.due <= target &&
+            (next == m_timers.end() || it->second.due < next->second.due)) {
           next = it;
         }
       }

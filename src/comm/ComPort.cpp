@@ -6,13 +6,14 @@
 
 namespace nuvel::comm {
 
-CComPort::CComPort(ICommLibrary* first, ICommLibrary* second)
-    : m_pFirst(first), m_pSecond(second) {
+CComPort::CComPort(ICommLibrary* first, ICommLibrary* second) : m_pFirst(first), m_pSecond(second) {
   if (m_pFirst) m_pFirst->CreateResource();
   if (m_pSecond) m_pSecond->CreateResource();
 }
 
-CComPort::~CComPort() { Close(); }
+CComPort::~CComPort() {
+  Close();
+}
 
 void CComPort::SetHandle(ICommReceiver* window, int messageId) {
   if (m_pFirst) m_pFirst->SetHandle(window, messageId);

@@ -27,9 +27,9 @@ class CComPort {
   // dial string, then "ShowDebugForm" with the debug-window setting.
   // Returns true when the line is open.
   bool Open(int port);
-  int Send(const uint8_t* frame);     // 26 when accepted
-  int Receive(uint8_t* buffer);       // 30-byte buffer, zero-filled first
-  void Close();                       // "CommClose", "ShowDebugForm" 0, on both
+  int Send(const uint8_t* frame);  // 26 when accepted
+  int Receive(uint8_t* buffer);    // 30-byte buffer, zero-filled first
+  void Close();                    // "CommClose", "ShowDebugForm" 0, on both
 
   int m_nMode = 2;
   std::string m_strDial;

@@ -27,8 +27,8 @@ struct CCommImage {
   std::array<std::array<uint8_t, kConnectionSize>, kConnectionSlots> arConnections{};
   std::array<uint8_t, 20> byTerminalConfig{};
   std::array<uint8_t, 20> byReadBack{};  // settings chunk read back
-  int nRecordCounter = 0;  // after a build: number of the record after the last
-  int nConnectionCount = 0;  // indirect connection lines plus 1
+  int nRecordCounter = 0;                // after a build: number of the record after the last
+  int nConnectionCount = 0;              // indirect connection lines plus 1
   int nNoLayout = 0;
   int nRecordsRead = 0;      // block records read back
   int nConnectionsRead = 0;  // connection records read back
@@ -37,7 +37,7 @@ struct CCommImage {
 
   // Empty connection record: FF FF FF 00 00 00 00.
   static constexpr std::array<uint8_t, kConnectionSize> kEmptyConnection = {0xFF, 0xFF, 0xFF, 0,
-                                                                             0,    0,    0};
+                                                                            0,    0,    0};
   // Clears what a read fills (Part 6.4, read step 1).
   void ClearForRead() {
     for (auto& r : arRecords) r.fill(0);

@@ -13,11 +13,13 @@ namespace nuvel::comm {
 std::string ProgressText(int kind, int count) {
   switch (kind) {
     case 1:
-      return std::string(LoadString(ids::kReading)) + StrFormat(LoadString(ids::kFramesComplete), count);
+      return std::string(LoadString(ids::kReading)) +
+             StrFormat(LoadString(ids::kFramesComplete), count);
     case 2:
       return LoadString(ids::kReadingError);
     case 4:
-      return std::string(LoadString(ids::kWriting)) + StrFormat(LoadString(ids::kFramesComplete), count);
+      return std::string(LoadString(ids::kWriting)) +
+             StrFormat(LoadString(ids::kFramesComplete), count);
     case 5:
       return LoadString(ids::kWritingError);
     case 7:
@@ -33,8 +35,7 @@ std::string ProgressText(int kind, int count) {
   }
 }
 
-CCommWnd::CCommWnd(CScheduler& scheduler, CComPort& port, CCommHost& host,
-                   CMessageHost& messages)
+CCommWnd::CCommWnd(CScheduler& scheduler, CComPort& port, CCommHost& host, CMessageHost& messages)
     : m_scheduler(scheduler),
       m_port(port),
       m_host(host),
@@ -129,8 +130,12 @@ void CCommWnd::FinishStep(int progressKind) {
   if (mark == mark::kRun || mark == mark::kStop) m_host.SetOperationMark(mark::kNone);
 }
 
-void CCommWnd::ShowText(const std::string& text, MsgIcon icon) { m_messages.ShowText(text, icon); }
-void CCommWnd::ShowId(int id, MsgIcon icon) { m_messages.ShowId(id, icon); }
+void CCommWnd::ShowText(const std::string& text, MsgIcon icon) {
+  m_messages.ShowText(text, icon);
+}
+void CCommWnd::ShowId(int id, MsgIcon icon) {
+  m_messages.ShowId(id, icon);
+}
 
 void CCommWnd::WriteStatusFile(bool run) {
   const std::filesystem::path path = m_statusFolder / "vyn_status.dat";

@@ -18,9 +18,9 @@
 
 #include "base/MessageHost.h"
 #include "base/Scheduler.h"
+#include "comm/ComPort.h"
 #include "comm/CommHost.h"
 #include "comm/CommImage.h"
-#include "comm/ComPort.h"
 #include "comm/RuleC.h"
 #include "comm/RuleF.h"
 
@@ -137,7 +137,7 @@ class CCommWnd : public ICommReceiver {
   int m_nVoiceMode = 0;
   int m_nComPort = 2;
   int m_nMode = 2;
-  int m_nStation = 0;        // current station address
+  int m_nStation = 0;  // current station address
   int m_nNewStation = 0;
   int m_nDialogStation = 0;  // entered in the Configuration dialog (direct frames)
   int m_nShowDebugForm = 0;
@@ -155,9 +155,9 @@ class CCommWnd : public ICommReceiver {
   int m_nCodePageCheck = -1;  // 1 passed, 0 failed, -1 not asked
   std::string m_strError;
   std::filesystem::path m_statusFolder;  // where "vyn_status.dat" goes
-  Frame m_clockConfirm{};               // the reply of the clock confirmation read
-  int m_nDirectOutputBits = 0;          // byte 19 of the direct output read
-  SYSTEMTIME m_stDirectClock;           // the clock of the direct clock read
+  Frame m_clockConfirm{};                // the reply of the clock confirmation read
+  int m_nDirectOutputBits = 0;           // byte 19 of the direct output read
+  SYSTEMTIME m_stDirectClock;            // the clock of the direct clock read
 
   static constexpr int kReceiveMessageId = 0xC0DE;  // "CommDLLReceiveData"
   static constexpr int kTimeoutMs = 1000;

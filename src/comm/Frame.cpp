@@ -19,7 +19,9 @@ void PutBcd4(uint8_t* out, int value) {
   out[1] = ToBcd(value % 100);
 }
 
-int GetBcd4(const uint8_t* in) { return FromBcd(in[0]) * 100 + FromBcd(in[1]); }
+int GetBcd4(const uint8_t* in) {
+  return FromBcd(in[0]) * 100 + FromBcd(in[1]);
+}
 
 double DecodeVersion(uint8_t whole, uint8_t fraction) {
   double f = fraction;

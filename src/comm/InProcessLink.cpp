@@ -8,7 +8,9 @@ namespace nuvel::comm {
 CInProcessLink::CInProcessLink(CScheduler& scheduler, CVirtualWexl* controller)
     : m_scheduler(scheduler), m_pController(controller) {}
 
-CInProcessLink::~CInProcessLink() { CommClose(); }
+CInProcessLink::~CInProcessLink() {
+  CommClose();
+}
 
 void CInProcessLink::SetHandle(ICommReceiver* window, int messageId) {
   m_pReceiver = window;

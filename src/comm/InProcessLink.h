@@ -30,7 +30,8 @@ class CInProcessLink : public ICommLibrary {
   void CreateResource() override { ++m_nCreateResource; }
   int CheckRece() override { return static_cast<int>(m_received.size()); }
 
-  // Puts bytes in the receive buffer (replacing what is there) and posts the notification with wParam.
+  // Puts bytes in the receive buffer (replacing what is there) and posts the notification with
+  // wParam.
   void Inject(std::span<const uint8_t> bytes, int wParam = kFrameSize);
   // Posts a notification without data.
   void Notify(int wParam);
@@ -38,8 +39,8 @@ class CInProcessLink : public ICommLibrary {
   bool IsOpen() const { return m_bOpen; }
 
   // Settings and records for tests.
-  int m_nLatencyMs = 30;   // line time of a request and its reply
-  bool m_bAvailable = true;  // false: Commopen fails
+  int m_nLatencyMs = 30;      // line time of a request and its reply
+  bool m_bAvailable = true;   // false: Commopen fails
   bool m_bAcceptSend = true;  // false: SendData returns 0
   std::vector<Frame> m_sent;
   int m_nOpenPort = 0;

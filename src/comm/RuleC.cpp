@@ -50,15 +50,21 @@ CRequestParams RunStop(bool run) {
 CRequestParams WriteRecord(int n, std::span<const uint8_t> record20) {
   return WithData(req::kWriteRecord, n, record20);
 }
-CRequestParams ReadRecord(int n) { return WithIndex(req::kReadRecord, n); }
+CRequestParams ReadRecord(int n) {
+  return WithIndex(req::kReadRecord, n);
+}
 CRequestParams WritePosition(int n, std::span<const uint8_t> position4) {
   return WithData(req::kWritePosition, n, position4.first(std::min<size_t>(4, position4.size())));
 }
-CRequestParams ReadPosition(int n) { return WithIndex(req::kReadPosition, n); }
+CRequestParams ReadPosition(int n) {
+  return WithIndex(req::kReadPosition, n);
+}
 CRequestParams WriteComment(int k, std::span<const uint8_t> chunk20) {
   return WithData(req::kWriteComment, k, chunk20);
 }
-CRequestParams ReadComment(int k) { return WithIndex(req::kReadComment, k); }
+CRequestParams ReadComment(int k) {
+  return WithIndex(req::kReadComment, k);
+}
 
 CRequestParams SetFreeOutput(int output, bool on) {
   CRequestParams p = WithIndex(req::kSetFreeOutput, output);
@@ -91,7 +97,9 @@ CRequestParams WriteSettings(int codePageMarker, int hardwareByte, int zoomPerce
   return p;
 }
 
-CRequestParams ReadConnections(int k) { return WithIndex(req::kReadConnections, k); }
+CRequestParams ReadConnections(int k) {
+  return WithIndex(req::kReadConnections, k);
+}
 
 CRequestParams WriteConnections(int k, std::span<const uint8_t> recordK,
                                 std::span<const uint8_t> recordK1) {

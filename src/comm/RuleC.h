@@ -51,12 +51,12 @@ constexpr int kReadFirstMessages = 4112;
 // One request: its code and every parameter a request of Part 6.2 carries.
 struct CRequestParams {
   int nRequest = req::kNone;
-  int nIndex = 0;    // record n (1-128), comment slot k, connection pair k, output number
-  int nValue = 0;    // run/stop byte, byte written, on flag, sub-function, first message in,
-                     // code-page marker, incoming switch
-  int nValue2 = 0;   // sub-function value, first message out, hardware byte, dial-out switch
-  int nValue3 = 0;   // zoom times 100
-  int nAddress = 0;  // target of requests 145 and 149
+  int nIndex = 0;      // record n (1-128), comment slot k, connection pair k, output number
+  int nValue = 0;      // run/stop byte, byte written, on flag, sub-function, first message in,
+                       // code-page marker, incoming switch
+  int nValue2 = 0;     // sub-function value, first message out, hardware byte, dial-out switch
+  int nValue3 = 0;     // zoom times 100
+  int nAddress = 0;    // target of requests 145 and 149
   int nPassword1 = 0;  // old password (109), incoming-call password (4103)
   int nPassword2 = 0;  // new password (109), dial-out password (4103)
   SYSTEMTIME stClock;  // request 117
@@ -112,9 +112,9 @@ class CVYNRuleC {
   std::array<bool, 32> m_bStep{};  // step-done flags of the long sequences
 
   // Parameters of the write and read sequences kept for Part 6.4.
-  int m_nPassword = 0;         // entered password
-  bool m_bRunAfter = false;    // "Run after write" / "Run after read"
-  int m_nHardwareByte = 0;     // sent with the display settings
+  int m_nPassword = 0;       // entered password
+  bool m_bRunAfter = false;  // "Run after write" / "Run after read"
+  int m_nHardwareByte = 0;   // sent with the display settings
   int m_nZoomPercent = 100;
 
  private:

@@ -20,37 +20,68 @@ int CommentSlotAddress(int k) {
 
 int RequestFunctionCode(int request) {
   switch (request) {
-    case req::kReadModel: return 2;
-    case req::kChangePassword: return 3;
-    case req::kReadPassword: return 4;
-    case req::kSetClock: return 7;
-    case req::kReadStatus: return 9;
-    case req::kReadLayoutFlag: return 10;
-    case req::kRunStop: return 11;
-    case req::kReadRunState: return 12;
-    case req::kWriteRecord: return 13;
-    case req::kReadRecord: return 14;
-    case req::kWritePosition: return 15;
-    case req::kReadPosition: return 16;
-    case req::kWriteComment: return 17;
-    case req::kReadComment: return 18;
-    case req::kSetFreeOutput: return 19;
-    case req::kReadMonitor: return 20;
-    case req::kWriteByte: return 21;
-    case req::kWriteTerminalConfig: return 13;
-    case req::kReadArea: return 14;
-    case req::kAskStation: return 14;
-    case req::kWriteSettings: return 13;
-    case req::kReadSettings: return 14;
-    case req::kReadConnections: return 14;
-    case req::kWriteConnections: return 13;
-    case req::kVoiceSetting: return 175;
-    case req::kVoiceVersion: return 92;
-    case req::kReadVoicePasswords: return 25;
-    case req::kWriteVoicePasswords: return 24;
-    case req::kWriteFirstMessages: return 27;
-    case req::kReadFirstMessages: return 28;
-    default: return -1;
+    case req::kReadModel:
+      return 2;
+    case req::kChangePassword:
+      return 3;
+    case req::kReadPassword:
+      return 4;
+    case req::kSetClock:
+      return 7;
+    case req::kReadStatus:
+      return 9;
+    case req::kReadLayoutFlag:
+      return 10;
+    case req::kRunStop:
+      return 11;
+    case req::kReadRunState:
+      return 12;
+    case req::kWriteRecord:
+      return 13;
+    case req::kReadRecord:
+      return 14;
+    case req::kWritePosition:
+      return 15;
+    case req::kReadPosition:
+      return 16;
+    case req::kWriteComment:
+      return 17;
+    case req::kReadComment:
+      return 18;
+    case req::kSetFreeOutput:
+      return 19;
+    case req::kReadMonitor:
+      return 20;
+    case req::kWriteByte:
+      return 21;
+    case req::kWriteTerminalConfig:
+      return 13;
+    case req::kReadArea:
+      return 14;
+    case req::kAskStation:
+      return 14;
+    case req::kWriteSettings:
+      return 13;
+    case req::kReadSettings:
+      return 14;
+    case req::kReadConnections:
+      return 14;
+    case req::kWriteConnections:
+      return 13;
+    case req::kVoiceSetting:
+      return 175;
+    case req::kVoiceVersion:
+      return 92;
+    case req::kReadVoicePasswords:
+      return 25;
+    case req::kWriteVoicePasswords:
+      return 24;
+    case req::kWriteFirstMessages:
+      return 27;
+    case req::kReadFirstMessages:
+      return 28;
+    default:
+      return -1;
   }
 }
 
@@ -171,9 +202,15 @@ int CVYNRuleF::BuildFrame(const CRequestParams& p) {
   return kFrameSize;
 }
 
-Frame CVYNRuleF::ReadClockFrame(int station) { return MakeFrame(station, 8, {}, 0); }
-Frame CVYNRuleF::ReadOutputsFrame(int station) { return MakeFrame(station, 9, {}, 0); }
-Frame CVYNRuleF::VersionEnquiryFrame(int station) { return MakeFrame(station, 92, {}, 0); }
+Frame CVYNRuleF::ReadClockFrame(int station) {
+  return MakeFrame(station, 8, {}, 0);
+}
+Frame CVYNRuleF::ReadOutputsFrame(int station) {
+  return MakeFrame(station, 9, {}, 0);
+}
+Frame CVYNRuleF::VersionEnquiryFrame(int station) {
+  return MakeFrame(station, 92, {}, 0);
+}
 Frame CVYNRuleF::ClockConfirmReadFrame(int station) {
   return MakeFrame(station, 14, {}, addr::kClockConfirm);
 }
@@ -232,8 +269,8 @@ CReply CVYNRuleF::Decode() {
       m_nStoredPassword = GetBcd4(&r[3]);
       uint8_t entered[2];
       PutBcd4(entered, m_nEnteredPassword);
-      const bool match = (entered[0] == r[3] && entered[1] == r[4]) ||
-                         m_nEnteredPassword == kMasterPassword;
+      const bool match =
+          (entered[0] == r[3] && entered[1] == r[4]) || m_nEnteredPassword == kMasterPassword;
       reply.nOut = match ? 1 : 0;
       break;
     }

@@ -78,13 +78,13 @@ class CVYNRuleF {
 
   int m_nStation = 0;
   int m_nReplyCount = 0;
-  int m_nOemCodePage = 1252;  // the PC's OEM code page for the settings check
+  int m_nOemCodePage = 1252;   // the PC's OEM code page for the settings check
   int m_nEnteredPassword = 0;  // compared by reply 4
   int m_nStoredPassword = -1;  // from reply 4
 
   // What the replies taught about the controller.
   HardwareModel m_model;
-  int m_nInputs = 12;   // kept input count (reply 2, replaced by reply 9)
+  int m_nInputs = 12;     // kept input count (reply 2, replaced by reply 9)
   int m_nDiagInputs = 0;  // diagnosis input figure
   int m_nRunning = -1;    // 1 running, 0 stopped, -1 unknown
   std::array<uint8_t, 20> m_byStatus{};

@@ -65,7 +65,9 @@ bool CVirtualWexl::Chance(int percent) {
   return d(m_random) < percent;
 }
 
-SYSTEMTIME CVirtualWexl::Clock() const { return SystemTimeFromSeconds(m_now() + m_nClockOffset); }
+SYSTEMTIME CVirtualWexl::Clock() const {
+  return SystemTimeFromSeconds(m_now() + m_nClockOffset);
+}
 
 void CVirtualWexl::SetClock(const SYSTEMTIME& st) {
   m_nClockOffset = SecondsFromSystemTime(st) - m_now();
@@ -75,7 +77,9 @@ Frame CVirtualWexl::MakeReply(int function, std::span<const uint8_t> data, int a
   return MakeFrame(m_nStation, function, data, address);
 }
 
-Frame CVirtualWexl::Done(int address) const { return MakeReply(253, {}, address); }
+Frame CVirtualWexl::Done(int address) const {
+  return MakeReply(253, {}, address);
+}
 
 void CVirtualWexl::FillStatus(std::span<uint8_t, 20> s) const {
   std::fill(s.begin(), s.end(), 0);

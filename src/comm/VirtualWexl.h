@@ -81,11 +81,11 @@ class CVirtualWexl {
   bool m_bRunning = false;
   bool m_bNoLayout = false;
   // Inputs, outputs and relays the controller keeps itself.
-  uint16_t m_nInputBits = 0;                 // bit k = I(k+1)
-  std::array<uint8_t, 12> m_byAnalog{};      // tenths of a volt, I1..I12
-  uint8_t m_nOutputBits = 0;                 // bit k = Q(k+1)
-  std::array<uint8_t, 16> m_byRelays{};      // monitor bytes 30-45
-  IIoStateProvider* m_pIo = nullptr;         // hook for the simulation engine
+  uint16_t m_nInputBits = 0;             // bit k = I(k+1)
+  std::array<uint8_t, 12> m_byAnalog{};  // tenths of a volt, I1..I12
+  uint8_t m_nOutputBits = 0;             // bit k = Q(k+1)
+  std::array<uint8_t, 16> m_byRelays{};  // monitor bytes 30-45
+  IIoStateProvider* m_pIo = nullptr;     // hook for the simulation engine
   // Voice module.
   uint8_t m_nVoiceWhole = 2, m_nVoiceFraction = 1;  // version 2.1
   bool m_bIncomingPasswordOn = true, m_bDialOutPasswordOn = true;
@@ -105,7 +105,9 @@ class CVirtualWexl {
  private:
   Frame MakeReply(int function, std::span<const uint8_t> data, int address) const;
   Frame Done(int address) const;
-  bool InRange(int address, int size) const { return address >= 0 && address + size <= kMemorySize; }
+  bool InRange(int address, int size) const {
+    return address >= 0 && address + size <= kMemorySize;
+  }
   void FillStatus(std::span<uint8_t, 20> status) const;
   bool Chance(int percent);
 

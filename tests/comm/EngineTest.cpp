@@ -54,7 +54,8 @@ class EngineTest : public ::testing::Test {
     wexl.m_nStation = 0;
     wexl.m_now = [] { return int64_t{1'700'000'000}; };
     folder = std::filesystem::temp_directory_path() /
-             ("nuvel_engine_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("nuvel_engine_" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(folder);
     engine.m_statusFolder = folder;
   }

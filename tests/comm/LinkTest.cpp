@@ -90,8 +90,9 @@ TEST(PortTable, DevicesByKindAndNumberThenConfiguredNames) {
   for (const char* name : {"ttyUSB0", "ttyS10", "ttyS2", "ttyACM0", "ttyS1", "tty0", "ttySx"}) {
     std::ofstream(dir / name) << "";
   }
-  const auto table = ListPorts({"/dev/pts/7", (dir / "ttyS2").string()}, dir.string(),
-                               [](const std::string& p) { return p.find("ttyS1") == std::string::npos; });
+  const auto table =
+      ListPorts({"/dev/pts/7", (dir / "ttyS2").string()}, dir.string(),
+                [](const std::string& p) { return p.find("ttyS1") == std::string::npos; });
   const std::vector<std::string> expected = {(dir / "ttyS2").string(), (dir / "ttyUSB0").string(),
                                              (dir / "ttyACM0").string(), "/dev/pts/7"};
   EXPECT_EQ(table, expected);

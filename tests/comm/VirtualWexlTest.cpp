@@ -203,8 +203,12 @@ TEST_F(VirtualWexlTest, DamagedOrForeignFramesGetNoReply) {
 TEST(VirtualWexlFaults, SharesFollowTheSeedDeterministically) {
   auto run = [](uint32_t seed) {
     CVirtualWexl w;
-    w.SetFaults({.nDropPercent = 30, .nCorruptPercent = 20, .nBusyPercent = 10, .nBusyCode = 251,
-                 .nDelayMs = 5, .nSeed = seed});
+    w.SetFaults({.nDropPercent = 30,
+                 .nCorruptPercent = 20,
+                 .nBusyPercent = 10,
+                 .nBusyCode = 251,
+                 .nDelayMs = 5,
+                 .nSeed = seed});
     std::vector<int> outcome;
     const Frame req = MakeFrame(0, 12, {}, 0);
     for (int i = 0; i < 1000; ++i) {

@@ -41,13 +41,15 @@ std::string Execute(comm::CVirtualWexl& wexl, const std::string& line, bool& qui
   if (cmd == "in") {
     if (!(in >> n >> v) || n < 1 || n > 12) return "usage: in N 0|1 (N 1-12)";
     const auto bit = static_cast<uint16_t>(1u << (n - 1));
-    wexl.m_nInputBits = static_cast<uint16_t>(v ? (wexl.m_nInputBits | bit) : (wexl.m_nInputBits & ~bit));
+    wexl.m_nInputBits =
+        static_cast<uint16_t>(v ? (wexl.m_nInputBits | bit) : (wexl.m_nInputBits & ~bit));
     return "I" + std::to_string(n) + " = " + (v ? "1" : "0");
   }
   if (cmd == "analog") {
     if (!(in >> n >> v) || n < 1 || n > 12 || v < 0 || v > 255) return "usage: analog N V";
     wexl.m_byAnalog[static_cast<size_t>(n - 1)] = static_cast<uint8_t>(v);
-    return "I" + std::to_string(n) + " = " + std::to_string(v / 10) + "." + std::to_string(v % 10) + " V";
+    return "I" + std::to_string(n) + " = " + std::to_string(v / 10) + "." + std::to_string(v % 10) +
+           " V";
   }
   if (cmd == "inputs") {
     std::ostringstream out;
@@ -59,7 +61,8 @@ std::string Execute(comm::CVirtualWexl& wexl, const std::string& line, bool& qui
   if (cmd == "setout") {
     if (!(in >> n >> v) || n < 1 || n > 8) return "usage: setout N 0|1 (N 1-8)";
     const auto bit = static_cast<uint8_t>(1u << (n - 1));
-    wexl.m_nOutputBits = static_cast<uint8_t>(v ? (wexl.m_nOutputBits | bit) : (wexl.m_nOutputBits & ~bit));
+    wexl.m_nOutputBits =
+        static_cast<uint8_t>(v ? (wexl.m_nOutputBits | bit) : (wexl.m_nOutputBits & ~bit));
     return OutputsLine(wexl);
   }
   if (cmd == "relay") {

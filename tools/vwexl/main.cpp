@@ -24,7 +24,9 @@
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
+void OnSignal(int) {
+  g_stop = 1;
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -142,8 +144,8 @@ int main(int argc, char** argv) {
           const nuvel::comm::CAnswer answer = wexl.Answer(*frame);
           if (verbose) std::fprintf(stderr, "<- %s\n", Hex(*frame).c_str());
           if (answer.bReply) {
-            pending.push_back({Clock::now() + std::chrono::milliseconds(answer.nDelayMs),
-                               answer.frame});
+            pending.push_back(
+                {Clock::now() + std::chrono::milliseconds(answer.nDelayMs), answer.frame});
           } else if (verbose) {
             std::fprintf(stderr, "   (no reply)\n");
           }

@@ -17,7 +17,9 @@ CSerialLink::~CSerialLink() {
   CommClose();
 }
 
-void CSerialLink::SetHandle(ICommReceiver* window, int) { m_pReceiver = window; }
+void CSerialLink::SetHandle(ICommReceiver* window, int) {
+  m_pReceiver = window;
+}
 
 int CSerialLink::Commopen(int port, int baud, int dataBits, int stopBits, int parity, int,
                           const char* dial) {
