@@ -1,5 +1,5 @@
 #pragma once
-// CComPort (Part 6.1): the two communication library slots ("Comm32Dll" and
+// CComPort: the two communication library slots ("Comm32Dll" and
 // "VYNcomm") and the routing of the calls between them. A missing library
 // leaves its slot empty; calls to it are skipped and "Commopen" fails.
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the communication engine (Part 6.3) asks of the main frame: progress
+// What the communication engine asks of the main frame: progress
 // (message 1141), results ready (application message 3), the current
 // operation mark, the progress dialog, the operations' dialogs and the
 // application-wide values the replies set. The shell implements it with the
@@ -81,13 +81,13 @@ class CCommHost {
   virtual void ShowSetTimeDialog(const SYSTEMTIME& clock) = 0;
 
   // Application-wide values set by replies.
-  virtual void SetProgramKindReadBack(int kind) = 0;  // 0 ladder program (Part 6.4)
+  virtual void SetProgramKindReadBack(int kind) = 0;  // 0 ladder program
   virtual void SetVoiceVersion(double version, bool known) = 0;
   // A direct read (clock or output state) or a clock step was answered.
   virtual void DirectRequestAnswered() = 0;
 };
 
-// The status-bar text the main frame shows for a progress kind (Part 1.2).
+// The status-bar text the main frame shows for a progress kind.
 std::string ProgressText(int kind, int count);
 
 }  // namespace nuvel::comm

@@ -1,9 +1,9 @@
 #pragma once
-// The part of the controller program image (Part 5.2) that the communication
+// The part of the controller program image that the communication
 // engine reads for a write and fills on a read: record slots with code,
 // position and comment, indirect connection records, the terminal
 // configuration, the settings chunk read back, the counters and flags, and
-// the monitor status area (Part 7.2). The compiler's CVYNCoreRule builds and
+// the monitor status area. The compiler's CVYNCoreRule builds and
 // decodes it; the engine only moves its bytes.
 
 #include <array>
@@ -38,7 +38,7 @@ struct CCommImage {
   // Empty connection record: FF FF FF 00 00 00 00.
   static constexpr std::array<uint8_t, kConnectionSize> kEmptyConnection = {0xFF, 0xFF, 0xFF, 0,
                                                                             0,    0,    0};
-  // Clears what a read fills (Part 6.4, read step 1).
+  // Clears what a read fills (read step 1).
   void ClearForRead() {
     for (auto& r : arRecords) r.fill(0);
     for (auto& c : arConnections) c = kEmptyConnection;

@@ -1,5 +1,5 @@
 #pragma once
-// The outside communication library of Part 6.1 as an interface with its
+// The outside communication library as an interface with its
 // eight entry points. Implementations: the serial-port link (Qt, in
 // comm/qt/) and the in-process link to the virtual controller (tests).
 // A library reports arrivals only by posting: it calls the receiver given to

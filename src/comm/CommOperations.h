@@ -1,5 +1,5 @@
 #pragma once
-// The controller commands of Part 6.6 that need no program image, as
+// The controller commands that need no program image, as
 // operations of the engine: run, stop, diagnosis start and refresh, monitor,
 // address enquiry and change, password change, free output, the Set Time
 // dialog. The engine registers them when it is created.

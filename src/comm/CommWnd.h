@@ -1,5 +1,5 @@
 #pragma once
-// CCommWnd, the communication engine of Part 6.3, as a system-layer object:
+// CCommWnd, the communication engine, as a system-layer object:
 // it owns the request builder, the frame builder and the port, runs one
 // controller operation at a time as a state machine driven by posted calls,
 // library notifications and a 50 ms time-out timer, repeats unanswered
@@ -9,7 +9,7 @@
 // Operations are objects (CCommOperation) registered by operation code; the
 // engine runs the common start, hands each good reply to the running
 // operation and handles everything else (time-outs, busy, refused, wrong
-// station). The program write and read of Part 6.4 plug in the same way.
+// station). The program write and read plug in the same way.
 
 #include <filesystem>
 #include <map>
@@ -77,7 +77,7 @@ constexpr int kAskStation = 4104;
 class CCommOperation {
  public:
   virtual ~CCommOperation() = default;
-  // The operation's own start, after the common start of Part 6.3.
+  // The operation's own start, after the common start.
   virtual void Start(CCommWnd& engine, int arg) = 0;
   // A reply with result 253, after its out-value was applied.
   virtual void OnDone(CCommWnd& engine, const CReply& reply) = 0;
@@ -96,7 +96,7 @@ class CCommWnd : public ICommReceiver {
   void StartOperation(int code, int arg = 0);
   // Message 1133 posted.
   void PostOperation(int code, int arg = 0);
-  // Replaces or adds the operation of a code (the write and read of Part 6.4).
+  // Replaces or adds the operation of a code (the write and read).
   void RegisterOperation(int code, std::unique_ptr<CCommOperation> operation);
 
   // "CommDLLReceiveData".
@@ -106,10 +106,10 @@ class CCommWnd : public ICommReceiver {
   bool OpenLine();
   void CloseLine();
 
-  // Direct reads of the main frame (Part 6.6): function code 8 (clock) or 9
+  // Direct reads of the main frame: function code 8 (clock) or 9
   // (output state) to the configured station, with a 3000 ms watchdog.
   void StartDirectRead(int function);
-  // Setting the clock from the "Set Time" dialog (Part 6.6 steps 3-6).
+  // Setting the clock from the "Set Time" dialog (steps 3-6).
   void SetControllerClock(const SYSTEMTIME& st);
 
   // --- used by operations ---------------------------------------------------
@@ -128,7 +128,7 @@ class CCommWnd : public ICommReceiver {
   CMessageHost& Messages() { return m_messages; }
   CScheduler& Scheduler() { return m_scheduler; }
 
-  // --- state (Part 6.3 data model) --------------------------------------------
+  // --- state (data model) --------------------------------------------
   CVYNRuleC m_ruleC;
   CVYNRuleF m_ruleF;
   CCommImage* m_pImage = nullptr;  // set by the main frame before write, read, monitor

@@ -1,5 +1,5 @@
 #pragma once
-// The 26-byte controller frame of Part 6.2 and its number encodings: packed
+// The 26-byte controller frame and its number encodings: packed
 // BCD, four-digit passwords, version bytes, hardware models, the checksum.
 
 #include <array>
@@ -27,7 +27,7 @@ constexpr int kOffChecksum = 25;
 
 using Frame = std::array<uint8_t, kFrameSize>;
 
-// Controller memory addresses (Parts 5.2 and 6.2).
+// Controller memory addresses.
 namespace addr {
 constexpr int kRecords = 0x0020;         // + 20 (n - 1)
 constexpr int kTerminatorBase = 0x000C;  // + 20 k

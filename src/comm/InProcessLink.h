@@ -1,5 +1,5 @@
 #pragma once
-// An in-process communication library (Part 6.1) whose line ends in a
+// An in-process communication library whose line ends in a
 // virtual controller: a frame handed to SendData is answered by the
 // CVirtualWexl after the line latency plus the controller's delay, and the
 // arrival is posted to the receiver with wParam 26, as the serial library

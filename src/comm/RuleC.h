@@ -1,8 +1,8 @@
 #pragma once
-// CVYNRuleC, the request builder of Part 6.2: the request code of the next
+// CVYNRuleC, the request builder: the request code of the next
 // request with its parameters, and the step counters of the long transfer
-// sequences (Part 6.4). Posting a request stores it and asks the engine to
-// send it (message 1131 with wParam 3 in the spec).
+// sequences. Posting a request stores it and asks the engine to
+// send it (message 1131 with wParam 3).
 
 #include <array>
 #include <cstdint>
@@ -13,7 +13,7 @@
 
 namespace nuvel::comm {
 
-// Request codes of Part 6.2.
+// Request codes.
 namespace req {
 constexpr int kNone = 0;
 constexpr int kReadModel = 107;
@@ -48,7 +48,7 @@ constexpr int kWriteFirstMessages = 4105;
 constexpr int kReadFirstMessages = 4112;
 }  // namespace req
 
-// One request: its code and every parameter a request of Part 6.2 carries.
+// One request: its code and every parameter a request carries.
 struct CRequestParams {
   int nRequest = req::kNone;
   int nIndex = 0;      // record n (1-128), comment slot k, connection pair k, output number
@@ -63,7 +63,7 @@ struct CRequestParams {
   std::array<uint8_t, 20> byData{};  // payload of 129, 133, 137, 147, 159
 };
 
-// Makers of every request of Part 6.2.
+// Makers of every request.
 namespace make {
 CRequestParams Simple(int request);  // 107, 111, 121, 123, 127, 143, 151, 155, 4101, 4102, 4112
 CRequestParams ChangePassword(int oldPassword, int newPassword);
@@ -91,7 +91,7 @@ CRequestParams WriteFirstMessages(int incoming, int outgoing);
 
 class CVYNRuleC {
  public:
-  // Common start of an operation (Part 6.3 step 2): request code 0, all step
+  // Common start of an operation (step 2): request code 0, all step
   // flags cleared, block counter 1, comment counter 1, connection counter 0,
   // retry count 0.
   void Reset();
@@ -111,7 +111,7 @@ class CVYNRuleC {
   int m_nConnectionCounter = 0;
   std::array<bool, 32> m_bStep{};  // step-done flags of the long sequences
 
-  // Parameters of the write and read sequences kept for Part 6.4.
+  // Parameters of the write and read sequences kept for the program write and read.
   int m_nPassword = 0;       // entered password
   bool m_bRunAfter = false;  // "Run after write" / "Run after read"
   int m_nHardwareByte = 0;   // sent with the display settings

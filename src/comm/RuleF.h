@@ -1,5 +1,5 @@
 #pragma once
-// CVYNRuleF, the frame builder and reply decoder of Part 6.2: turns the
+// CVYNRuleF, the frame builder and reply decoder: turns the
 // current request into the 26 frame bytes, checks a received frame and
 // decodes it into a result code and an out-value, and keeps what the replies
 // taught about the controller.
@@ -44,7 +44,7 @@ int RequestFunctionCode(int request);
 
 class CVYNRuleF {
  public:
-  // Common start (Part 6.3 step 3): reply count 0, the station address,
+  // Common start (step 3): reply count 0, the station address,
   // connection-record count 0, end-of-records flag 0.
   void Reset(int station);
 
@@ -68,7 +68,7 @@ class CVYNRuleF {
   int& ReceiveLength() { return m_nRecvLen; }
   const uint8_t* Received() const { return m_byRecv.data(); }
 
-  // Checks the received frame in the order of Part 6.2 (may shift it).
+  // Checks the received frame in the controller's order (may shift it).
   CFrameCheck Check();
   // Decodes a valid received frame.
   CReply Decode();

@@ -1,7 +1,7 @@
 #pragma once
 // CVirtualWexl: the core of the virtual controller (ARCHITECTURE section 6).
-// It answers the request frames of Parts 6.2 to 6.6 as a Kavo Wexl would,
-// keeping the controller memory of Part 5.2 as bytes by address, the
+// It answers the request frames as a Kavo Wexl would,
+// keeping the controller memory as bytes by address, the
 // password, station address, hardware model, clock and run state, and the
 // input/output states shown by the status and monitor replies. It has no
 // timing of its own: Answer() says whether and after which extra delay a
@@ -26,7 +26,7 @@ namespace nuvel::comm {
 class IIoStateProvider {
  public:
   virtual ~IIoStateProvider() = default;
-  // The 20 status bytes of reply 9 (monitor status area bytes 0-19, Part 7.2).
+  // The 20 status bytes of reply 9 (monitor status area bytes 0-19).
   virtual void FillStatus(std::span<uint8_t, 20> status) = 0;
   // The 16 middle-relay bytes of reply 20 (status area bytes 30-45).
   virtual void FillMonitor(std::span<uint8_t, 16> relays) = 0;
@@ -66,7 +66,7 @@ class CVirtualWexl {
   // password, layout areas cleared. Station, model and faults stay.
   void FactoryReset();
 
-  // Memory by address (Part 5.2 memory map).
+  // Memory by address (memory map).
   uint8_t Peek(int address) const { return m_memory.at(static_cast<size_t>(address)); }
   std::span<const uint8_t> Memory() const { return m_memory; }
   void Poke(int address, std::span<const uint8_t> bytes);

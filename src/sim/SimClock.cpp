@@ -31,7 +31,9 @@ SYSTEMTIME CRealSimClock::LocalTime() const {
   return st;
 }
 
-void CRealSimClock::Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void CRealSimClock::Sleep(int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 CManualSimClock::CManualSimClock(const SYSTEMTIME& start, bool sleepAdvances)
     : m_bSleepAdvances(sleepAdvances) {
@@ -53,8 +55,7 @@ void CManualSimClock::SetLocalTime(const SYSTEMTIME& start) {
 
 int64_t CivilMsFromSystemTime(const SYSTEMTIME& st) {
   const int64_t days = DaysFromCivil(st.wYear, st.wMonth, st.wDay);
-  return ((days * 24 + st.wHour) * 60 + st.wMinute) * 60000 + st.wSecond * 1000 +
-         st.wMilliseconds;
+  return ((days * 24 + st.wHour) * 60 + st.wMinute) * 60000 + st.wSecond * 1000 + st.wMilliseconds;
 }
 
 SYSTEMTIME SystemTimeFromCivilMs(int64_t ms) {
@@ -92,7 +93,8 @@ bool ParseSystemTime(const std::string& text, SYSTEMTIME& out) {
   st.wYear = static_cast<uint16_t>(y);
   st.wMonth = static_cast<uint16_t>(mo);
   st.wDay = static_cast<uint16_t>(d);
-  st.wDayOfWeek = static_cast<uint16_t>(DayOfWeek(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)));
+  st.wDayOfWeek =
+      static_cast<uint16_t>(DayOfWeek(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)));
   st.wHour = static_cast<uint16_t>(h);
   st.wMinute = static_cast<uint16_t>(mi);
   st.wSecond = static_cast<uint16_t>(s);

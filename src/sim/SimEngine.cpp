@@ -36,13 +36,20 @@ int SecondsOfDay(double fraction) {
 // Whether a weekday (0 Sunday) matches a day code 500..512.
 bool DayMatches(int code, int wd) {
   switch (code) {
-    case 507: return wd >= 1 && wd <= 4;
-    case 508: return wd >= 1 && wd <= 5;
-    case 509: return wd >= 1 && wd <= 6;
-    case 510: return true;
-    case 511: return wd == 0 || wd == 5 || wd == 6;
-    case 512: return wd == 6 || wd == 0;
-    default: return code >= 500 && code <= 506 && code - 500 == wd;
+    case 507:
+      return wd >= 1 && wd <= 4;
+    case 508:
+      return wd >= 1 && wd <= 5;
+    case 509:
+      return wd >= 1 && wd <= 6;
+    case 510:
+      return true;
+    case 511:
+      return wd == 0 || wd == 5 || wd == 6;
+    case 512:
+      return wd == 6 || wd == 0;
+    default:
+      return code >= 500 && code <= 506 && code - 500 == wd;
   }
 }
 
@@ -274,14 +281,31 @@ bool CSimEngine::ReadInputs(int k) {
     int32_t v = 0;
     bool flagged = true;
     switch (src[i].kind) {
-      case Src::keep: continue;
-      case Src::terminal: v = m_nTerm[static_cast<size_t>(src[i].index)]; break;
-      case Src::high: v = 1; flagged = false; break;
-      case Src::low: v = 0; flagged = false; break;
-      case Src::p: v = m_nP[static_cast<size_t>(src[i].index)]; break;
-      case Src::relay: v = m_slots[static_cast<size_t>(src[i].index)].nOut; break;
-      case Src::zero: v = 0; flagged = false; break;
-      case Src::missingRelay: return false;
+      case Src::keep:
+        continue;
+      case Src::terminal:
+        v = m_nTerm[static_cast<size_t>(src[i].index)];
+        break;
+      case Src::high:
+        v = 1;
+        flagged = false;
+        break;
+      case Src::low:
+        v = 0;
+        flagged = false;
+        break;
+      case Src::p:
+        v = m_nP[static_cast<size_t>(src[i].index)];
+        break;
+      case Src::relay:
+        v = m_slots[static_cast<size_t>(src[i].index)].nOut;
+        break;
+      case Src::zero:
+        v = 0;
+        flagged = false;
+        break;
+      case Src::missingRelay:
+        return false;
     }
     if (flagged) s.nChange[i] = v != s.nIn[i] ? 1 : 0;
     s.nPrev[i] = s.nIn[i];
@@ -310,7 +334,8 @@ SimPassResult CSimEngine::RunPass() {
     const int out = s.nLink[0];
     if (links::IsOutput(out)) {
       m_nTerm[static_cast<size_t>(out)] = s.nOut;
-      m_emulation.byOut[static_cast<size_t>(out - links::kFirstOutput)] = static_cast<uint8_t>(s.nOut);
+      m_emulation.byOut[static_cast<size_t>(out - links::kFirstOutput)] =
+          static_cast<uint8_t>(s.nOut);
     }
   }
   ++m_nPassCounter;
@@ -320,7 +345,8 @@ SimPassResult CSimEngine::RunPass() {
 CSimResults CSimEngine::Results() const {
   CSimResults r;
   for (int k = 0; k < kSimSlots; ++k) {
-    if (m_slots[static_cast<size_t>(k)].nType != 0) r.slots.push_back(m_slots[static_cast<size_t>(k)]);
+    if (m_slots[static_cast<size_t>(k)].nType != 0)
+      r.slots.push_back(m_slots[static_cast<size_t>(k)]);
   }
   r.nTerm = m_nTerm;
   r.emulation = m_emulation;
@@ -340,7 +366,7 @@ void CSimEngine::StartTimer(CSimSlot& s) {
   s.timeStart = m_localNow;
 }
 
-// Part 7.1's timer update, on the monotonic clock instead of the month-relative
+// The timer update, on the monotonic clock instead of the month-relative
 // UTC milliseconds, so a timer running across a month boundary still expires.
 void CSimEngine::UpdateTimer(CSimSlot& s, bool& expired) {
   const int64_t target = s.TargetMs();
@@ -388,9 +414,15 @@ void CSimEngine::EvalGate(CSimSlot& s) {
   andAll = nonContrib > 0 ? 0 : andContrib;
   const bool allOpen = open == 3;
   switch (type) {
-    case types::kAnd: s.nOut = (contributing == 0 || allOpen) ? 0 : andAll; break;
-    case types::kOr: s.nOut = contributing == 0 ? 0 : orV; break;
-    case types::kNot: s.nOut = contributing == 0 ? 0 : !last; break;
+    case types::kAnd:
+      s.nOut = (contributing == 0 || allOpen) ? 0 : andAll;
+      break;
+    case types::kOr:
+      s.nOut = contributing == 0 ? 0 : orV;
+      break;
+    case types::kNot:
+      s.nOut = contributing == 0 ? 0 : !last;
+      break;
     case types::kXor:
       if (contributing == 0 || (s.nLink[1] == links::kOpen && s.nLink[3] == links::kOpen)) {
         s.nOut = 0;
@@ -398,9 +430,14 @@ void CSimEngine::EvalGate(CSimSlot& s) {
         s.nOut = contributing == 1 ? (1 ^ last) : xorV;
       }
       break;
-    case types::kNand: s.nOut = (contributing == 0 || allOpen) ? 0 : !andContrib; break;
-    case types::kNor: s.nOut = contributing == 0 ? 0 : !orV; break;
-    default: break;
+    case types::kNand:
+      s.nOut = (contributing == 0 || allOpen) ? 0 : !andContrib;
+      break;
+    case types::kNor:
+      s.nOut = contributing == 0 ? 0 : !orV;
+      break;
+    default:
+      break;
   }
 }
 
@@ -422,7 +459,8 @@ void CSimEngine::EvalClockSwitch(CSimSlot& s) {
       if (t.dDate[static_cast<size_t>(i)] < 0) continue;  // not set
       // A recording counts once its moment has come: an earlier day, or
       // today with its time of day reached.
-      if (day < today || (day == today && nowSec >= SecondsOfDay(t.dDateTime[static_cast<size_t>(i)]))) {
+      if (day < today ||
+          (day == today && nowSec >= SecondsOfDay(t.dDateTime[static_cast<size_t>(i)]))) {
         s.nOut = t.byDateOn[static_cast<size_t>(i)] ? 1 : 0;
       }
     }
@@ -440,17 +478,32 @@ void CSimEngine::EvalClockSwitch(CSimSlot& s) {
 void CSimEngine::EvalComparator(CSimSlot& s) {
   // A constant in volts becomes tenths; the small addition keeps 0.7 V at 7
   // tenths despite its binary float (the same rounding as an analog input).
-  auto tenths = [](float v) { return static_cast<int32_t>((static_cast<double>(v) + 0.001) * 10.0); };
+  auto tenths = [](float v) {
+    return static_cast<int32_t>((static_cast<double>(v) + 0.001) * 10.0);
+  };
   const int32_t a = s.nLink[1] == links::kComparatorValue ? tenths(s.fValue1) : s.nIn[1];
   const int32_t b = s.nLink[3] == links::kComparatorValue ? tenths(s.fValue3) : s.nIn[3];
   switch (s.nCmpMode) {
-    case 0: s.nOut = a < b; break;
-    case 1: s.nOut = a > b; break;
-    case 2: s.nOut = a == b; break;
-    case 3: s.nOut = a <= b; break;
-    case 4: s.nOut = a >= b; break;
-    case 5: s.nOut = a != b; break;
-    default: break;
+    case 0:
+      s.nOut = a < b;
+      break;
+    case 1:
+      s.nOut = a > b;
+      break;
+    case 2:
+      s.nOut = a == b;
+      break;
+    case 3:
+      s.nOut = a <= b;
+      break;
+    case 4:
+      s.nOut = a >= b;
+      break;
+    case 5:
+      s.nOut = a != b;
+      break;
+    default:
+      break;
   }
 }
 
@@ -584,9 +637,15 @@ bool CSimEngine::Evaluate(CSimSlot& s) {
         }
       }
       break;
-    case types::kClockSwitch: EvalClockSwitch(s); break;
-    case types::kComparator: EvalComparator(s); break;
-    case types::kTelephone: s.bPhone = s.nIn[2] == 1 ? 1 : 0; break;
+    case types::kClockSwitch:
+      EvalClockSwitch(s);
+      break;
+    case types::kComparator:
+      EvalComparator(s);
+      break;
+    case types::kTelephone:
+      s.bPhone = s.nIn[2] == 1 ? 1 : 0;
+      break;
     case types::kPlaying:
     case types::kRecording:
       s.byVoice = (s.nIn[1] == 1 && s.nIn[3] != 1) ? 1 : 0;
@@ -596,7 +655,8 @@ bool CSimEngine::Evaluate(CSimSlot& s) {
         s.nVoiceLatch = 1;
       }
       break;
-    default: return false;
+    default:
+      return false;
   }
   return true;
 }
@@ -615,7 +675,7 @@ int64_t CSimEngine::NextEventMs() const {
       int64_t e = target;
       if (s.nUnit == 0 && s.dTime < 1.0) {
         e = static_cast<int64_t>(std::ceil(static_cast<double>(target) * 0.9)) - 2;
-        while (e < target && static_cast<double>(target - e) > static_cast<double>(target) * 0.1) ++e;
+        while (e<target&& static_cast<double>(target - e)> static_cast<double>(target) * 0.1) ++e;
       }
       next = std::min(next, s.nStartMs + std::max<int64_t>(e, 0));
     } else if (s.nType == types::kClockSwitch && s.pTables) {
@@ -629,7 +689,8 @@ int64_t CSimEngine::NextEventMs() const {
       const bool week = s.nCsMode == 1;
       const int n = week ? t.nWeekCount : t.nDateCount;
       for (int i = 0; i < n; ++i) {
-        const double f = week ? t.dWeekTime[static_cast<size_t>(i)] : t.dDateTime[static_cast<size_t>(i)];
+        const double f =
+            week ? t.dWeekTime[static_cast<size_t>(i)] : t.dDateTime[static_cast<size_t>(i)];
         const int64_t at = dayStart + SecondsOfDay(f) * 1000LL;
         if (at > localMs) candidate = std::min(candidate, at);
       }

@@ -1,5 +1,5 @@
 #pragma once
-// The simulation engine of Part 7.1 without its thread: the shared state,
+// The simulation engine without its thread: the shared state,
 // the 128 block slots, one pass in block-number order, the emulation copy and
 // the write-back into the document. The engine never touches a document:
 // CaptureProgram and CaptureInputs copy what it needs in, WriteBack copies
@@ -85,7 +85,7 @@ struct CSimInputs {
   std::array<int32_t, 10> nP{};
 };
 
-// The application's copy read by the emulation view (Part 7.3).
+// The application's copy read by the emulation view.
 struct CEmulationCopy {
   std::array<uint8_t, 12> byIn{};
   std::array<float, 12> fIn{};

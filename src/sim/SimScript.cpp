@@ -52,7 +52,9 @@ int InputCode(const std::string& name) {
   return 0;
 }
 
-std::string TimeText(int64_t t) { return "t=" + std::to_string(t) + " ms"; }
+std::string TimeText(int64_t t) {
+  return "t=" + std::to_string(t) + " ms";
+}
 
 // Value-change dump of inputs, outputs and block outputs.
 class CVcdWriter {
@@ -77,7 +79,8 @@ class CVcdWriter {
       m_last[i] = values[i];
       if (m_wide[i]) {
         std::string bits;
-        for (unsigned v = static_cast<unsigned>(values[i]); v != 0; v >>= 1) bits.insert(bits.begin(), char('0' + (v & 1)));
+        for (unsigned v = static_cast<unsigned>(values[i]); v != 0; v >>= 1)
+          bits.insert(bits.begin(), char('0' + (v & 1)));
         m_out << 'b' << (bits.empty() ? "0" : bits) << ' ' << Id(i) << '\n';
       } else {
         m_out << (values[i] ? '1' : '0') << Id(i) << '\n';
@@ -181,7 +184,7 @@ bool RunSimScript(const CVynDoc& doc, const CSimTable& inputs, const CSimScriptO
         const double v = std::strtod(row.cells[c].c_str(), nullptr);
         int32_t s = 0;
         if (analog[c]) {
-          s = static_cast<int32_t>((v + 0.001) * 10.0);  // volts to tenths, as Part 2.3
+          s = static_cast<int32_t>((v + 0.001) * 10.0);  // volts to tenths
         } else {
           s = v != 0.0 ? 1 : 0;
         }
@@ -247,8 +250,7 @@ bool RunSimScript(const CVynDoc& doc, const CSimTable& inputs, const CSimScriptO
     }
   };
   auto failText = [&](SimPassResult r, int64_t t) {
-    return TimeText(t) + ": " +
-           LoadString(r == SimPassResult::allocationError ? 221 : 328);
+    return TimeText(t) + ": " + LoadString(r == SimPassResult::allocationError ? 221 : 328);
   };
 
   int64_t t = 0;
@@ -323,8 +325,8 @@ std::optional<std::string> CompareSimTrace(const CSimTable& expected, const CSim
       const int w = std::atoi(want[c].c_str());
       const int g = have[column[c]];
       if (w != g) {
-        return TimeText(t) + ": " + expected.names[c] + " expected " + std::to_string(w) + ", got " +
-               std::to_string(g);
+        return TimeText(t) + ": " + expected.names[c] + " expected " + std::to_string(w) +
+               ", got " + std::to_string(g);
       }
     }
   }

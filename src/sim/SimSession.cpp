@@ -10,7 +10,9 @@
 
 namespace nuvel {
 
-void RunLineCheckForSimulation(CVynDoc& doc) { doc.CheckLines(); }
+void RunLineCheckForSimulation(CVynDoc& doc) {
+  doc.CheckLines();
+}
 
 bool CheckHasFunctionBlocks(CVynDoc& doc) {
   for (const auto& b : doc.m_listBlocks) {
@@ -61,7 +63,8 @@ bool CSimSession::Start() {
   m_doc.m_nPValues.fill(0);
   m_emulation.Clear();
   ResetBlocks();
-  m_pThread = std::make_unique<CSimThread>(m_clock, m_host, CaptureProgram(m_doc), CaptureInputs(m_doc));
+  m_pThread =
+      std::make_unique<CSimThread>(m_clock, m_host, CaptureProgram(m_doc), CaptureInputs(m_doc));
   m_pThread->Start();
   m_doc.m_bSimulating = 1;
   return true;

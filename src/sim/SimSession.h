@@ -14,15 +14,15 @@ class CVynDoc;
 class CSimClock;
 
 namespace simids {
-constexpr int kBlocksUsed = 313;         // "%d Blocks Used"
-constexpr int kMemoryAllocation = 221;   // first pass: no block, or 128 and more
-constexpr int kNotAllowed = 328;         // a pass failed
-constexpr int kInputConnected = 352;     // two blocks drive one output
+constexpr int kBlocksUsed = 313;        // "%d Blocks Used"
+constexpr int kMemoryAllocation = 221;  // first pass: no block, or 128 and more
+constexpr int kNotAllowed = 328;        // a pass failed
+constexpr int kInputConnected = 352;    // two blocks drive one output
 }  // namespace simids
 
-// The line check of Part 3.3, as the start runs it.
+// The line check, as the start runs it.
 void RunLineCheckForSimulation(CVynDoc& doc);
-// Part 5.1's two document checks; each shows its message and returns false.
+// The two document checks; each shows its message and returns false.
 bool CheckHasFunctionBlocks(CVynDoc& doc);
 bool CheckSharedOutputs(CVynDoc& doc);
 

@@ -6,7 +6,11 @@ namespace nuvel {
 
 CSimThread::CSimThread(CSimClock& clock, CSimHost& host, CSimProgram program,
                        const CSimInputs& inputs)
-    : m_clock(clock), m_host(host), m_engine(clock), m_program(std::move(program)), m_inputs(inputs) {}
+    : m_clock(clock),
+      m_host(host),
+      m_engine(clock),
+      m_program(std::move(program)),
+      m_inputs(inputs) {}
 
 CSimThread::~CSimThread() {
   Quit();

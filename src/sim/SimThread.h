@@ -1,5 +1,5 @@
 #pragma once
-// The simulation thread of Part 7.1: a pass, a 5 ms sleep, and every tenth
+// The simulation thread: a pass, a 5 ms sleep, and every tenth
 // pass the results handed back through the host. The thread owns its engine
 // and never touches a document: inputs come in through SetInputs and results
 // go out through TakeResults, both under a lock at pass boundaries.

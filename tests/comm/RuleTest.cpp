@@ -204,7 +204,9 @@ std::vector<uint8_t> ShiftedFrame(int station) {
   std::vector<uint8_t> inner = {0xAA, static_cast<uint8_t>(station), 253};
   inner.resize(24, 0);
   inner.push_back(Checksum(inner));
-  std::vector<uint8_t> bytes = {0x0A};
+  std::vector<uint8_t> bytes;
+  bytes.reserve(inner.size() + 1);
+  bytes.push_back(0x0A);
   bytes.insert(bytes.end(), inner.begin(), inner.end());
   return bytes;
 }

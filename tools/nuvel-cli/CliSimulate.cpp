@@ -1,4 +1,4 @@
-// nuvel-cli simulate: a scripted test bench on the virtual clock (Part 7.1).
+// nuvel-cli simulate: a scripted test bench on the virtual clock.
 
 #include <fstream>
 #include <optional>

@@ -1,5 +1,5 @@
 #pragma once
-// The serial-port communication library (Part 6.1) over QSerialPort: COM
+// The serial-port communication library over QSerialPort: COM
 // port number n opens entry n - 1 of the port table at 9600 baud, 8 data
 // bits, 1 stop bit, no parity. Bytes that arrive are cut into 26-byte frames
 // re-synchronised on 0xAA; each complete frame is kept as the receive
