@@ -82,7 +82,7 @@ bool IsBuiltInLanguage(int language) {
   return language >= 0 && language <= 3;
 }
 
-bool CheckHasFunctionBlocks(CVynDoc& doc) {
+bool CheckAnyFunctionBlock(CVynDoc& doc) {
   for (const auto& b : doc.m_listBlocks) {
     if (IsLive(*b) && b->IsFunctionBlock()) return true;
   }
@@ -166,7 +166,7 @@ int RunProgramCheck(CVynDoc& doc, CCompileHost& host, int language) {
 
 WriteCheck RunWriteChecks(CVynDoc& doc, CCompileHost& host, const CWriteCheckOptions& options) {
   RunLineCheck(doc);
-  if (!CheckHasFunctionBlocks(doc)) return WriteCheck::refused;
+  if (!CheckAnyFunctionBlock(doc)) return WriteCheck::refused;
   if (!CheckSharedOutputs(doc, host)) return WriteCheck::refused;
   if (options.lineTableFolder) {
     // A folder that cannot be written costs only the table; the write goes on.

@@ -37,7 +37,7 @@ bool IsBuiltInLanguage(int language);
 WriteCheck RunWriteChecks(CVynDoc& doc, CCompileHost& host, const CWriteCheckOptions& options);
 
 // Whether the diagram has a function block; shows "%d Blocks Used" with 0 when not.
-bool CheckHasFunctionBlocks(CVynDoc& doc);
+bool CheckAnyFunctionBlock(CVynDoc& doc);
 // Whether no two blocks drive the same output Q; else the later block is
 // marked selected and "The input had been connected." is shown.
 bool CheckSharedOutputs(CVynDoc& doc, CCompileHost& host);

@@ -38,7 +38,10 @@ bool SaveDiagramForCli(const std::filesystem::path& path, CVynDoc& doc, CCliCont
 void AddInfoCommand(CLI::App& app, CCliContext& ctx);
 void AddSaveCommand(CLI::App& app, CCliContext& ctx);
 void AddNewCommand(CLI::App& app, CCliContext& ctx);
+void AddCheckCommand(CLI::App& app, CCliContext& ctx);
+void AddCompileCommand(CLI::App& app, CCliContext& ctx);
 void AddSimulateCommand(CLI::App& app, CCliContext& ctx);
+void AddConvert12Command(CLI::App& app, CCliContext& ctx);
 
 // Builds the whole tool; `RunCli` parses the arguments and runs the chosen command.
 int RunCli(int argc, const char* const* argv, CCliContext& ctx);

@@ -1,14 +1,18 @@
 #include "CliContext.h"
 #include "doc/DocFile.h"
+#include "doc/OpenDiagram.h"
 #include "doc/VynDoc.h"
 
 namespace nuvel {
 
 bool OpenDiagramForCli(const std::filesystem::path& path, CVynDoc& doc, CCliContext& ctx) {
-  const CDocFileResult result = LoadDocument(doc, path);
+  const COpenResult result = OpenDiagramWithRepair(doc, path);
   if (!result) {
     ctx.Fail(exitcode::kBadInput, path.string() + ": " + result.error);
     return false;
+  }
+  if (result.repaired) {
+    ctx.err << "nuvel-cli: " << path.string() << ": lines repaired after opening\n";
   }
   return true;
 }

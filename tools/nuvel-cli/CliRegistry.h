@@ -12,6 +12,9 @@ using CliCommandAdder = std::function<void(CLI::App&, CCliContext&)>;
 
 inline const std::vector<CliCommandAdder>& CliCommandTable() {
   static const std::vector<CliCommandAdder> table = {
+      AddConvert12Command,
+      AddCheckCommand,
+      AddCompileCommand,
       AddInfoCommand,
       AddNewCommand,
       AddSaveCommand,

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "CliTestSupport.h"
+#include "doc/DocFile.h"
+#include "doc/VynDoc.h"
+#include "model/Catalogue.h"
+
+namespace nuvel {
+namespace {
+
+using test::RunTool;
+
+TEST(CliConvertTest, SixInputDiagramBecomesTwelveInputs) {
+  test::TempFolder dir("cli-convert");
+  ASSERT_EQ(RunTool({"new", "6", "-o", dir / "six.wex"}).exitCode, 0);
+  const auto run = RunTool({"convert12", dir / "six.wex", "-o", dir / "twelve.wex"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto d = nlohmann::json::parse(RunTool({"info", dir / "twelve.wex", "--json"}).out);
+  EXPECT_EQ(d["inputs"], 12);
+  EXPECT_EQ(d["outputs"], 8);
+  ASSERT_EQ(d["blocks"].size(), 20u);
+  EXPECT_EQ(d["blocks"][10]["no"], 16);
+  EXPECT_EQ(d["blocks"][10]["id"], 150);
+}
+
+TEST(CliOpenTest, MissingLinesAreRepairedAndSaid) {
+  test::TempFolder dir("cli-repair");
+  CVynDoc doc;
+  doc.m_nInputs = 6;
+  doc.m_nOutputs = 4;
+  doc.InitNewDiagram();
+  auto block = std::make_unique<CBlockObj>(types::kAnd);
+  block->m_pointLeftTop = {300, 200};
+  block->m_nWidth = 35;
+  block->m_nHeight = 50;
+  block->m_nPinLink = {13, 1, 23, 23};
+  doc.AddBlock(std::move(block));
+  ASSERT_TRUE(SaveDocument(doc, dir / "unlinked.wex"));
+
+  const auto run = RunTool({"info", dir / "unlinked.wex", "--json"});
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.err.find("lines repaired"), std::string::npos);
+  const auto d = nlohmann::json::parse(run.out);
+  ASSERT_EQ(d["lines"].size(), 2u);  // from I1, and to Q1
+  EXPECT_EQ(d["lines"][0]["to"]["pin"], 1);
+  EXPECT_EQ(d["lines"][1]["to"]["pin"], 2);
+
+  ASSERT_EQ(RunTool({"save", dir / "unlinked.wex", "-o", dir / "linked.wex"}).exitCode, 0);
+  EXPECT_EQ(RunTool({"info", dir / "linked.wex"}).err, "");  // nothing left to repair
+}
+
+}  // namespace
+}  // namespace nuvel

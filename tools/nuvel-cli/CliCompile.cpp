@@ -1,0 +1,63 @@
+// nuvel-cli compile FILE: the controller memory map of a diagram's program.
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "CliContext.h"
+#include "CliWriteChecks.h"
+#include "compiler/VYNCoreRule.h"
+#include "doc/VynDoc.h"
+
+namespace nuvel {
+
+namespace {
+
+void PrintText(const std::vector<CMemoryChunk>& map, std::ostream& out) {
+  char buf[8];
+  for (const auto& chunk : map) {
+    std::snprintf(buf, sizeof buf, "%04X:", chunk.nAddress);
+    out << buf;
+    for (size_t i = 0; i < chunk.byData.size(); ++i) {
+      std::snprintf(buf, sizeof buf, i ? " %02X" : "%02X", chunk.byData[i]);
+      out << buf;
+    }
+    out << '\n';
+  }
+}
+
+void PrintJson(const std::vector<CMemoryChunk>& map, std::ostream& out) {
+  nlohmann::json all = nlohmann::json::array();
+  for (const auto& chunk : map)
+    all.push_back({{"address", chunk.nAddress}, {"bytes", chunk.byData}});
+  out << all.dump(2) << '\n';
+}
+
+}  // namespace
+
+void AddCompileCommand(CLI::App& app, CCliContext& ctx) {
+  auto* cmd = app.add_subcommand(
+      "compile", "Check a diagram and print the controller memory map of its program");
+  auto file = std::make_shared<std::string>();
+  auto json = std::make_shared<bool>(false);
+  cmd->add_option("FILE", *file, "diagram file (.wex)")->required();
+  cmd->add_flag("--json", *json, "print a JSON array of {address, bytes} instead of text");
+  cmd->callback([&ctx, file, json] {
+    CVynDoc doc;
+    if (!OpenDiagramForCli(*file, doc, ctx)) return;
+    const CCliCheckRun run = RunWriteChecksForCli(doc, std::nullopt);
+    if (run.result == WriteCheck::refused) {
+      for (const auto& line : run.lines) ctx.out << line << '\n';
+      ctx.exitCode = exitcode::kRefused;
+      return;
+    }
+    CVYNCoreRule rule;
+    if (rule.Build(doc) < 0) {
+      ctx.exitCode = exitcode::kRefused;
+      return;
+    }
+    const auto map = rule.MemoryMap();
+    *json ? PrintJson(map, ctx.out) : PrintText(map, ctx.out);
+  });
+}
+
+}  // namespace nuvel
