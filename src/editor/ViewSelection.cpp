@@ -1,0 +1,129 @@
+// Selection, remembered positions and line ends of the editor view.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "doc/VynDoc.h"
+#include "editor/RouteRepair.h"
+#include "editor/VynView.h"
+
+namespace nuvel {
+
+namespace {
+
+bool TouchesBlock(const CConnectLineObj& line, const CBlockObj& block) {
+  return line.m_nStartMidRelay == block.m_nMidRelay || line.m_nEndMidRelay == block.m_nMidRelay;
+}
+
+// An x (or y) within `reach` of the start's takes the start's, then one within
+// reach of the end's takes the end's.
+void SnapRoute(CConnectLineObj& line, int reach) {
+  const CPoint s = line.m_pointStart;
+  const CPoint e = line.m_pointEnd;
+  for (CPoint& p : line.m_arrRoute) {
+    if (std::abs(p.x - s.x) <= reach) p.x = s.x;
+    if (std::abs(p.x - e.x) <= reach) p.x = e.x;
+    if (std::abs(p.y - s.y) <= reach) p.y = s.y;
+    if (std::abs(p.y - e.y) <= reach) p.y = e.y;
+  }
+}
+
+}  // namespace
+
+void CVynView::RememberPositions() {
+  if (m_bSimulating) return;
+  for (const auto& b : m_doc.m_listBlocks) {
+    if (!b->m_bDeleted) b->m_pointAnchor = b->m_pointLeftTop;
+  }
+  for (const auto& line : m_doc.m_listLines) {
+    const bool atLiveBlock =
+        std::any_of(m_doc.m_listBlocks.begin(), m_doc.m_listBlocks.end(),
+                    [&](const auto& b) { return !b->m_bDeleted && TouchesBlock(*line, *b); });
+    if (!atLiveBlock) continue;
+    m_setReplayPending.insert(line.get());
+    if (m_bReplayAll && !line->m_bNumbered) SnapRoute(*line, 2);
+    line->m_arrBackupRoute = line->m_arrRoute;
+    line->m_pointBackupStart = line->m_pointStart;
+    line->m_pointBackupEnd = line->m_pointEnd;
+  }
+}
+
+void CVynView::ClearSelection() {
+  for (const auto& b : m_doc.m_listBlocks) b->m_bSelected = 0;
+  for (const auto& line : m_doc.m_listLines) line->m_bTagsSelected = 0;
+  m_listSelBlocks.clear();
+  m_listSelLines.clear();
+}
+
+void CVynView::SelectBlock(CBlockObj& block) {
+  block.m_bSelected = 1;
+  if (std::find(m_listSelBlocks.begin(), m_listSelBlocks.end(), &block) == m_listSelBlocks.end()) {
+    m_listSelBlocks.push_back(&block);
+  }
+}
+
+void CVynView::SelectLinesBetween(CBlockObj& block) {
+  for (const auto& line : m_doc.m_listLines) {
+    if (line->m_bDeleted || !TouchesBlock(*line, block)) continue;
+    CBlockObj* other = line->m_pStartBlock == &block ? line->m_pEndBlock : line->m_pStartBlock;
+    if (block.m_bSelected && other && other->m_bSelected) {
+      line->m_bTagsSelected = 1;
+      if (std::find(m_listSelLines.begin(), m_listSelLines.end(), line.get()) ==
+          m_listSelLines.end()) {
+        m_listSelLines.push_back(line.get());
+      }
+    } else {
+      line->m_bTagsSelected = 0;
+    }
+  }
+}
+
+void CVynView::SelectByBand() {
+  m_listSelBlocks.clear();
+  m_listSelLines.clear();
+  const CRect band = m_rectBand.Normalized();
+  for (const auto& b : m_doc.m_listBlocks) {
+    const CRect r = CRect(b->m_pointLeftTop, CSize{b->m_nWidth, b->m_nHeight}).Normalized();
+    if (!b->m_bDeleted && r.Intersects(band)) {
+      SelectBlock(*b);
+      SelectLinesBetween(*b);
+    } else {
+      b->m_bSelected = 0;
+    }
+  }
+}
+
+CBlockObj* CVynView::BlockAt(CPoint point, int* hit) const {
+  for (const auto& b : m_doc.m_listBlocks) {
+    if (b->m_bDeleted) continue;
+    const int h = b->HitTest(point);
+    if (h < 0) continue;
+    if (hit) *hit = h;
+    return b.get();
+  }
+  return nullptr;
+}
+
+void CVynView::ReRouteLinesAt(CBlockObj& block) {
+  for (const auto& line : m_doc.m_listLines) {
+    if (line->m_bDeleted) continue;
+    for (bool atStart : {true, false}) {
+      CBlockObj* end = atStart ? line->m_pStartBlock : line->m_pEndBlock;
+      if (end != &block) continue;
+      const int pin = atStart ? line->m_nPinStartBlock : line->m_nPinEndBlock;
+      if (const auto r = m_doc.GetBlockPinRect(block, pin)) {
+        ReRouteEnd(*line, r->CenterPoint(), atStart, pin == 0 ? pinkind::kOutput : pinkind::kInput);
+      }
+    }
+  }
+}
+
+int CVynView::CountLabelLines() const {
+  int next = 0;
+  for (const auto& line : m_doc.m_listLines) {
+    if (!line->m_bDeleted && line->m_bNumbered) next = std::max(next, line->m_nLineNo + 1);
+  }
+  return next;
+}
+
+}  // namespace nuvel

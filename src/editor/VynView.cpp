@@ -1,0 +1,276 @@
+#include "editor/VynView.h"
+
+#include "base/DebugLog.h"
+#include "base/StringTable.h"
+#include "doc/DocHost.h"
+#include "doc/VynDoc.h"
+#include "editor/IdleMode.h"
+#include "editor/PageSheet.h"
+#include "editor/ViewCommands.h"
+#include "editor/ViewStrings.h"
+#include "editor/WindowResizeMode.h"
+#include "model/Catalogue.h"
+
+namespace nuvel {
+
+CVynView::CVynView(CVynDoc& doc, CViewHost& host) : m_doc(doc), m_host(host) {
+  SetModeHandler(modes::kIdle, std::make_unique<CIdleMode>());
+  SetModeHandler(modes::kResizingWindow, std::make_unique<CWindowResizeMode>());
+}
+
+CVynView::~CVynView() = default;
+
+void CVynView::SetModeHandler(int mode, std::unique_ptr<CViewMode> handler) {
+  m_modes[mode] = std::move(handler);
+}
+
+CViewMode* CVynView::ModeHandler(int mode) const {
+  auto it = m_modes.find(mode);
+  return it == m_modes.end() ? nullptr : it->second.get();
+}
+
+void CVynView::TakeSnapshot() {
+  if (m_fnTakeSnapshot) m_fnTakeSnapshot();
+}
+
+// ---- lifecycle ----------------------------------------------------------------
+
+void CVynView::OnInitialUpdate() {
+  DebugLog("OnInitialUpdate  begin  ");
+  m_host.SetScrollSizes(m_sizeCanvas);
+  m_doc.SetDocZoom(1.0f, 1);
+  m_pinLabels.Fill();
+  m_doc.m_nNextLabelNo = CountLabelLines();
+  m_host.SetTooltipText(kWelcomeTip);
+  m_bLaidOut = false;
+  m_host.StartTimer(kLayoutTimer, kLayoutDelayMs);
+  DebugLog("OnInitialUpdate  end  ");
+}
+
+void CVynView::OnTimer(int id) {
+  if (id != kLayoutTimer) return;
+  m_host.KillTimer(kLayoutTimer);
+  if (m_bLaidOut) return;
+  InitialLayout();
+}
+
+void CVynView::WritePrinterColors() {
+  const CRect& w = m_doc.m_rectLogic;
+  m_host.WriteSystemProfileInt("Printer", "BackColor", static_cast<int>(m_doc.m_clrLibraryWindow));
+  m_host.WriteSystemProfileInt("Printer", "ClientColor", static_cast<int>(m_doc.m_clrWindow));
+  m_host.WriteSystemProfileInt("Printer", "BackColor_x", 10);
+  m_host.WriteSystemProfileInt("Printer", "BackColor_y", 10);
+  m_host.WriteSystemProfileInt("Printer", "ClientColor_x", w.left + 10);
+  m_host.WriteSystemProfileInt("Printer", "ClientColor_y", w.top + 10);
+}
+
+void CVynView::InitialLayout() {
+  m_bLaidOut = true;
+  WritePrinterColors();
+  m_host.KillTimer(kLayoutTimer);
+  CRect window = ActiveWindowOf(m_doc.m_nPageSizeType);
+  if (m_bLayoutFromDocument) {
+    std::vector<CPoint> corners;
+    for (const auto& b : m_doc.m_listBlocks) {
+      if (!b->m_bDeleted && b->IsFunctionBlock()) corners.push_back(b->m_pointLeftTop);
+    }
+    window = EnlargeForBlocks(m_doc.m_rectNormLogic, corners, m_doc.m_nPageSizeType);
+    m_doc.m_rectNormLogic = window;
+  }
+  m_doc.m_rectLogic = window;
+  m_host.RelayoutEmulation();
+  m_host.SetScrollSizes(m_sizeCanvas);
+  PlaceTerminals();
+
+  // Applying the saved zoom is part of showing the diagram, not a change to it.
+  const bool modified = m_doc.m_bModified;
+  SetZoomValue(m_doc.m_fStoredZoom);
+  if (m_doc.m_fStoredZoom == 1.0f && m_doc.m_bRoutesEdited) RememberPositions();
+  m_doc.SetModifiedFlag(modified);
+
+  m_host.Invalidate();
+  m_doc.m_nNextLabelNo = CountLabelLines();
+}
+
+void CVynView::PlaceTerminals() {
+  for (const auto& b : m_doc.m_listBlocks) {
+    if (b->m_bDeleted) continue;
+    if (auto r = m_doc.GetTerminalRect(b->m_nNoBlock, m_doc.m_rectLogic)) {
+      b->m_pointLeftTop.x = r->left;
+    }
+  }
+  for (const auto& line : m_doc.m_listLines) {
+    if (line->m_bDeleted) continue;
+    auto pinCentre = [this](CBlockObj* block, int pin) -> std::optional<CPoint> {
+      if (!block || !block->IsOutputTerminal()) return std::nullopt;
+      auto r = m_doc.GetBlockPinRect(*block, pin);
+      if (!r) return std::nullopt;
+      return r->CenterPoint();
+    };
+    if (auto p = pinCentre(line->m_pStartBlock, line->m_nPinStartBlock)) {
+      line->m_pointStart = *p;
+      if (!line->m_arrRoute.empty()) line->m_arrRoute.front() = *p;
+    }
+    if (auto p = pinCentre(line->m_pEndBlock, line->m_nPinEndBlock)) {
+      line->m_pointEnd = *p;
+      if (!line->m_arrRoute.empty()) line->m_arrRoute.back() = *p;
+    }
+  }
+}
+
+// ---- events ---------------------------------------------------------------------
+
+CMouseInput CVynView::ToInput(const CMouseEvent& ev) const {
+  return {ToCanvas(ev.point), ev.leftDown, ev.rightDown, ev.ctrl, ev.shift};
+}
+
+void CVynView::OnLButtonDown(const CMouseEvent& ev) {
+  const CMouseInput in = ToInput(ev);
+  if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnLButtonDown(*this, in);
+  m_ptLast = in.point;
+}
+
+void CVynView::OnMouseMove(const CMouseEvent& ev) {
+  CMouseInput in = ToInput(ev);
+  if (m_nMode >= modes::kLinking && m_nMode <= modes::kResizingWindow) {
+    AutoScroll(in.point);
+  }
+  if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnMouseMove(*this, in);
+  m_ptLast = in.point;
+}
+
+void CVynView::OnLButtonUp(const CMouseEvent& ev) {
+  const CMouseInput in = ToInput(ev);
+  if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnLButtonUp(*this, in);
+  m_ptLast = in.point;
+}
+
+void CVynView::OnRButtonDown(const CMouseEvent& ev) {
+  const CMouseInput in = ToInput(ev);
+  if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnRButtonDown(*this, in);
+  m_ptLast = in.point;
+}
+
+void CVynView::OnLButtonDblClk(const CMouseEvent& ev) {
+  const CMouseInput in = ToInput(ev);
+  if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnLButtonDblClk(*this, in);
+}
+
+void CVynView::OnKeyDown(const CKeyEvent& key) {
+  if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnKeyDown(*this, key);
+}
+
+// ---- commands -------------------------------------------------------------------
+
+void CVynView::ChooseColor(COLORREF& color, int titleId) {
+  if (auto chosen = m_host.ChooseColor(LoadString(titleId), color)) {
+    color = *chosen;
+    m_host.Invalidate();
+  }
+}
+
+bool CVynView::OnCommand(int id) {
+  switch (id) {
+    case cmds::kLibraryWindowColor:
+      ChooseColor(m_doc.m_clrLibraryWindow, viewtext::kLibraryColorTitle);
+      return true;
+    case cmds::kWindowColor:
+      ChooseColor(m_doc.m_clrWindow, viewtext::kWindowColorTitle);
+      return true;
+    case cmds::kGridColor:
+      ChooseColor(m_doc.m_clrGrid, viewtext::kGridColorTitle);
+      return true;
+    case cmds::kWireColor:
+      ChooseColor(m_doc.m_clrWire, viewtext::kWireColorTitle);
+      return true;
+    case cmds::kZoom150:
+      OnZoom(1.5f);
+      return true;
+    case cmds::kZoom100:
+      OnZoom(1.0f);
+      return true;
+    case cmds::kZoom75:
+      OnZoom(0.75f);
+      return true;
+    case cmds::kZoom50:
+      OnZoom(0.5f);
+      return true;
+    case cmds::kZoomIn:
+      ZoomIn();
+      return true;
+    case cmds::kZoomOut:
+      ZoomOut();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CVynView::IsCommandChecked(int id) const {
+  switch (id) {
+    case cmds::kZoom150:
+      return m_doc.m_fZoom == 1.5f;
+    case cmds::kZoom100:
+      return m_doc.m_fZoom == 1.0f;
+    case cmds::kZoom75:
+      return m_doc.m_fZoom == 0.75f;
+    case cmds::kZoom50:
+      return m_doc.m_fZoom == 0.5f;
+    default:
+      return false;
+  }
+}
+
+// ---- geometry -------------------------------------------------------------------
+
+void CVynView::SetCanvasSize(CSize size) {
+  m_sizeCanvas = size;
+  m_host.SetScrollSizes(size);
+}
+
+CPoint CVynView::ToCanvas(CPoint client) const {
+  const CPoint scroll = m_host.GetScrollPosition();
+  return {client.x + scroll.x, client.y + scroll.y};
+}
+
+CRect CVynView::VisibleRect() const {
+  CRect r = m_host.GetClientRect();
+  const CPoint scroll = m_host.GetScrollPosition();
+  r.OffsetRect(scroll.x, scroll.y);
+  return r;
+}
+
+int CVynView::HitTestWindowEdge(CPoint point) const {
+  if (m_nMode == modes::kSimulation) return 0;
+  return nuvel::HitTestWindowEdge(m_doc.m_rectLogic, point);
+}
+
+void CVynView::AutoScroll(CPoint p) {
+  const CRect v = VisibleRect();
+  const int32_t w = m_sizeCanvas.cx;
+  const int32_t h = m_sizeCanvas.cy;
+  int32_t dx = 0;
+  if (v.right <= w && p.x >= v.right - 10) {
+    dx = std::min(w - v.right, 100);
+  } else if (v.left > 0 && p.x <= v.left + 10) {
+    dx = -std::min(v.left, 100);
+  }
+  int32_t dy = 0;
+  if (v.bottom < h && p.y >= v.bottom - 10) {
+    dy = std::min(h - v.bottom, 100);
+  } else if (v.top > 0 && p.y <= v.top + 10) {
+    dy = -std::min(v.top, 100);
+  }
+  if (dx == 0 && dy == 0) return;
+  const CPoint scroll = m_host.GetScrollPosition();
+  m_host.ScrollToPosition({scroll.x + dx, scroll.y + dy});
+  m_host.MoveCursorBy(-dx, -dy);
+  m_host.Invalidate();
+}
+
+CRect CVynView::LabelBand() const {
+  const CRect& w = m_doc.m_rectLogic;
+  return {w.left, w.bottom - static_cast<int32_t>(60 * m_doc.m_fZoom), w.right, w.bottom};
+}
+
+}  // namespace nuvel

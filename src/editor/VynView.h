@@ -1,0 +1,168 @@
+#pragma once
+// The editor view of one diagram: canvas and scrolling, the page sheet and
+// the active window, display colours, zoom, the initial layout, painting,
+// and the shared state of the editing modes (`m_nMode` and its handlers,
+// selection, cursors, tooltips). The window around it is a CViewHost.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/DrawContext.h"
+#include "base/Geometry.h"
+#include "editor/PinTooltips.h"
+#include "editor/ViewHost.h"
+#include "editor/ViewInput.h"
+#include "editor/ViewMode.h"
+#include "model/BlockObj.h"
+#include "model/ConnectLineObj.h"
+
+namespace nuvel {
+
+class CVynDoc;
+
+class CVynView {
+ public:
+  static constexpr int kLayoutTimer = 1;
+  static constexpr int kLayoutDelayMs = 100;
+  static constexpr CSize kInitialCanvas{3360, 2355};
+  static constexpr COLORREF kHighlight = 0xFF00FF;
+  static constexpr COLORREF kStateOn = 0x0000FF;
+  static constexpr COLORREF kBandColor = 0x000080;
+  static constexpr const char* kWelcomeTip = "Thanks to use Nuvel!";
+
+  CVynView(CVynDoc& doc, CViewHost& host);
+  ~CVynView();
+  CVynView(const CVynView&) = delete;
+  CVynView& operator=(const CVynView&) = delete;
+
+  CVynDoc& GetDocument() const { return m_doc; }
+  CViewHost& Host() const { return m_host; }
+
+  // A document that was opened from a file or rebuilt from a controller
+  // read-back keeps its own window on layout; a new one gets the sheet's.
+  void SetLayoutFromDocument(bool fromDocument) { m_bLayoutFromDocument = fromDocument; }
+  // The document's path, shown in the print label.
+  void SetPathName(std::string path) { m_strPathName = std::move(path); }
+  const std::string& GetPathName() const { return m_strPathName; }
+
+  // ---- lifecycle
+  void OnInitialUpdate();
+  void OnTimer(int id);
+  // The initial layout, run once by timer 1.
+  void InitialLayout();
+
+  // ---- painting
+  void OnDraw(CDrawContext& dc);
+
+  // ---- events (points in client coordinates)
+  void OnLButtonDown(const CMouseEvent& ev);
+  void OnMouseMove(const CMouseEvent& ev);
+  void OnLButtonUp(const CMouseEvent& ev);
+  void OnRButtonDown(const CMouseEvent& ev);
+  void OnLButtonDblClk(const CMouseEvent& ev);
+  void OnKeyDown(const CKeyEvent& key);
+
+  // ---- commands
+  // Runs a command of the view; false when the view does not handle it.
+  bool OnCommand(int id);
+  // Whether the command's menu item shows a check mark.
+  bool IsCommandChecked(int id) const;
+  void OnZoom(float factor);
+  void ZoomIn();
+  void ZoomOut();
+  void SetZoomValue(float value);
+
+  // ---- geometry
+  CSize CanvasSize() const { return m_sizeCanvas; }
+  void SetCanvasSize(CSize size);
+  CPoint ToCanvas(CPoint client) const;
+  // The visible part of the canvas.
+  CRect VisibleRect() const;
+  int HitTestWindowEdge(CPoint point) const;
+  void AutoScroll(CPoint point);
+  // The print label's band along the bottom of the active window.
+  CRect LabelBand() const;
+
+  // ---- positions, selection and lines
+  void RememberPositions();
+  void ClearSelection();
+  // Rebuilds the selection from `m_rectBand`.
+  void SelectByBand();
+  void SelectLinesBetween(CBlockObj& block);
+  void SelectBlock(CBlockObj& block);
+  // The first block (not deleted) whose body or a used pin is under the point.
+  CBlockObj* BlockAt(CPoint point, int* hit = nullptr) const;
+  // Moves the ends of the block's lines to its pins, keeping the segments next to them straight.
+  void ReRouteLinesAt(CBlockObj& block);
+  // The colour a line is drawn in, by the state of its source while simulating or monitoring.
+  COLORREF LineColor(const CConnectLineObj& line) const;
+  // One more than the largest label line number, 0 when there is none.
+  int CountLabelLines() const;
+
+  // ---- modes
+  void SetModeHandler(int mode, std::unique_ptr<CViewMode> handler);
+  CViewMode* ModeHandler(int mode) const;
+  // Called where an undo snapshot is due; wired to the document's undo store.
+  std::function<void()> m_fnTakeSnapshot;
+  // Called after the lines were rescaled in a zoom step, to re-route them
+  // and replay hand-edited routes; given the factor new zoom / old zoom.
+  std::function<void(float)> m_fnAfterZoomLines;
+  void TakeSnapshot();
+
+  const CPinLabels& PinLabels() const { return m_pinLabels; }
+
+  // ---- view state shared by the editing modes
+  int32_t m_nMode = modes::kIdle;
+  int32_t m_bAutoRoute = 1;
+  int32_t m_nConnectMode = 0;
+  CBlockObj* m_pCurBlock = nullptr;
+  CConnectLineObj* m_pCurLine = nullptr;
+  std::vector<CBlockObj*> m_listSelBlocks;
+  std::vector<CConnectLineObj*> m_listSelLines;
+  CRect m_rectBand;
+  int32_t m_nResizeEdge = 0;
+  CPoint m_ptLast;
+  int32_t m_nPlaceType = 0;
+  CConnectLineObj m_lineRubber;
+  int32_t m_nLinkClicks = 0;
+  uint8_t m_bSimulating = 0;
+  float m_fOldZoom = 1.0f;
+  float m_fNewZoom = 1.0f;
+  int32_t m_bQuietZoom = 0;
+  int32_t m_bReplayAll = 1;
+  CRect m_rectLabel;
+  int32_t m_bCopying = 0;
+  // Lines whose hand-edited route has not been replayed since positions were remembered.
+  std::set<CConnectLineObj*> m_setReplayPending;
+  static constexpr std::array<CSize, 3> m_sizePage{{{1110, 775}, {1565, 1110}, {2235, 1565}}};
+
+ private:
+  CMouseInput ToInput(const CMouseEvent& ev) const;
+  void ChooseColor(COLORREF& color, int titleId);
+  void WritePrinterColors();
+  void PlaceTerminals();
+  void DrawPageFrame(CDrawContext& dc) const;
+  void DrawActiveWindow(CDrawContext& dc) const;
+  void DrawLines(CDrawContext& dc) const;
+  void DrawBlocks(CDrawContext& dc) const;
+  void PublishTerminalStates() const;
+  void DrawJunctionDots(CDrawContext& dc) const;
+  void DrawLabelLines(CDrawContext& dc) const;
+  void PaintDiagram(CDrawContext& dc);
+
+  CVynDoc& m_doc;
+  CViewHost& m_host;
+  CSize m_sizeCanvas = kInitialCanvas;
+  bool m_bLayoutFromDocument = false;
+  bool m_bLaidOut = false;
+  std::string m_strPathName;
+  CPinLabels m_pinLabels;
+  std::map<int, std::unique_ptr<CViewMode>> m_modes;
+};
+
+}  // namespace nuvel

@@ -1,0 +1,146 @@
+#include "editor/WindowResizeMode.h"
+
+#include <cstdlib>
+
+#include "doc/VynDoc.h"
+#include "editor/PageSheet.h"
+#include "editor/ViewStrings.h"
+#include "editor/VynView.h"
+
+namespace nuvel {
+
+namespace {
+
+constexpr int kMinGap = 20;          // between a block and the window's edges
+constexpr int kCanvasReserve = 100;  // the window stays this far inside the canvas
+constexpr int kSnapToCanvas = 15;
+constexpr int kCanvasMargin = 60;
+
+ViewCursor CursorOf(int edge) {
+  return edge == 1 ? ViewCursor::sizeWE : edge == 2 ? ViewCursor::sizeNS : ViewCursor::windowCorner;
+}
+
+int32_t Trunc(double v) {
+  return static_cast<int32_t>(v);
+}
+
+}  // namespace
+
+void CWindowResizeMode::Begin(CVynView& view, int edge) {
+  CVynDoc& doc = view.GetDocument();
+  view.m_nMode = modes::kResizingWindow;
+  view.m_nResizeEdge = edge;
+  view.Host().SetCursor(CursorOf(edge));
+  const CRect& w = doc.m_rectLogic;
+  view.m_rectBand = {w.right - 2, w.top, w.right, w.bottom};
+  view.SelectByBand();
+  view.m_rectBand = w;
+  view.Host().SetCapture(true);
+  view.Host().Invalidate();
+}
+
+bool CWindowResizeMode::WouldCoverBlock(const CVynView& view, int32_t right, int32_t bottom,
+                                        bool narrower, bool lower) {
+  const CVynDoc& doc = view.GetDocument();
+  const float z = doc.m_fZoom;
+  const int32_t width = static_cast<int32_t>(35 * z);
+  const int32_t height = static_cast<int32_t>(50 * z);
+  const int32_t labelHeight = static_cast<int32_t>(60 * z);
+  for (const auto& b : doc.m_listBlocks) {
+    if (b->m_bDeleted || b->IsOutputTerminal()) continue;
+    if (narrower && right - (b->m_pointLeftTop.x + width) < kMinGap) return true;
+    if (lower && bottom - labelHeight - (b->m_pointLeftTop.y + height) < kMinGap) return true;
+  }
+  return false;
+}
+
+void CWindowResizeMode::OnMouseMove(CVynView& view, const CMouseInput& in) {
+  if (!in.leftDown || view.m_nResizeEdge == 0) return;
+  CVynDoc& doc = view.GetDocument();
+  const bool custom = doc.m_nPageSizeType == pages::kCustom;
+  const double k = SheetAspect(doc.m_nPageSizeType);
+  int32_t dw = 0;
+  int32_t dh = 0;
+  switch (view.m_nResizeEdge) {
+    case 1:
+      dw = in.point.x - view.m_ptLast.x;
+      dh = custom ? 0 : Trunc(dw / k);
+      break;
+    case 2:
+      dh = in.point.y - view.m_ptLast.y;
+      dw = custom ? 0 : Trunc(k * dh);
+      break;
+    default:
+      dw = in.point.x - view.m_ptLast.x;
+      dh = in.point.y - view.m_ptLast.y;
+      if (dw == 0 || dh == 0) return;
+      if (!custom) {
+        if (k < std::abs(dw / dh)) {
+          dh = Trunc(dw / k);
+        } else {
+          dw = Trunc(k * dh);
+        }
+      }
+      break;
+  }
+  if (dw == 0 && dh == 0) return;
+
+  CRect& w = doc.m_rectLogic;
+  const int32_t minHeight = MinWindowHeight(doc.m_nInputs, doc.m_nOutputs);
+  const int32_t right = w.right + dw;
+  const int32_t bottom = w.bottom + dh;
+  if (dw <= 0 && dh <= 0 && (right - w.left < pages::kMinWidth || bottom - w.top < minHeight)) {
+    return;
+  }
+  // A refusal with a message ends the drag, so that it is not repeated on every move.
+  if (WouldCoverBlock(view, right, bottom, dw < 0, dh < 0)) {
+    view.Host().Messages().ShowId(viewtext::kWindowOverBlocks, MsgIcon::warning);
+    view.Host().UpdateAllViews();
+    Finish(view);
+    return;
+  }
+  const CSize canvas = view.CanvasSize();
+  if (right > canvas.cx - kCanvasReserve || bottom > canvas.cy - kCanvasReserve) {
+    view.Host().Messages().ShowId(viewtext::kMaxWindowSize, MsgIcon::information);
+    Finish(view);
+    return;
+  }
+
+  w.right = std::max(right, w.left + pages::kMinWidth);
+  w.bottom = std::max(bottom, w.top + minHeight);
+  if (in.point.x >= canvas.cx - kSnapToCanvas) w.right = canvas.cx - kCanvasMargin;
+  if (in.point.y >= canvas.cy - kSnapToCanvas) w.bottom = canvas.cy - kCanvasMargin;
+
+  for (const auto& b : doc.m_listBlocks) {
+    if (b->m_bDeleted || !b->IsOutputTerminal()) continue;
+    b->m_pointLeftTop.x = w.right - b->m_nWidth / 2;
+    view.ReRouteLinesAt(*b);
+    view.SelectBlock(*b);
+  }
+  view.m_rectBand = w;
+  view.Host().Invalidate();
+}
+
+void CWindowResizeMode::OnLButtonUp(CVynView& view, const CMouseInput& /*in*/) {
+  Finish(view);
+}
+
+void CWindowResizeMode::Finish(CVynView& view) {
+  view.m_nMode = modes::kIdle;
+  view.m_nResizeEdge = 0;
+  view.m_rectBand = {};
+  view.SelectByBand();
+  view.GetDocument().SetModifiedFlag();
+  view.Host().SetCapture(false);
+  view.Host().SetCursor(ViewCursor::arrow);
+  view.Host().Invalidate();
+  view.TakeSnapshot();
+}
+
+void CWindowResizeMode::Draw(CVynView& view, CDrawContext& dc) {
+  dc.SelectPen(PenStyle::dot, 1, clr::kBlack);
+  dc.SelectNullBrush();
+  dc.Rectangle(view.m_rectBand);
+}
+
+}  // namespace nuvel
