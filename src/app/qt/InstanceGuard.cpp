@@ -1,0 +1,57 @@
+#include "app/qt/InstanceGuard.h"
+
+#include <unistd.h>
+
+#include <QLocalServer>
+#include <QLocalSocket>
+
+namespace nuvel {
+
+namespace {
+constexpr int kWaitMs = 2000;
+}
+
+QString CInstanceGuard::DefaultName() {
+  return QStringLiteral("CInstanceChecker_MMF_Nuvel-%1").arg(getuid());
+}
+
+CInstanceGuard::CInstanceGuard(QString name, QObject* parent)
+    : QObject(parent), m_strName(std::move(name)) {}
+
+bool CInstanceGuard::HandOver(const QString& command) const {
+  QLocalSocket socket;
+  socket.connectToServer(m_strName);
+  if (!socket.waitForConnected(kWaitMs)) return false;
+  socket.write(command.toUtf8());
+  socket.write("\n");
+  socket.waitForBytesWritten(kWaitMs);
+  socket.disconnectFromServer();
+  if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(kWaitMs);
+  return true;
+}
+
+bool CInstanceGuard::Listen() {
+  m_pServer = new QLocalServer(this);
+  m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
+  if (!m_pServer->listen(m_strName)) {
+    // Nobody answered HandOver, so the socket is a leftover of a copy that died.
+    QLocalServer::removeServer(m_strName);
+    if (!m_pServer->listen(m_strName)) return false;
+  }
+  connect(m_pServer, &QLocalServer::newConnection, this, &CInstanceGuard::OnConnection);
+  return true;
+}
+
+void CInstanceGuard::OnConnection() {
+  while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+      while (socket->canReadLine()) {
+        const QByteArray line = socket->readLine(4096).trimmed();
+        emit CommandReceived(QString::fromUtf8(line));
+      }
+    });
+  }
+}
+
+}  // namespace nuvel
