@@ -25,6 +25,35 @@ TEST(CliConvertTest, SixInputDiagramBecomesTwelveInputs) {
   EXPECT_EQ(d["blocks"][10]["id"], 150);
 }
 
+TEST(CliConvertTest, FourInputDiagramKeepsItsBlocksAndLines) {
+  test::TempFolder dir("cli-convert4");
+  const std::string small = std::string(NUVEL_FIXTURES) + "/small4.wex";
+  const auto before = nlohmann::json::parse(RunTool({"info", small, "--json"}).out);
+  const auto run = RunTool({"convert12", small, "-o", dir / "twelve.wex"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto d = nlohmann::json::parse(RunTool({"info", dir / "twelve.wex", "--json"}).out);
+  EXPECT_EQ(d["inputs"], 12);
+  EXPECT_EQ(d["outputs"], 8);
+  EXPECT_EQ(d["lines"], before["lines"]);
+  EXPECT_EQ(d["stepsUsed"], before["stepsUsed"]);
+  // New terminals follow the old blocks: inputs 14..21, then outputs 52..57.
+  const auto& blocks = d["blocks"];
+  ASSERT_EQ(blocks.size(), before["blocks"].size() + 14);
+  const size_t first = before["blocks"].size();
+  EXPECT_EQ(blocks[first]["no"], 14);
+  EXPECT_EQ(blocks[first]["id"], 148);
+  EXPECT_EQ(blocks[first]["links"][0], 5);
+  EXPECT_EQ(blocks[first + 8]["no"], 52);
+  EXPECT_EQ(blocks[first + 8]["id"], 156);
+  EXPECT_EQ(blocks[first + 8]["links"][0], 15);
+  EXPECT_EQ(blocks.back()["no"], 57);
+
+  // A diagram for the large controller is written back unchanged, with a note.
+  const auto again = RunTool({"convert12", dir / "twelve.wex", "-o", dir / "same.wex"});
+  EXPECT_EQ(again.exitCode, 0);
+  EXPECT_NE(again.err.find("saved unchanged"), std::string::npos);
+}
+
 TEST(CliOpenTest, MissingLinesAreRepairedAndSaid) {
   test::TempFolder dir("cli-repair");
   CVynDoc doc;

@@ -2,6 +2,13 @@
 
 #include "base/StringTable.h"
 #include "doc/VynDoc.h"
+#include "model/BlockCS.h"
+#include "model/BlockComp.h"
+#include "model/BlockCounter.h"
+#include "model/BlockInOut.h"
+#include "model/BlockSound.h"
+#include "model/BlockTelephone.h"
+#include "model/BlockTime.h"
 #include "model/Catalogue.h"
 
 namespace nuvel {
@@ -12,6 +19,58 @@ nlohmann::json Points(const std::vector<CPoint>& points) {
   auto out = nlohmann::json::array();
   for (const CPoint& p : points) out.push_back({p.x, p.y});
   return out;
+}
+
+nlohmann::json Point(CPoint p) {
+  return {p.x, p.y};
+}
+
+const char* TimeUnitLetter(int unit) {
+  switch (unit) {
+    case 1:
+      return "m";
+    case 2:
+      return "h";
+    default:
+      return "s";
+  }
+}
+
+// What a block's property dialog edits, by class; empty for gates and relays.
+nlohmann::json BlockParameters(const CBlockObj& block) {
+  nlohmann::json p = nlohmann::json::object();
+  if (const auto* t = dynamic_cast<const CBlockTime*>(&block)) {
+    p["time"] = t->m_dTime;
+    p["unit"] = TimeUnitLetter(t->m_nTimeUnit);
+  } else if (const auto* c = dynamic_cast<const CBlockCOUNTER*>(&block)) {
+    p["preset"] = c->m_nPreset;
+  } else if (const auto* c = dynamic_cast<const CBlockCOMP*>(&block)) {
+    static const char* const kRelations[] = {"<", ">", "=", "<=", ">=", "!="};
+    const bool known = c->m_nRelation >= 0 && c->m_nRelation <= 5;
+    p["relation"] = known ? kRelations[c->m_nRelation] : std::to_string(c->m_nRelation);
+    // A constant counts only where its pin compares against it.
+    if (c->m_nPinLink[1] == links::kComparatorValue) p["in1"] = c->m_fValueIn1;
+    if (c->m_nPinLink[3] == links::kComparatorValue) p["in3"] = c->m_fValueIn3;
+  } else if (const auto* cs = dynamic_cast<const CBlockCS*>(&block)) {
+    const bool week = cs->m_bWeekStyle == 1;
+    p["style"] = week ? "week" : cs->m_bWeekStyle == 0 ? "date" : "none";
+    p["recordings"] = week ? cs->m_nWeekCount : cs->m_nDateCount;
+    p["steps"] = cs->CountSteps();
+  } else if (const auto* tel = dynamic_cast<const CBlockTelephone*>(&block)) {
+    p["phone"] = tel->m_strPhoneNumber;
+  } else if (const auto* snd = dynamic_cast<const CBlockSound*>(&block)) {
+    p["voice"] = snd->m_byVoice;
+  } else if (const auto* io = dynamic_cast<const CBlockInOut*>(&block)) {
+    if (io->m_nPicture > 0) p["picture"] = io->m_nPicture;
+  }
+  return p;
+}
+
+// One end of a line: the block it belongs to, by identity and label, and the pin.
+nlohmann::json LineEnd(const CBlockObj* block, int32_t id, int32_t pin, CPoint at) {
+  nlohmann::json end = {{"id", id}, {"pin", pin}, {"at", Point(at)}};
+  end["block"] = block ? BlockLabel(*block) : "";
+  return end;
 }
 
 }  // namespace
@@ -41,13 +100,15 @@ nlohmann::json DescribeBlock(const CBlockObj& block) {
       {"x", block.m_pointLeftTop.x},
       {"y", block.m_pointLeftTop.y},
       {"comment", block.m_strComment},
+      {"params", BlockParameters(block)},
   };
 }
 
 nlohmann::json DescribeLine(const CConnectLineObj& line) {
   return {
-      {"from", {{"id", line.m_nStartMidRelay}, {"pin", line.m_nPinStartBlock}}},
-      {"to", {{"id", line.m_nEndMidRelay}, {"pin", line.m_nPinEndBlock}}},
+      {"from", LineEnd(line.m_pStartBlock, line.m_nStartMidRelay, line.m_nPinStartBlock,
+                       line.m_pointStart)},
+      {"to", LineEnd(line.m_pEndBlock, line.m_nEndMidRelay, line.m_nPinEndBlock, line.m_pointEnd)},
       {"showMode", line.m_nShowMode},
       {"numbered", line.m_bNumbered != 0},
       {"lineNo", line.m_nLineNo},
@@ -66,10 +127,10 @@ nlohmann::json DescribeDiagram(const CVynDoc& doc) {
   }
   nlohmann::json drawObjects = nlohmann::json::array();
   for (const auto& d : doc.m_listDrawObjs) {
-    drawObjects.push_back({{"class", d->GetRuntimeClass()->m_lpszClassName},
-                           {"rect",
-                            {d->m_position.left, d->m_position.top, d->m_position.right,
-                             d->m_position.bottom}}});
+    drawObjects.push_back(
+        {{"class", d->GetRuntimeClass()->m_lpszClassName},
+         {"rect",
+          {d->m_position.left, d->m_position.top, d->m_position.right, d->m_position.bottom}}});
   }
   return {
       {"inputs", doc.m_nInputs},

@@ -1,7 +1,6 @@
-#include "editor/RouteRepair.h"
-
 #include <gtest/gtest.h>
 
+#include "editor/RouteRepair.h"
 #include "model/ConnectLineObj.h"
 
 namespace nuvel {
@@ -28,8 +27,11 @@ TEST(AddStubTest, LinesLeaveOutputsRightAndReachInputsFromTheLeft) {
     Route expected;
   };
   const Case cases[] = {
-      {"output already leaves to the right", {{100, 100}, {150, 100}, {150, 200}, {300, 200}}, true,
-       pinkind::kOutput, {{100, 100}, {150, 100}, {150, 200}, {300, 200}}},
+      {"output already leaves to the right",
+       {{100, 100}, {150, 100}, {150, 200}, {300, 200}},
+       true,
+       pinkind::kOutput,
+       {{100, 100}, {150, 100}, {150, 200}, {300, 200}}},
       {"output leaving to the left gets a stub",
        {{100, 100}, {95, 100}, {95, 200}, {300, 200}},
        true,
@@ -55,15 +57,23 @@ TEST(AddStubTest, LinesLeaveOutputsRightAndReachInputsFromTheLeft) {
 }
 
 TEST(SimplifyRouteTest, DropsCollinearPointsAndCutsLongRoutesToSix) {
-  CConnectLineObj collinear =
-      LineWith({{0, 0}, {10, 0}, {20, 0}, {20, 10}, {20, 20}, {30, 20}});
+  CConnectLineObj collinear = LineWith({{0, 0}, {10, 0}, {20, 0}, {20, 10}, {20, 20}, {30, 20}});
   SimplifyRoute(collinear);
   EXPECT_EQ(collinear.m_arrRoute, (Route{{0, 0}, {20, 0}, {20, 20}, {30, 20}}));
 
-  CConnectLineObj stairs = LineWith(
-      {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {30, 20}, {30, 30}, {40, 30}});
+  CConnectLineObj stairs =
+      LineWith({{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {30, 20}, {30, 30}, {40, 30}});
   SimplifyRoute(stairs);
   EXPECT_EQ(stairs.m_arrRoute, (Route{{0, 0}, {10, 0}, {10, 10}, {30, 10}, {30, 30}, {40, 30}}));
+
+  // A rectangle inside the route is a detour: the route is made afresh, here
+  // for an input left of the output and level with it.
+  CConnectLineObj detour =
+      LineWith({{100, 100}, {120, 100}, {120, 140}, {160, 140}, {160, 100}, {50, 100}});
+  SimplifyRoute(detour);
+  EXPECT_EQ(detour.m_arrRoute,
+            (Route{{100, 100}, {110, 100}, {110, 65}, {35, 65}, {35, 100}, {50, 100}}));
+  EXPECT_EQ(detour.m_pointEnd, (CPoint{50, 100}));
 
   CConnectLineObj label = LineWith({{0, 0}, {10, 0}, {20, 0}});
   label.m_bNumbered = 1;
@@ -82,7 +92,9 @@ TEST(DetourTest, RectanglesAndOneSidedDetours) {
       {"one vertical side, narrow edge inside the route",
        {{0, 0}, {0, 50}, {40, 50}, {60, 0}, {90, 0}},
        true},
-      {"one vertical side, narrow edge ends the route", {{60, 0}, {0, 0}, {0, 50}, {40, 50}}, false},
+      {"one vertical side, narrow edge ends the route",
+       {{60, 0}, {0, 0}, {0, 50}, {40, 50}},
+       false},
       {"no vertical side", {{0, 0}, {10, 50}, {40, 50}, {60, 0}}, false},
       {"tops at different heights", {{0, 0}, {0, 50}, {40, 50}, {40, 10}}, false},
   };
@@ -97,17 +109,41 @@ TEST(RebuildRouteTest, ShapesByWhereTheInputLies) {
     Route expected;
   };
   const Case cases[] = {
-      {"input right of the output", {100, 100}, {200, 160}, 0, 1,
+      {"input right of the output",
+       {100, 100},
+       {200, 160},
+       0,
+       1,
        {{100, 100}, {150, 100}, {150, 160}, {200, 160}}},
-      {"input left, far below", {300, 100}, {100, 200}, 0, 1,
+      {"input left, far below",
+       {300, 100},
+       {100, 200},
+       0,
+       1,
        {{300, 100}, {310, 100}, {310, 150}, {90, 150}, {90, 200}, {100, 200}}},
-      {"input left, a little below", {300, 100}, {100, 120}, 0, 2,
+      {"input left, a little below",
+       {300, 100},
+       {100, 120},
+       0,
+       2,
        {{300, 100}, {310, 100}, {310, 70}, {80, 70}, {80, 120}, {100, 120}}},
-      {"input left, level", {300, 100}, {100, 100}, 0, 1,
+      {"input left, level",
+       {300, 100},
+       {100, 100},
+       0,
+       1,
        {{300, 100}, {310, 100}, {310, 65}, {85, 65}, {85, 100}, {100, 100}}},
-      {"input just right, from the output", {100, 100}, {110, 140}, 0, 3,
+      {"input just right, from the output",
+       {100, 100},
+       {110, 140},
+       0,
+       3,
        {{100, 100}, {110, 100}, {110, 120}, {83, 120}, {83, 140}, {110, 140}}},
-      {"input just right, drawn from the input", {110, 140}, {100, 100}, 3, 0,
+      {"input just right, drawn from the input",
+       {110, 140},
+       {100, 100},
+       3,
+       0,
        {{110, 140}, {83, 140}, {83, 120}, {112, 120}, {112, 100}, {100, 100}}},
   };
   for (const Case& c : cases) {
