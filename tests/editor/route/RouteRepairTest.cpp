@@ -42,6 +42,16 @@ TEST(AddStubTest, LinesLeaveOutputsRightAndReachInputsFromTheLeft) {
        false,
        pinkind::kInput,
        {{0, 0}, {70, 0}, {70, 50}, {48, 50}, {48, 100}, {60, 100}}},
+      {"line drawn from an input gets its stub at the start",
+       {{100, 100}, {110, 100}, {110, 200}, {300, 200}},
+       true,
+       pinkind::kInput,
+       {{100, 100}, {88, 100}, {88, 150}, {110, 150}, {110, 200}, {300, 200}}},
+      {"line ending at an output gets its stub at the end",
+       {{0, 0}, {50, 0}, {50, 100}, {100, 100}},
+       false,
+       pinkind::kOutput,
+       {{0, 0}, {50, 0}, {50, 50}, {112, 50}, {112, 100}, {100, 100}}},
       {"flat line jogs five below the lower end",
        {{100, 100}, {95, 100}, {95, 102}, {300, 102}},
        true,
@@ -53,6 +63,7 @@ TEST(AddStubTest, LinesLeaveOutputsRightAndReachInputsFromTheLeft) {
     AddStub(line, c.atStart, c.kind);
     EXPECT_EQ(line.m_arrRoute, c.expected) << c.what;
     EXPECT_EQ(line.m_pointStart, c.expected.front()) << c.what;
+    EXPECT_EQ(line.m_pointEnd, c.expected.back()) << c.what;
   }
 }
 
