@@ -18,8 +18,8 @@
 namespace nuvel {
 namespace {
 
-constexpr int kTypes[] = {300, 301, 302, 303, 304, 305, 400, 401, 402, 403, 404, 405, 406,
-                          407, 408, 409, 410, 411, 412, 413};
+constexpr int kTypes[] = {300, 301, 302, 303, 304, 305, 400, 401, 402, 403,
+                          404, 405, 406, 407, 408, 409, 410, 411, 412, 413};
 
 // Block k drives middle relay Mk and reads the relays of two earlier blocks
 // and an input, so every read goes through the driver table.
@@ -77,7 +77,8 @@ void BM_PassOver127Blocks(benchmark::State& state) {
     benchmark::DoNotOptimize(engine.RunPass());
   }
   state.SetItemsProcessed(state.iterations());
-  state.counters["passes/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["passes/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PassOver127Blocks);
 

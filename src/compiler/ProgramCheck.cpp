@@ -35,13 +35,6 @@ constexpr int kShortTimeRecords = 64;
 constexpr double kShortTime = 0.07;
 constexpr int kMaxIndirect = 100;
 
-// The line check of the document, which pushes link codes along the lines
-// before they are checked here. Runs once the document offers it.
-template <class Doc>
-void RunLineCheck(Doc& doc) {
-  if constexpr (requires { doc.CheckLines(); }) doc.CheckLines();
-}
-
 int BlockLabel(const CBlockObj& block) {
   return block.m_nNoBlock - 99;
 }
@@ -164,10 +157,14 @@ int RunProgramCheck(CVynDoc& doc, CCompileHost& host, int language) {
   return 0;
 }
 
+bool RunDocumentChecks(CVynDoc& doc, CCompileHost& host) {
+  // The line check pushes the link codes along the lines before they are checked.
+  doc.CheckLines();
+  return CheckAnyFunctionBlock(doc) && CheckSharedOutputs(doc, host);
+}
+
 WriteCheck RunWriteChecks(CVynDoc& doc, CCompileHost& host, const CWriteCheckOptions& options) {
-  RunLineCheck(doc);
-  if (!CheckAnyFunctionBlock(doc)) return WriteCheck::refused;
-  if (!CheckSharedOutputs(doc, host)) return WriteCheck::refused;
+  if (!RunDocumentChecks(doc, host)) return WriteCheck::refused;
   if (options.lineTableFolder) {
     // A folder that cannot be written costs only the table; the write goes on.
     WriteLineTableFiles(BuildLineTable(doc), doc, *options.lineTableFolder);

@@ -36,6 +36,11 @@ bool IsBuiltInLanguage(int language);
 // The whole write command sequence.
 WriteCheck RunWriteChecks(CVynDoc& doc, CCompileHost& host, const CWriteCheckOptions& options);
 
+// The document checks that guard a write and the start of a simulation alike:
+// the line check, then the refusals of an empty diagram and of two blocks
+// driving one output. False when one refused; its message has been shown.
+bool RunDocumentChecks(CVynDoc& doc, CCompileHost& host);
+
 // Whether the diagram has a function block; shows "%d Blocks Used" with 0 when not.
 bool CheckAnyFunctionBlock(CVynDoc& doc);
 // Whether no two blocks drive the same output Q; else the later block is

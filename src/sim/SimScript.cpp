@@ -264,7 +264,7 @@ bool RunSimScript(const CVynDoc& doc, const CSimTable& inputs, const CSimScriptO
   sample(t);
   while (t < until) {
     int64_t next = t + kSimPassMs;
-    if (!engine.LastPassChanged()) {
+    if (options.bSkipIdlePasses && !engine.LastPassChanged()) {
       // Nothing changed: the next pass that can change something is at the
       // next input row, timer expiry or clock-switch moment.
       int64_t event = std::min(engine.NextEventMs(), until);

@@ -45,6 +45,8 @@ struct CSimScriptOptions {
   std::optional<int64_t> untilMs;  // default: the last input row's time
   SYSTEMTIME start{2000, 1, 6, 1, 0, 0, 0, 0};
   std::ostream* vcd = nullptr;
+  // Off: every 5 ms pass runs, even those that cannot change anything.
+  bool bSkipIdlePasses = true;
 };
 
 // Runs the diagram. False with a message (the time and the reason) when the

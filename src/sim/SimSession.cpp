@@ -1,39 +1,17 @@
 #include "sim/SimSession.h"
 
-#include <set>
-
 #include "base/MessageHost.h"
 #include "base/StringTable.h"
+#include "compiler/ProgramCheck.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
 #include "model/Catalogue.h"
 
 namespace nuvel {
 
-void RunLineCheckForSimulation(CVynDoc& doc) {
-  doc.CheckLines();
-}
-
-bool CheckHasFunctionBlocks(CVynDoc& doc) {
-  for (const auto& b : doc.m_listBlocks) {
-    if (!b->m_bDeleted && b->IsFunctionBlock()) return true;
-  }
-  doc.Host().Messages().ShowText(StrFormat(LoadString(simids::kBlocksUsed), 0));
-  return false;
-}
-
-bool CheckSharedOutputs(CVynDoc& doc) {
-  std::set<int> seen;
-  for (const auto& b : doc.m_listBlocks) {
-    if (b->m_nNoBlock >= 50 && b->m_nNoBlock <= 98) continue;
-    if (!b->m_bPinUsed[0] || !links::IsOutput(b->m_nPinLink[0])) continue;
-    if (!seen.insert(b->m_nPinLink[0]).second) {
-      b->m_bSelected = 1;
-      doc.Host().Messages().ShowText(LoadString(simids::kInputConnected), MsgIcon::error);
-      return false;
-    }
-  }
-  return true;
+bool CheckSimulationStart(CVynDoc& doc) {
+  CCompileHost noWindow;
+  return RunDocumentChecks(doc, noWindow);
 }
 
 CSimSession::CSimSession(CVynDoc& doc, CSimClock& clock, CSimHost& host)
@@ -58,8 +36,7 @@ void CSimSession::ResetBlocks() {
 
 bool CSimSession::Start() {
   if (m_pThread) return false;
-  RunLineCheckForSimulation(m_doc);
-  if (!CheckHasFunctionBlocks(m_doc) || !CheckSharedOutputs(m_doc)) return false;
+  if (!CheckSimulationStart(m_doc)) return false;
   m_doc.m_nPValues.fill(0);
   m_emulation.Clear();
   ResetBlocks();

@@ -14,17 +14,15 @@ class CVynDoc;
 class CSimClock;
 
 namespace simids {
-constexpr int kBlocksUsed = 313;        // "%d Blocks Used"
 constexpr int kMemoryAllocation = 221;  // first pass: no block, or 128 and more
 constexpr int kNotAllowed = 328;        // a pass failed
-constexpr int kInputConnected = 352;    // two blocks drive one output
 }  // namespace simids
 
-// The line check, as the start runs it.
-void RunLineCheckForSimulation(CVynDoc& doc);
-// The two document checks; each shows its message and returns false.
-bool CheckHasFunctionBlocks(CVynDoc& doc);
-bool CheckSharedOutputs(CVynDoc& doc);
+// The checks a start runs, the same as before a write: the line check, then
+// the refusals of an empty diagram ("%d Blocks Used") and of two blocks on one
+// output ("The input had been connected."). False when one refused; its
+// message has been shown and the later block on the output is marked selected.
+bool CheckSimulationStart(CVynDoc& doc);
 
 class CSimSession {
  public:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CompilerFixtures.h"
+#include "RoundTripSupport.h"
 #include "compiler/VYNCoreRule.h"
 #include "model/BlockComp.h"
 #include "model/BlockCounter.h"
@@ -12,36 +13,6 @@ namespace nuvel {
 namespace {
 
 using test::AddBlock;
-
-// Stores the memory map into an image as a read from the controller does:
-// code records up to the terminator, positions, comments into the slot their
-// first byte names, terminal configuration, settings and connection records.
-void ReadBack(const std::vector<CMemoryChunk>& map, CVYNCoreRule& into) {
-  auto& image = into.Image();
-  image.ClearForRead();
-  int records = 0;
-  for (const auto& c : map) {
-    const int a = c.nAddress;
-    if (a >= 0x0020 && a < 0x0A22 && (a - 0x0020) % 20 == 0 && c.byData[1] != 0xFF) {
-      std::copy(c.byData.begin(), c.byData.end(), image.arRecords[(a - 0x0020) / 20].begin());
-      records = std::max(records, (a - 0x0020) / 20 + 1);
-    } else if (a >= 0x1000 && a < 0x1264) {
-      std::copy(c.byData.begin(), c.byData.end(), image.arRecords[(a - 0x1000) / 4].begin() + 20);
-    } else if (a >= 0x1400 && a < 0x15E0 && c.byData[0] < 128) {
-      std::copy(c.byData.begin() + 1, c.byData.end(), image.arRecords[c.byData[0]].begin() + 24);
-    } else if (a == 0x0A28) {
-      std::copy(c.byData.begin(), c.byData.end(), image.byTerminalConfig.begin());
-    } else if (a == 0x1264) {
-      std::copy(c.byData.begin(), c.byData.end(), image.byReadBack.begin());
-    } else if (a >= 0x1600 && a < 0x1B32) {
-      const size_t k = static_cast<size_t>((a - 0x1600) / 20 * 2);
-      std::copy_n(c.byData.begin(), 7, image.arConnections[k].begin());
-      std::copy_n(c.byData.begin() + 10, 7, image.arConnections[k + 1].begin());
-    }
-  }
-  image.nRecordsRead = records;
-  into.m_nRecordCount = 0;
-}
 
 std::vector<CBlockObj*> FunctionBlocks(const CVynDoc& doc) {
   std::vector<CBlockObj*> out;
@@ -107,85 +78,20 @@ std::unique_ptr<CVynDoc> EveryKindOfBlock() {
 
 TEST(ImageDecode, BuildThenDecodeGivesBackTheDiagram) {
   auto original = EveryKindOfBlock();
+  // Nothing in this diagram is lost in the image: every link code comes back as it was.
+  for (const CBlockObj* b : test::LiveFunctionBlocks(*original)) {
+    EXPECT_EQ(test::LinksAfterRoundTrip(*b), b->m_nPinLink) << "B" << b->m_nNoBlock - 99;
+  }
+  test::ExpectRoundTrip(*original);
+
   CVYNCoreRule rule;
   ASSERT_EQ(rule.Build(*original), 1);
   CVYNCoreRule reader;
-  ReadBack(rule.MemoryMap(), reader);
+  test::ReadBack(rule.MemoryMap(), reader);
   auto rebuilt = test::NewDiagram();
-  const auto before = FunctionBlocks(*original);
-  EXPECT_EQ(reader.Decode(*rebuilt), static_cast<int>(before.size()));
-
-  const auto after = FunctionBlocks(*rebuilt);
-  ASSERT_EQ(after.size(), before.size());
-  for (size_t i = 0; i < before.size(); ++i) {
-    const CBlockObj& a = *before[i];
-    const CBlockObj& b = *after[i];
-    SCOPED_TRACE("B" + std::to_string(i + 1));
-    EXPECT_EQ(b.m_nTypeCom, a.m_nTypeCom);
-    EXPECT_EQ(b.m_nNoBlock, a.m_nNoBlock);
-    EXPECT_EQ(b.m_nPinLink, a.m_nPinLink);
-    EXPECT_EQ(b.m_pointLeftTop, a.m_pointLeftTop);
-    EXPECT_EQ(b.m_strComment, a.m_strComment);
-    if (auto* t = dynamic_cast<const CBlockTime*>(&a)) {
-      auto* u = dynamic_cast<const CBlockTime*>(&b);
-      ASSERT_TRUE(u);
-      EXPECT_NEAR(u->m_dTime, t->m_dTime, 1e-9);
-      EXPECT_EQ(u->m_nTimeUnit, t->m_nTimeUnit);
-    }
-    if (auto* c = dynamic_cast<const CBlockCOUNTER*>(&a)) {
-      EXPECT_EQ(dynamic_cast<const CBlockCOUNTER&>(b).m_nPreset, c->m_nPreset);
-    }
-    if (auto* c = dynamic_cast<const CBlockCOMP*>(&a)) {
-      const auto& d = dynamic_cast<const CBlockCOMP&>(b);
-      EXPECT_EQ(d.m_nRelation, c->m_nRelation);
-      EXPECT_FLOAT_EQ(d.m_fValueIn1, c->m_fValueIn1);
-      EXPECT_FLOAT_EQ(d.m_fValueIn3, c->m_fValueIn3);
-    }
-    if (auto* p = dynamic_cast<const CBlockTelephone*>(&a)) {
-      EXPECT_EQ(dynamic_cast<const CBlockTelephone&>(b).m_strPhoneNumber, p->m_strPhoneNumber);
-    }
-    if (auto* s = dynamic_cast<const CBlockSound*>(&a)) {
-      EXPECT_EQ(dynamic_cast<const CBlockSound&>(b).m_byVoice, s->m_byVoice);
-    }
-    if (auto* cs = dynamic_cast<const CBlockCS*>(&a)) {
-      const auto& d = dynamic_cast<const CBlockCS&>(b);
-      EXPECT_EQ(d.m_bWeekStyle, cs->m_bWeekStyle);
-      const bool week = cs->m_bWeekStyle == 1;
-      EXPECT_EQ(week ? d.m_nWeekCount : d.m_nDateCount, week ? cs->m_nWeekCount : cs->m_nDateCount);
-      EXPECT_EQ(d.CountSteps(), cs->CountSteps());
-      EXPECT_EQ(d.StoredSteps(), cs->CountSteps());
-      for (size_t k = 0; k < (week ? cs->m_nWeekCount : cs->m_nDateCount); ++k) {
-        if (week) {
-          EXPECT_EQ(d.m_nWeekDays[k], cs->m_nWeekDays[k]);
-          EXPECT_EQ(d.m_byWeekStatus[k], cs->m_byWeekStatus[k]);
-          EXPECT_NEAR(d.m_dWeekTime[k], cs->m_dWeekTime[k], 1e-9);
-        } else {
-          EXPECT_EQ(d.m_dDate[k], cs->m_dDate[k]);
-          EXPECT_EQ(d.m_byDateStatus[k], cs->m_byDateStatus[k]);
-          EXPECT_NEAR(d.m_dDateTime[k], cs->m_dDateTime[k], 1e-9);
-        }
-      }
-    }
-  }
-  EXPECT_EQ(rebuilt->m_nBlocksUsed, original->CountBlocksUsed());
-  EXPECT_EQ(static_cast<CBlockInOut*>(test::Terminal(*rebuilt, 12))->m_nPicture, 14);
-  EXPECT_EQ(static_cast<CBlockInOut*>(test::Terminal(*rebuilt, 53))->m_nPicture, 55);
-  EXPECT_EQ(static_cast<CBlockInOut*>(test::Terminal(*rebuilt, 10))->m_nPicture, 0);
+  reader.Decode(*rebuilt);
   EXPECT_EQ(rebuilt->m_rectLogic, original->m_rectLogic);
-
-  ASSERT_EQ(rebuilt->m_listLines.size(), 2u);
-  for (size_t i = 0; i < 2; ++i) {
-    const auto& a = *original->m_listLines[i];
-    const auto& b = *rebuilt->m_listLines[i];
-    EXPECT_TRUE(b.m_bNumbered);
-    EXPECT_EQ(b.m_nLineNo, a.m_nLineNo);
-    EXPECT_EQ(b.m_pStartBlock->m_nNoBlock, a.m_pStartBlock->m_nNoBlock);
-    EXPECT_EQ(b.m_nStartMidRelay, b.m_pStartBlock->m_nMidRelay);
-    EXPECT_EQ(b.m_nPinStartBlock, a.m_nPinStartBlock);
-    EXPECT_EQ(b.m_arrRoute.back(), a.m_arrRoute.back());
-    ASSERT_EQ(b.m_arrRoute.size(), 4u);
-    EXPECT_EQ(b.m_arrRoute[1].x, (b.m_arrRoute[0].x + b.m_arrRoute[3].x) / 2);
-  }
+  EXPECT_EQ(rebuilt->m_listLines.size(), 2u);
 }
 
 TEST(ImageDecode, WithoutLayoutBlocksGoIntoAGridWithoutCommentsOrLines) {
@@ -193,7 +99,7 @@ TEST(ImageDecode, WithoutLayoutBlocksGoIntoAGridWithoutCommentsOrLines) {
   CVYNCoreRule rule;
   ASSERT_EQ(rule.Build(*original), 1);
   CVYNCoreRule reader;
-  ReadBack(rule.MemoryMap(), reader);
+  test::ReadBack(rule.MemoryMap(), reader);
   reader.Image().nNoLayout = 1;
   auto rebuilt = test::NewDiagram();
   reader.Decode(*rebuilt);

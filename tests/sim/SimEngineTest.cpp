@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Delays, OnDelayTest,
                          ::testing::Values(DelayCase{1.0, 0, 1000},  // 1 s
                                            DelayCase{0.5, 0, 450},   // the 10 % rule
                                            DelayCase{0.2, 0, 180},
-                                           DelayCase{1.5, 0, 1500},  // no rule at or above 1 s
+                                           DelayCase{1.5, 0, 1500},    // no rule at or above 1 s
                                            DelayCase{0.01, 1, 600}));  // 0.01 min: no rule
 
 TEST(TimerTest, RunsAcrossAMonthBoundary) {
@@ -272,16 +272,17 @@ TEST_P(CounterTest, PresetThree) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counters, CounterTest,
-                         ::testing::Values(CounterCase{types::kUpCounter, 0, {1, 2, 3, 3, 3}, {0, 0, 1, 1, 1}},
-                                           CounterCase{types::kDownCounter, 3, {2, 1, 0, 0, 0}, {0, 0, 1, 1, 1}}));
+INSTANTIATE_TEST_SUITE_P(
+    Counters, CounterTest,
+    ::testing::Values(CounterCase{types::kUpCounter, 0, {1, 2, 3, 3, 3}, {0, 0, 1, 1, 1}},
+                      CounterCase{types::kDownCounter, 3, {2, 1, 0, 0, 0}, {0, 0, 1, 1, 1}}));
 
 // ---------------------------------------------------------------- comparator
 
 struct CompareCase {
   const char* name;
   int relation;
-  int pin1;          // link code of pin 1 (180: constant)
+  int pin1;  // link code of pin 1 (180: constant)
   float value1;
   int pin3;
   float value3;
@@ -325,7 +326,9 @@ CBlockCS* AddClock(SimBench& b, bool week) {
   return cs;
 }
 
-double TimeOfDay(int h, int m, int s = 0) { return (h * 3600 + m * 60 + s) / 86400.0; }
+double TimeOfDay(int h, int m, int s = 0) {
+  return (h * 3600 + m * 60 + s) / 86400.0;
+}
 
 TEST(ClockSwitchTest, WeekdayRecordingFiresOnSunday) {
   // 2024-01-07 is a Sunday.
@@ -372,7 +375,8 @@ TEST_P(DayGroupTest, MatchesItsDays) {
     cs->m_nWeekDays[0] = GetParam().code;
     cs->m_dWeekTime[0] = TimeOfDay(6, 0);
     ASSERT_EQ(b.Start(), SimPassResult::ok);
-    EXPECT_EQ(b.Out(1), GetParam().fires[static_cast<size_t>(wd)]) << "code " << GetParam().code << " day " << wd;
+    EXPECT_EQ(b.Out(1), GetParam().fires[static_cast<size_t>(wd)])
+        << "code " << GetParam().code << " day " << wd;
   }
 }
 
@@ -446,9 +450,9 @@ TEST(VoiceTest, TelephoneFollowsItsTriggerAndVoiceLatches) {
 
 TEST(PassTest, LowerBlockOutputIsSeenInTheSamePassHigherOneAPassLater) {
   SimBench b;
-  b.Add(types::kOr, {M(1), 1, X, X});     // B1 drives M1
+  b.Add(types::kOr, {M(1), 1, X, X});        // B1 drives M1
   b.Add(types::kOr, {M(2), M(1), M(3), X});  // B2 reads M1 and M3
-  b.Add(types::kOr, {M(3), 2, X, X});     // B3 drives M3
+  b.Add(types::kOr, {M(3), 2, X, X});        // B3 drives M3
   b.SetInput(1, 1);
   ASSERT_EQ(b.Start(), SimPassResult::ok);
   EXPECT_EQ(b.Out(2), 1);

@@ -38,9 +38,7 @@ bool WaitFor(Pred pred) {
 }
 
 struct SessionBench {
-  SessionBench() {
-    bench.doc.SetHost(&docHost);
-  }
+  SessionBench() { bench.doc.SetHost(&docHost); }
   SimBench bench;
   RecordingDocHost docHost;
   CountingSimHost simHost;
@@ -85,6 +83,16 @@ TEST(SimSessionTest, TwoBlocksOnQ1AreRefusedAndNoThreadStarts) {
   EXPECT_EQ(s.docHost.messages.m_messages[0].text, "The input had been connected.");
   EXPECT_EQ(s.docHost.messages.m_messages[0].icon, MsgIcon::error);
   EXPECT_EQ(s.bench.doc.m_bSimulating, 0);
+}
+
+TEST(SimSessionTest, ADeletedBlockOnQ1DoesNotBlockTheStart) {
+  SessionBench s;
+  s.bench.Add(types::kOr, {Q(1), 1, X, X})->m_bDeleted = 1;
+  s.bench.Add(types::kAnd, {Q(1), 1, 2, X});
+  CSimSession session(s.bench.doc, s.clock, s.simHost);
+  EXPECT_TRUE(session.Start());
+  EXPECT_TRUE(s.docHost.messages.m_messages.empty());
+  session.Stop();
 }
 
 TEST(SimSessionTest, NoFunctionBlockIsRefused) {
@@ -145,7 +153,8 @@ TEST(SimThreadTest, InputsArePickedUpAtTheNextPass) {
   CSimInputs in;
   in.nTerm[3] = 1;
   thread.SetInputs(in);
-  ASSERT_TRUE(WaitFor([&] { return thread.TakeResults(r) && r.nTerm[static_cast<size_t>(Q(2))] == 0; }));
+  ASSERT_TRUE(
+      WaitFor([&] { return thread.TakeResults(r) && r.nTerm[static_cast<size_t>(Q(2))] == 0; }));
   EXPECT_EQ(r.emulation.byIn[2], 1);
 }
 

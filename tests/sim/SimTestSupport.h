@@ -17,9 +17,15 @@ namespace nuvel::test {
 constexpr int X = links::kOpen;
 constexpr int HI = links::kHigh;
 constexpr int LO = links::kLow;
-constexpr int M(int n) { return links::kFirstM + n; }
-constexpr int Q(int n) { return links::kFirstOutput + n - 1; }
-constexpr int P(int n) { return links::kFirstP + n; }
+constexpr int M(int n) {
+  return links::kFirstM + n;
+}
+constexpr int Q(int n) {
+  return links::kFirstOutput + n - 1;
+}
+constexpr int P(int n) {
+  return links::kFirstP + n;
+}
 
 class SimBench {
  public:

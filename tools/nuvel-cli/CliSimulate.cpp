@@ -53,10 +53,10 @@ void RunSimulate(const SimulateArgs& a, CCliContext& ctx) {
   CVynDoc doc(&host);
   if (!OpenDiagramForCli(a.file, doc, ctx)) return;
   // The checks the start of a simulation runs.
-  RunLineCheckForSimulation(doc);
-  if (!CheckHasFunctionBlocks(doc) || !CheckSharedOutputs(doc)) {
+  if (!CheckSimulationStart(doc)) {
     const auto& m = host.m_messages.m_messages;
-    ctx.Fail(exitcode::kRefused, a.file + ": " + (m.empty() ? std::string("refused") : m.back().text));
+    ctx.Fail(exitcode::kRefused,
+             a.file + ": " + (m.empty() ? std::string("refused") : m.back().text));
     return;
   }
   CSimTable inputs;
@@ -68,8 +68,8 @@ void RunSimulate(const SimulateArgs& a, CCliContext& ctx) {
   options.start = start;
   options.untilMs = a.until;
   if (!a.expect.empty() && !options.untilMs && !expected.rows.empty()) {
-    options.untilMs = std::max(expected.rows.back().t,
-                               inputs.rows.empty() ? int64_t{0} : inputs.rows.back().t);
+    options.untilMs =
+        std::max(expected.rows.back().t, inputs.rows.empty() ? int64_t{0} : inputs.rows.back().t);
   }
   std::ofstream vcd;
   if (!a.vcd.empty()) {
@@ -112,8 +112,9 @@ void AddSimulateCommand(CLI::App& app, CCliContext& ctx) {
   cmd->add_option("--start", a->start, "local date and time at t=0, \"YYYY-MM-DD HH:MM:SS\"")
       ->capture_default_str();
   cmd->add_option("--vcd", a->vcd, "also write a value-change dump of inputs, outputs and blocks");
-  cmd->add_option("--expect", a->expect,
-                  "CSV laid out as the output: compare instead of printing; exit 1 at the first difference");
+  cmd->add_option(
+      "--expect", a->expect,
+      "CSV laid out as the output: compare instead of printing; exit 1 at the first difference");
   cmd->callback([&ctx, a] { RunSimulate(*a, ctx); });
 }
 

@@ -18,7 +18,8 @@ std::string ReadFile(const std::string& path) {
 }
 
 TEST(SimulateCommandTest, PrintsTheOutputTrace) {
-  const CliRun run = RunTool({"simulate", kDir + "mixed.wex", "--inputs", kDir + "mixed_inputs.csv"});
+  const CliRun run =
+      RunTool({"simulate", kDir + "mixed.wex", "--inputs", kDir + "mixed_inputs.csv"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, ReadFile(kDir + "mixed_expected.csv"));
 }
@@ -38,9 +39,9 @@ TEST(SimulateCommandTest, WrongExpectationFailsNamingTheFirstDifference) {
 }
 
 TEST(SimulateCommandTest, TwoWeeksOfClockSwitchRecordings) {
-  const CliRun run = RunTool({"simulate", kDir + "weekly.wex", "--inputs", kDir + "weekly_inputs.csv",
-                              "--start", "2024-01-01 00:00:00", "--until", "1209600000", "--expect",
-                              kDir + "weekly_expected.csv"});
+  const CliRun run = RunTool({"simulate", kDir + "weekly.wex", "--inputs",
+                              kDir + "weekly_inputs.csv", "--start", "2024-01-01 00:00:00",
+                              "--until", "1209600000", "--expect", kDir + "weekly_expected.csv"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   // Monday 07:00 on, Saturday 09:30 on.
   const std::string trace = ReadFile(kDir + "weekly_expected.csv");
@@ -66,7 +67,8 @@ TEST(SimulateCommandTest, BadInputsAreReported) {
   CliRun run = RunTool({"simulate", kDir + "mixed.wex", "--inputs", dir / "in.csv"});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.err.find("X9"), std::string::npos);
-  run = RunTool({"simulate", kDir + "mixed.wex", "--inputs", kDir + "mixed_inputs.csv", "--start", "yesterday"});
+  run = RunTool({"simulate", kDir + "mixed.wex", "--inputs", kDir + "mixed_inputs.csv", "--start",
+                 "yesterday"});
   EXPECT_EQ(run.exitCode, 2);
 }
 

@@ -1,0 +1,128 @@
+// The test benches skip passes that cannot change anything; a run that
+// skips must give the trace of a run that takes every 5 ms pass.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "doc/OpenDiagram.h"
+#include "model/BlockComp.h"
+#include "model/BlockCounter.h"
+#include "model/BlockTime.h"
+#include "sim/SimScript.h"
+#include "sim/SimTestSupport.h"
+
+namespace nuvel::test {
+namespace {
+
+CSimTrace RunBench(const CVynDoc& doc, const CSimTable& inputs, int64_t until, bool skip,
+                   const SYSTEMTIME& start = {2024, 1, 1, 1, 0, 0, 0, 0}) {
+  CSimScriptOptions options;
+  options.untilMs = until;
+  options.start = start;
+  options.bSkipIdlePasses = skip;
+  CSimTrace trace;
+  std::string error;
+  EXPECT_TRUE(RunSimScript(doc, inputs, options, trace, error)) << error;
+  return trace;
+}
+
+std::string Text(const CSimTrace& trace) {
+  std::ostringstream out;
+  WriteSimTrace(out, trace);
+  return out.str();
+}
+
+CSimTable Table(const std::string& csv) {
+  std::istringstream in(csv);
+  CSimTable table;
+  std::string error;
+  EXPECT_TRUE(ParseSimTable(in, table, error)) << error;
+  return table;
+}
+
+TEST(SimScriptTest, SkippingIdlePassesGivesTheTraceOfEveryPass) {
+  SimBench b;
+  auto time = [&](int type, std::array<int, 4> links, double t) {
+    b.Add<CBlockTime>(type, links)->m_dTime = t;
+  };
+  time(types::kBlinker, {M(1), 1, X, X}, 0.3);  // B1
+  b.Add<CBlockCOUNTER>(types::kUpCounter, {Q(1), 2, M(1), X})->m_nPreset = 4;
+  time(types::kOffDelay, {Q(2), 3, X, X}, 0.5);          // B3
+  time(types::kPulseShaping, {Q(3), M(1), 5, X}, 0.25);  // B4
+  time(types::kRetentiveOnDelay, {Q(4), 4, 5, X}, 0.7);  // B5
+  time(types::kOnDelay, {Q(5), M(1), X, X}, 0.2);        // B6: the 10 % rule
+  b.Add(types::kStepRelay, {Q(6), 3, X, 5});             // B7
+  auto* comp = b.Add<CBlockCOMP>(types::kComparator, {Q(7), 6, X, links::kComparatorValue});
+  comp->m_nRelation = 4;
+  comp->m_fValueIn3 = 4.5f;
+  const CSimTable inputs = Table(
+      "t_ms,I1,I2,I3,I4,I5,I6\n"
+      "0,0,0,0,0,0,0\n"
+      "100,1,,1,,,2.5\n"
+      "333,,,0,1,,\n"
+      "1234,,1,,0,,4.5\n"
+      "1300,,0,1,,,\n"
+      "2500,0,,0,,1,9\n"
+      "2600,1,,,1,0,\n"
+      "5003,0,,,,,0\n");
+  const CSimTrace every = RunBench(b.doc, inputs, 8000, false);
+  const CSimTrace skipping = RunBench(b.doc, inputs, 8000, true);
+  EXPECT_EQ(Text(skipping), Text(every));
+  EXPECT_GT(every.rows.size(), 20u);  // the blinker and the rest did move
+}
+
+TEST(SimScriptTest, FixtureBenchesGiveTheSameTraceWithoutSkipping) {
+  const std::string dir = std::string(NUVEL_FIXTURES) + "/bench/";
+  struct Case {
+    const char* diagram;
+    const char* inputs;
+    int64_t until;
+    SYSTEMTIME start;
+  };
+  // Around the week clock's Monday 07:00 ON and Friday 18:00 OFF.
+  const Case cases[] = {
+      {"mixed.wex", "mixed_inputs.csv", 6000, {2024, 1, 1, 1, 0, 0, 0, 0}},
+      {"weekly.wex", "weekly_inputs.csv", 120'000, {2024, 1, 1, 1, 6, 59, 0, 0}},
+      {"weekly.wex", "weekly_inputs.csv", 120'000, {2024, 1, 5, 5, 17, 59, 0, 0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.diagram) + " from " + std::to_string(c.start.wDay));
+    CVynDoc doc;
+    ASSERT_TRUE(OpenDiagramWithRepair(doc, dir + c.diagram));
+    std::ifstream in(dir + c.inputs);
+    std::stringstream csv;
+    csv << in.rdbuf();
+    const CSimTable inputs = Table(csv.str());
+    const CSimTrace every = RunBench(doc, inputs, c.until, false, c.start);
+    EXPECT_EQ(Text(RunBench(doc, inputs, c.until, true, c.start)), Text(every));
+    EXPECT_GE(every.rows.size(), 2u);  // the window holds a switch
+  }
+}
+
+TEST(SimScriptTest, FirstDifferenceIsNamed) {
+  CSimTrace got;
+  got.names = {"Q1", "Q2"};
+  got.rows = {{0, {0, 0}}, {1100, {1, 0}}, {2000, {1, 1}}};
+  struct Case {
+    const char* expected;
+    const char* diff;  // empty: all matched
+  };
+  const Case cases[] = {
+      {"t_ms,Q1,Q2\n0,0,0\n1100,1,\n2000,,1\n", ""},
+      {"t_ms,Q2\n0,0\n2000,1\n", ""},  // a subset of the outputs
+      {"t_ms,Q1\n0,0\n1000,1\n", "t=1000 ms: Q1 expected 1, got 0"},
+      {"t_ms,Q1,Q2\n0,0,0\n1100,1,1\n", "t=1100 ms: Q2 expected 1, got 0"},
+      {"t_ms,Q1\n0,0\n", "t=1100 ms: Q1 expected 0, got 1"},  // held until changed
+      {"t_ms,Q9\n0,0\n", "signal Q9 is not an output of the diagram"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    const auto diff = CompareSimTrace(Table(c.expected), got);
+    EXPECT_EQ(diff.value_or(""), c.diff);
+  }
+}
+
+}  // namespace
+}  // namespace nuvel::test
