@@ -1,4 +1,4 @@
-#include "editor/LinkRebuild.h"
+#include "doc/LinkRebuild.h"
 
 #include "doc/VynDoc.h"
 #include "model/BlockInOut.h"

@@ -1,7 +1,6 @@
-#include "editor/LinkRebuild.h"
-
 #include <gtest/gtest.h>
 
+#include "doc/LinkRebuild.h"
 #include "doc/VynDoc.h"
 #include "editor/RouteRepair.h"
 #include "model/BlockInOut.h"
