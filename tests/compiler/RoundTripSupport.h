@@ -12,6 +12,7 @@
 
 #include "compiler/ClockSwitchRecords.h"
 #include "compiler/ImageCodes.h"
+#include "compiler/RecordPins.h"
 #include "compiler/VYNCoreRule.h"
 #include "doc/VynDoc.h"
 #include "model/BlockCS.h"
@@ -64,48 +65,19 @@ inline std::vector<const CBlockObj*> LiveFunctionBlocks(const CVynDoc& doc) {
   return out;
 }
 
-// The pins each record type carries, as record bytes 2..4 (0: a fixed byte).
-inline std::array<int, 3> CarriedInputPins(int recordType) {
-  switch (recordType) {
-    case 3:
-    case 18:
-      return {0, 2, 0};
-    case 4:
-    case 10:
-    case 13:
-    case 17:
-    case 19:
-    case 20:
-      return {1, 0, 3};
-    case 7:
-      return {1, 0, 0};
-    case 8:
-    case 9:
-    case 11:
-    case 12:
-    case 14:
-    case 15:
-      return {1, 2, 0};
-    case 16:
-      return {0, 0, 0};
-    default:
-      return {1, 2, 3};
-  }
-}
-
 // A block's link codes as they come back: the pins its record carries
 // through their image bytes (a NOR's open input becomes LO, a gate's P
 // input nothing), the others as a new block of the type has them.
 inline std::array<int32_t, 4> LinksAfterRoundTrip(const CBlockObj& block) {
   const int rt = image::RecordTypeOf(block.m_nTypeCom);
   auto links = CreateBlock(block.m_nTypeCom)->m_nPinLink;
-  const auto pins = CarriedInputPins(rt);
+  const auto pins = image::InputPinsOf(rt);
   for (int pin : pins) {
     if (pin == 0) continue;
     const auto p = static_cast<size_t>(pin);
     links[p] = image::DecodeInputLink(image::EncodeInputLink(block.m_nPinLink[p], rt), rt == 17);
   }
-  if (rt <= 17)
+  if (image::HasOutputByte(rt))
     links[0] = image::DecodeOutputLink(image::EncodeOutputLink(block.m_nPinLink[0], rt));
   return links;
 }
