@@ -61,8 +61,8 @@ TEST(CheckLinesTest, PushesCodesAlongLinesAndReportsInputToInput) {
   CBlockObj& b1 = d.Add(types::kAnd, {35, 1, 2, 23});
   CBlockObj& b2 = d.Add(types::kOr, {36, 23, 23, 23});
   CBlockObj& b3 = d.Add(types::kOr, {37, 23, 23, 23});
-  d.Line(b1, 0, b2, 1);             // drawn from the output
-  d.Line(b3, 2, b1, 0);             // drawn from the input
+  d.Line(b1, 0, b2, 1);                     // drawn from the output
+  d.Line(b3, 2, b1, 0);                     // drawn from the input
   d.Line(b2, 1, b3, 2).m_nPinEndBlock = 2;  // two inputs: wrong
   d.doc.CheckLines();
   EXPECT_EQ(b2.m_nPinLink[1], 35);
@@ -78,7 +78,7 @@ TEST(CheckLinesTest, LabelLinesCarryCodesBetweenPartners) {
   CBlockObj& sink = d.Add(types::kOr, {0, 23, 23, 23});
   CBlockObj& orphan = d.Add(types::kOr, {0, 5, 23, 23});
   CBlockObj& toOutput = d.Add(types::kAnd, {14, 1, 23, 23});  // drives Q2
-  d.Add(types::kAnd, {34, 1, 23, 23});                         // M0 taken
+  d.Add(types::kAnd, {34, 1, 23, 23});                        // M0 taken
   d.LabelLine(source, 0, 4);
   d.LabelLine(sink, 1, 4);
   d.LabelLine(orphan, 1, 9);
@@ -88,9 +88,9 @@ TEST(CheckLinesTest, LabelLinesCarryCodesBetweenPartners) {
   broken.m_pStartBlock = nullptr;
 
   d.doc.CheckLines();
-  EXPECT_EQ(sink.m_nPinLink[1], 40);     // from its partner's output
-  EXPECT_EQ(orphan.m_nPinLink[1], 23);   // no partner: open
-  EXPECT_EQ(toOutput.m_nPinLink[0], 35); // the output code gives way to the first free M
+  EXPECT_EQ(sink.m_nPinLink[1], 40);      // from its partner's output
+  EXPECT_EQ(orphan.m_nPinLink[1], 23);    // no partner: open
+  EXPECT_EQ(toOutput.m_nPinLink[0], 35);  // the output code gives way to the first free M
   EXPECT_EQ(broken.m_bDeleted, 1);
 }
 
@@ -163,6 +163,24 @@ TEST(ConvertTest, SmallDiagramsGrowToTwelveInputsAndEightOutputs) {
   unchanged.doc.ConvertTo12In8Out(12, 4);
   EXPECT_EQ(unchanged.doc.m_nInputs, 6);
   EXPECT_EQ(unchanged.doc.m_listBlocks.size(), 10u);
+}
+
+TEST(ConvertTest, BlockSizesFollowTheDocumentZoom) {
+  struct Case {
+    float zoom;
+    int terminal, width, height;
+  };
+  for (const Case& c : {Case{1.0f, 25, 35, 50}, Case{1.5f, 37, 52, 75}, Case{0.75f, 18, 26, 37}}) {
+    Diagram d;
+    CBlockObj& b1 = d.Add(types::kAnd, {0, 1, 23, 23});
+    b1.m_nWidth = 40;  // sizes drift when blocks are stretched by hand
+    d.doc.m_fZoom = c.zoom;
+    d.doc.SetBlockSizes();
+    EXPECT_EQ(d.Terminal(10).m_nWidth, c.terminal) << c.zoom;
+    EXPECT_EQ(d.Terminal(53).m_nHeight, c.terminal) << c.zoom;
+    EXPECT_EQ(b1.m_nWidth, c.width) << c.zoom;
+    EXPECT_EQ(b1.m_nHeight, c.height) << c.zoom;
+  }
 }
 
 TEST(PinQueriesTest, LinesAtPinAndBlockByOutputCode) {
