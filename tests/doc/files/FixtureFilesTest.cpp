@@ -61,6 +61,33 @@ TEST(FixtureFiles, EveryFixtureOpensWithoutRepairAndSavesUnchanged) {
   EXPECT_GE(files, 4);
 }
 
+TEST(FixtureFiles, FilesCutShortFailCleanlyOrOpenWithWhatWasRead) {
+  // Cut inside the lists or the header, a file fails and leaves the document
+  // empty; cut inside the option area or the option pass it still opens, and
+  // the diagram read can be saved again.
+  const auto stored = FileBytes(fs::path(NUVEL_FIXTURES) / "every_block.wex");
+  int failed = 0, opened = 0;
+  for (size_t cut = 0; cut < stored.size(); cut += 11) {
+    SCOPED_TRACE("cut at " + std::to_string(cut));
+    CDocHost host;
+    CVynDoc doc(&host);
+    const CDocFileResult result =
+        LoadDocumentFromBytes(doc, std::span<const uint8_t>(stored.data(), cut));
+    if (!result) {
+      ++failed;
+      EXPECT_FALSE(result.error.empty());
+      EXPECT_TRUE(doc.m_listBlocks.empty() && doc.m_listLines.empty() &&
+                  doc.m_listDrawObjs.empty());
+      continue;
+    }
+    ++opened;
+    EXPECT_EQ(doc.m_listBlocks.size(), 31u);
+    EXPECT_FALSE(SaveDocumentToBytes(doc).empty());
+  }
+  EXPECT_GT(failed, 0);
+  EXPECT_GT(opened, 0);
+}
+
 TEST(FixtureFiles, SamplesCoverEveryClassAndLineDisplay) {
   std::set<std::string> classes;
   std::set<int> types, displays;
