@@ -1,52 +1,52 @@
 #include "app/qt/DiagramViews.h"
 
-#include <QPaintEvent>
-#include <QPainter>
+#include <QCoreApplication>
+#include <QVariant>
+#include <filesystem>
+#include <memory>
 
+#include "app/AppPaths.h"
+#include "app/ProfileFile.h"
+#include "app/qt/QtMessageHost.h"
 #include "doc/VynDoc.h"
-#include "model/Catalogue.h"
+#include "editor/qt/EditorView.h"
 
 namespace nuvel {
 
 namespace {
 
-QColor FromColorref(COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+namespace fs = std::filesystem;
 
-// Shows the diagram's logic window and its terminal rectangles until the
-// editor view takes its place.
-class CLogicPlaceholder : public QWidget {
- public:
-  CLogicPlaceholder(CVynDoc* doc, QWidget* parent) : QWidget(parent), m_pDoc(doc) {
-    setMinimumSize(200, 150);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.fillRect(rect(), FromColorref(m_pDoc->m_clrWindow));
-    const CRect& r = m_pDoc->m_rectLogic;
-    p.fillRect(QRect(r.left, r.top, r.Width(), r.Height()),
-               FromColorref(m_pDoc->m_clrLibraryWindow));
-    p.setPen(QPen(Qt::black, 1));
-    p.drawRect(QRect(r.left, r.top, r.Width() - 1, r.Height() - 1));
-    for (const auto& b : m_pDoc->m_listBlocks) {
-      if (b->m_bDeleted) continue;
-      const QRect cell(b->m_pointLeftTop.x, b->m_pointLeftTop.y, b->m_nWidth, b->m_nHeight);
-      p.setBrush(QColor(255, 255, 255));
-      p.drawRect(cell.adjusted(0, 0, -1, -1));
-      const bool input = b->m_nNoBlock < kFirstOutputTerminalNo;
-      const int number = b->m_nNoBlock - (input ? kFirstInputTerminalNo : kFirstOutputTerminalNo) + 1;
-      p.drawText(cell, Qt::AlignCenter, QString("%1%2").arg(input ? "I" : "Q").arg(number));
-    }
-  }
-
- private:
-  CVynDoc* m_pDoc;
-};
+// "Config.ini" of the system folder, as the application's path map places it
+// for this program; the main frame may name another file through the view's
+// kSystemProfileProperty.
+fs::path DefaultSystemProfile() {
+  static const fs::path file =
+      CAppPaths::Resolve(CPathInputs::FromSystem(
+                             QCoreApplication::applicationDirPath().toStdString(), NUVEL_DATA_DIR))
+          .WindowsConfigIni();
+  return file;
+}
 
 }  // namespace
 
-QWidget* CreateLogicView(CVynDoc* doc, QWidget* parent) { return new CLogicPlaceholder(doc, parent); }
+QWidget* CreateLogicView(CVynDoc* doc, QWidget* parent) {
+  auto* view = new CEditorView(*doc, parent);
+  auto messages = std::make_unique<CQtMessageHost>();
+  messages->SetParent(view);
+  view->SetMessageHost(std::move(messages));
+  view->m_fnWriteSystemProfileInt = [view](const std::string& section, const std::string& key,
+                                           int value) {
+    const QVariant named = view->property(kSystemProfileProperty);
+    const fs::path file = named.isValid() && !named.toString().isEmpty()
+                              ? fs::path(named.toString().toStdString())
+                              : DefaultSystemProfile();
+    std::error_code ec;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    CProfileFile(file).WriteInt(key, value, section);
+  };
+  return view;
+}
 
 QWidget* CreateEmulationView(CVynDoc*, QWidget* parent) {
   auto* view = new QWidget(parent);
