@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "compiler/ImageCodes.h"
+#include "compiler/RecordPins.h"
 #include "compiler/VYNCoreRule.h"
 #include "model/Catalogue.h"
 
@@ -117,48 +118,14 @@ int CVYNCoreRule::NeedsLargeController() const {
     const auto& slot = m_image.arRecords[static_cast<size_t>(i)];
     const int type = slot[1];
     if (slot[0] == 0 || slot[0] > 130 || type < 1 || type > 20) continue;
-    // Pins looked at per type: inputs as record bytes 2..4, and the output.
-    bool in[3] = {true, true, true};
-    bool out = true;
-    switch (type) {
-      case 3:
-        in[0] = in[2] = false;
-        break;
-      case 7:
-        in[1] = in[2] = false;
-        break;
-      case 8:
-      case 9:
-      case 11:
-      case 12:
-      case 14:
-      case 15:
-        in[2] = false;
-        break;
-      case 10:
-      case 13:
-      case 17:
-        in[1] = false;
-        break;
-      case 16:
-        in[0] = in[1] = in[2] = false;
-        break;
-      case 18:
-        in[0] = in[2] = false;
-        out = false;
-        break;
-      case 19:
-      case 20:
-        in[1] = false;
-        out = false;
-        break;
-      default:
-        break;
+    // The bytes looked at are those the type carries a pin in, except that
+    // the gates other than NOT are looked at on all three.
+    auto pins = image::InputPinsOf(type);
+    if (image::IsLogicRecord(type) && type != 3) pins = {1, 2, 3};
+    for (size_t p = 0; p < 3; ++p) {
+      if (pins[p] != 0 && large(image::DecodeInputLink(slot[2 + p], type == 17))) return 1;
     }
-    for (int p = 0; p < 3; ++p) {
-      if (in[p] && large(image::DecodeInputLink(slot[2 + p], type == 17))) return 1;
-    }
-    if (out && large(image::DecodeOutputLink(slot[5]))) return 1;
+    if (image::HasOutputByte(type) && large(image::DecodeOutputLink(slot[5]))) return 1;
   }
   return 0;
 }

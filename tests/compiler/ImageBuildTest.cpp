@@ -336,6 +336,30 @@ TEST(ImageBuild, NeedsLargeControllerLooksOnlyAtThePinsOfTheType) {
   }
 }
 
+TEST(ImageBuild, NeedsLargeControllerOnARecordReadBack) {
+  struct Case {
+    const char* name;
+    std::array<uint8_t, 6> record;  // bytes 0 to 5
+    int expected;
+  };
+  const Case cases[] = {
+      {"XOR: all three bytes, even the fixed one", {1, 4, 0x61, 0x67, 0x62, 0x51}, 1},
+      {"NOT: pin 2 only", {1, 3, 0x6C, 0x61, 0x6C, 0x51}, 0},
+      {"clock switch: output only", {1, 16, 0x67, 0x67, 0x67, 0x51}, 0},
+      {"clock switch driving Q5", {1, 16, 0, 0, 0, 0x55}, 1},
+      {"telephone: no output", {1, 18, 0x41, 0x61, 0x41, 0x58}, 0},
+      {"recording block reads I9 on pin 3", {1, 20, 0x61, 0x41, 0x69, 0}, 1},
+      {"index byte above 130: skipped", {131, 1, 0x67, 0x41, 0x41, 0x51}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVYNCoreRule rule;
+    std::copy(c.record.begin(), c.record.end(), rule.Image().arRecords[0].begin());
+    rule.Image().nRecordsRead = 1;
+    EXPECT_EQ(rule.NeedsLargeController(), c.expected);
+  }
+}
+
 TEST(ImageCodes, LinkBytesDecodeBack) {
   for (int code : {1, 6, 12, 13, 20, 21, 22, 23, 24, 33, 35, 160}) {
     SCOPED_TRACE(code);
