@@ -8,6 +8,7 @@
 
 #include "compiler/ClockSwitchRecords.h"
 #include "compiler/ImageCodes.h"
+#include "compiler/RecordPins.h"
 #include "compiler/VYNCoreRule.h"
 #include "doc/VynDoc.h"
 #include "model/BlockCS.h"
@@ -34,42 +35,17 @@ void PutLe16(uint8_t* at, int32_t value) {
   at[1] = static_cast<uint8_t>((value >> 8) & 0xFF);
 }
 
-// Which record bytes 2..4 carry which pin, per record type; 0 means the
-// byte is fixed (see FixedInputByte).
-struct CInputLayout {
-  std::array<int, 3> pins;
-  std::array<uint8_t, 3> fixed;
-};
-
-CInputLayout InputLayoutOf(int recordType) {
-  constexpr uint8_t X = image::kOpenByte;
+// What a record input byte holds where the type carries no pin in it.
+uint8_t FixedInputByte(int recordType) {
   switch (recordType) {
-    case 3:
-      return {{0, 2, 0}, {X, 0, X}};
-    case 4:
-      return {{1, 0, 3}, {0, X, 0}};
-    case 7:
-      return {{1, 0, 0}, {0, 0, 0}};
-    case 8:
-    case 9:
-    case 11:
-    case 12:
-    case 14:
-    case 15:
-      return {{1, 2, 0}, {0, 0, 0}};
-    case 10:
-    case 13:
-    case 19:
-    case 20:
-      return {{1, 0, 3}, {0, 0, 0}};
-    case 16:
-      return {{0, 0, 0}, {0, 0, 0}};
-    case 17:
-      return {{1, 0, 3}, {0, image::kFixedValueByte, 0}};
-    case 18:
-      return {{0, 2, 0}, {X, 0, X}};
+    case 3:   // NOT: pins 1 and 3 open
+    case 4:   // XOR: pin 2 open
+    case 18:  // telephone: pins 1 and 3 open
+      return image::kOpenByte;
+    case 17:  // comparator: the fixed value between its two inputs
+      return image::kFixedValueByte;
     default:
-      return {{1, 2, 3}, {0, 0, 0}};
+      return 0;
   }
 }
 
@@ -87,10 +63,6 @@ bool NeedsMarker(int recordType) {
     default:
       return false;
   }
-}
-
-bool HasOutputByte(int recordType) {
-  return recordType >= 1 && recordType <= 17;
 }
 
 }  // namespace
@@ -164,15 +136,16 @@ void CVYNCoreRule::EncodeBlock(const CBlockObj& block) {
 
 void CVYNCoreRule::EncodeCommon(const CBlockObj& block, int recordType) {
   m_CodeBuff[1] = static_cast<uint8_t>(recordType);
-  const CInputLayout layout = InputLayoutOf(recordType);
+  const auto pins = image::InputPinsOf(recordType);
   for (size_t i = 0; i < 3; ++i) {
-    const int pin = layout.pins[i];
+    const int pin = pins[i];
     m_CodeBuff[2 + i] =
         pin != 0 ? image::EncodeInputLink(block.m_nPinLink[static_cast<size_t>(pin)], recordType)
-                 : layout.fixed[i];
+                 : FixedInputByte(recordType);
   }
-  m_CodeBuff[5] =
-      HasOutputByte(recordType) ? image::EncodeOutputLink(block.m_nPinLink[0], recordType) : 0;
+  m_CodeBuff[5] = image::HasOutputByte(recordType)
+                      ? image::EncodeOutputLink(block.m_nPinLink[0], recordType)
+                      : 0;
 }
 
 void CVYNCoreRule::EncodeParameters(const CBlockObj& block, int recordType) {

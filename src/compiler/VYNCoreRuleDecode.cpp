@@ -4,6 +4,7 @@
 
 #include "compiler/ClockSwitchRecords.h"
 #include "compiler/ImageCodes.h"
+#include "compiler/RecordPins.h"
 #include "compiler/VYNCoreRule.h"
 #include "doc/VynDoc.h"
 #include "model/BlockCS.h"
@@ -24,35 +25,6 @@ constexpr int kComparatorRecord = 17;
 
 int Le16(const uint8_t* at) {
   return at[0] | at[1] << 8;
-}
-
-// Which pin each of record bytes 2..4 feeds; 0 for a fixed byte.
-std::array<int, 3> InputPinsOf(int type) {
-  switch (type) {
-    case 3:
-    case 18:
-      return {0, 2, 0};
-    case 4:
-    case 10:
-    case 13:
-    case 17:
-    case 19:
-    case 20:
-      return {1, 0, 3};
-    case 7:
-      return {1, 0, 0};
-    case 8:
-    case 9:
-    case 11:
-    case 12:
-    case 14:
-    case 15:
-      return {1, 2, 0};
-    case kClockRecord:
-      return {0, 0, 0};
-    default:
-      return {1, 2, 3};
-  }
 }
 
 float ZoomFromPercent(int percent) {
@@ -101,13 +73,13 @@ std::unique_ptr<CBlockObj> CVYNCoreRule::DecodeRecord(int index) const {
   if (!block) return nullptr;
   block->m_nWidth = 35;
   block->m_nHeight = 50;
-  const auto pins = InputPinsOf(type);
+  const auto pins = image::InputPinsOf(type);
   for (size_t i = 0; i < 3; ++i) {
     if (pins[i] == 0) continue;
     block->m_nPinLink[static_cast<size_t>(pins[i])] =
         image::DecodeInputLink(slot[2 + i], type == kComparatorRecord);
   }
-  if (type <= kComparatorRecord) block->m_nPinLink[0] = image::DecodeOutputLink(slot[5]);
+  if (image::HasOutputByte(type)) block->m_nPinLink[0] = image::DecodeOutputLink(slot[5]);
   DecodeParameters(*block, std::span<const uint8_t, 20>(slot.data(), 20));
   if (auto* cs = dynamic_cast<CBlockCS*>(block.get())) clockrec::UpdateSteps(*cs);
   block->m_pointLeftTop = {Le16(&slot[comm::kSlotPosition]), Le16(&slot[comm::kSlotPosition + 2])};
