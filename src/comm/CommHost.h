@@ -85,6 +85,22 @@ class CCommHost {
   virtual void SetVoiceVersion(double version, bool known) = 0;
   // A direct read (clock or output state) or a clock step was answered.
   virtual void DirectRequestAnswered() = 0;
+
+  // --- program write and read ----------------------------------
+  // The input count (4, 6 or 12) of the document of the active view, which
+  // the write's hardware check compares with the controller's model; 0 when
+  // no diagram view is active (the check then passes).
+  virtual int ActiveDiagramInputs() const { return 0; }
+  // The main frame forgets that the user started the transfer, so that no
+  // "Download completed" follows (a wrong password).
+  virtual void ForgetUserTransfer() {}
+  // Whether the image read back refers to I7..I12 or Q5..Q8 (the compiler's
+  // needs-large-controller check on the image the engine filled).
+  virtual bool ImageNeedsLargeController() { return false; }
+  // The new-document step of a finished read, with the controller's input
+  // and output counts. False when no document was made (a ladder program);
+  // the engine then does not announce the read as finished.
+  virtual bool NewReadDocument(int /*inputs*/, int /*outputs*/) { return true; }
 };
 
 // The status-bar text the main frame shows for a progress kind.

@@ -3,6 +3,7 @@
 #include "base/StringTable.h"
 #include "comm/CommStrings.h"
 #include "comm/CommWnd.h"
+#include "comm/ProgramTransfer.h"
 
 namespace nuvel::comm {
 
@@ -213,6 +214,7 @@ void RegisterBuiltInOperations(CCommWnd& e) {
   e.RegisterOperation(op::kChangePassword, std::make_unique<CChangePasswordOperation>());
   e.RegisterOperation(op::kFreeOutput, std::make_unique<CFreeOutputOperation>());
   e.RegisterOperation(op::kSetTimeDialog, std::make_unique<CSetTimeDialogOperation>());
+  RegisterProgramTransfer(e);
 }
 
 }  // namespace nuvel::comm

@@ -35,4 +35,5 @@ constexpr int kReadingError = 6127;
 constexpr int kWritingError = 6128;
 constexpr int kFileError = 6129;
 constexpr int kModemFirst = 6130;  // kinds 8 to 12: 6130 to 6134
+constexpr int kProgramFailureCaption = 6135;
 }  // namespace nuvel::comm::ids

@@ -399,6 +399,12 @@ void CCommWnd::HandleReceived() {
   }
   if (!check.bValid) {
     if (m_bWaiting) RepeatPath();
+  } else if (IsStaleReply(r)) {
+    // A late reply to an earlier request (its address or kind differs from
+    // the request in flight): dropped, and the wait for the right one goes on
+    // from the original send.
+    DebugLog("CCommWnd: stale reply dropped");
+    if (m_bWaiting) StartTimeout();
   } else {
     m_bWaiting = false;
     KillTimeout();
@@ -406,6 +412,28 @@ void CCommWnd::HandleReceived() {
   }
   // 10.
   m_ruleF.ClearReceive();
+}
+
+bool CCommWnd::IsStaleReply(const uint8_t* r) const {
+  if (m_ruleC.Request() == req::kNone) return false;
+  const Frame& sent = m_ruleF.SendFrame();
+  const int address = FrameAddress(r);
+  if (address != 0 && address != FrameAddress(sent.data())) return true;
+  // A data reply answers a request of its own function code.
+  switch (r[kOffFunction]) {
+    case 2:
+    case 4:
+    case 9:
+    case 10:
+    case 12:
+    case 14:
+    case 16:
+    case 18:
+    case 20:
+      return r[kOffFunction] != sent[kOffFunction];
+    default:
+      return false;
+  }
 }
 
 void CCommWnd::BusyOut(int textId) {

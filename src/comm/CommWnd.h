@@ -174,6 +174,8 @@ class CCommWnd : public ICommReceiver {
   void RepeatPath();
   void HandleReceived();
   void Dispatch(const CReply& reply);
+  // A valid reply that does not answer the request in flight.
+  bool IsStaleReply(const uint8_t* frame) const;
   void BusyOut(int textId);
   void SendDirect(const Frame& frame, int subState);
   void StartDirectWatchdog();

@@ -39,11 +39,13 @@ void CVirtualWexl::FactoryReset() {
   m_nPassword = kDefaultPassword;
   m_bRunning = false;
   m_bNoLayout = false;
+  ++m_nMemoryGeneration;
 }
 
 void CVirtualWexl::Poke(int address, std::span<const uint8_t> bytes) {
   if (!InRange(address, static_cast<int>(bytes.size()))) return;
   std::copy(bytes.begin(), bytes.end(), m_memory.begin() + address);
+  ++m_nMemoryGeneration;
 }
 
 int CVirtualWexl::ProgramRecordCount() const {

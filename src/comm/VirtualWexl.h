@@ -21,8 +21,10 @@
 namespace nuvel::comm {
 
 // Where the live input, output and middle-relay states come from. The
-// default is the controller's own kept state; the simulation engine can take
-// over when the downloaded program runs.
+// default is the controller's own kept state. While the controller runs, the
+// vwexl tool's program runner (tools/vwexl/ProgramRunner) executes the
+// written program on the simulation engine and writes the outputs and relays
+// into that state; m_nMemoryGeneration tells it when to load the program again.
 class IIoStateProvider {
  public:
   virtual ~IIoStateProvider() = default;
@@ -97,6 +99,10 @@ class CVirtualWexl {
   SYSTEMTIME Clock() const;
   void SetClock(const SYSTEMTIME& st);
   std::function<int64_t()> m_now;  // seconds since 1970; CurrentTimeSeconds by default
+
+  // Grows with every change of the memory: a program runner reloads the
+  // program when it differs from the one it loaded.
+  uint32_t m_nMemoryGeneration = 0;
 
   // Counters for tests and the tool.
   int m_nRequests = 0;

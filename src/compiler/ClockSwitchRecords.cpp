@@ -35,11 +35,6 @@ void PutTime(double fraction, std::span<uint8_t> out) {
   out[2] = image::Bcd(static_cast<int>(s % 60));
 }
 
-double GetTime(std::span<const uint8_t> in) {
-  const int s = image::FromBcd(in[0]) * 3600 + image::FromBcd(in[1]) * 60 + image::FromBcd(in[2]);
-  return static_cast<double>(s) / kSecondsPerDay;
-}
-
 }  // namespace
 
 std::vector<CRecording> SortedRecordings(const CBlockCS& block, bool& week) {
@@ -102,33 +97,73 @@ bool IsLastRecord(uint8_t byte6) {
   return (byte6 & 0xF0) == (IsWeekRecord(byte6) ? 0x60 : 0xE0);
 }
 
-void AppendRecords(CBlockCS& block, std::span<const uint8_t, 20> record) {
-  const bool week = IsWeekRecord(record[6]);
-  block.m_bWeekStyle = week ? 1 : 0;
-  auto add = [&](bool on, double time) {
-    if (week) {
-      const size_t i = block.m_nWeekCount;
-      if (i >= CBlockCS::kTableSize) return;
-      block.m_byWeekStatus[i] = on ? 1 : 0;
-      block.m_nWeekDays[i] = 500 + (record[6] & 0x0F);
-      block.m_dWeekTime[i] = time;
-      ++block.m_nWeekCount;
-    } else {
-      const size_t i = block.m_nDateCount;
-      if (i >= CBlockCS::kTableSize) return;
-      SYSTEMTIME date;
-      date.wYear =
-          static_cast<uint16_t>(image::FromBcd(record[7]) * 100 + image::FromBcd(record[8]));
-      date.wMonth = static_cast<uint16_t>(image::FromBcd(record[9]));
-      date.wDay = static_cast<uint16_t>(image::FromBcd(record[10]));
-      block.m_byDateStatus[i] = on ? 1 : 0;
-      block.m_dDate[i] = std::trunc(OleDateFromSystemTime(date));
-      block.m_dDateTime[i] = time;
-      ++block.m_nDateCount;
-    }
+double CRecordTime::Fraction() const {
+  return static_cast<double>(nHour * 3600 + nMinute * 60 + nSecond) / kSecondsPerDay;
+}
+
+bool CRecordTime::IsPossible() const {
+  return nHour <= 23 && nMinute <= 59 && nSecond <= 59;
+}
+
+double CRecordMoments::OleDay() const {
+  SYSTEMTIME date;
+  date.wYear = static_cast<uint16_t>(nYear);
+  date.wMonth = static_cast<uint16_t>(nMonth);
+  date.wDay = static_cast<uint16_t>(nDay);
+  return std::trunc(OleDateFromSystemTime(date));
+}
+
+bool CRecordMoments::IsPossible() const {
+  if (bHasOn && !on.IsPossible()) return false;
+  if (bHasOff && !off.IsPossible()) return false;
+  if (bWeek) return nDayCode >= CBlockCS::kSunday && nDayCode <= 512;
+  return nYear >= 100 && nYear <= 9999 && IsValidDate(nYear, nMonth, nDay);
+}
+
+CRecordMoments DecodeMoments(std::span<const uint8_t, 20> record) {
+  auto time = [&](size_t at) {
+    return CRecordTime{image::FromBcd(record[at]), image::FromBcd(record[at + 1]),
+                       image::FromBcd(record[at + 2])};
   };
-  if (record[11] != kNoTime) add(true, GetTime(record.subspan(11, 3)));
-  if (record[14] != kNoTime) add(false, GetTime(record.subspan(14, 3)));
+  CRecordMoments m;
+  m.bWeek = IsWeekRecord(record[6]);
+  m.nYear = image::FromBcd(record[7]) * 100 + image::FromBcd(record[8]);
+  m.nMonth = image::FromBcd(record[9]);
+  m.nDay = image::FromBcd(record[10]);
+  m.nDayCode = 500 + (record[6] & 0x0F);
+  m.bHasOn = record[11] != kNoTime;
+  m.bHasOff = record[14] != kNoTime;
+  if (m.bHasOn) m.on = time(11);
+  if (m.bHasOff) m.off = time(14);
+  return m;
+}
+
+bool AppendPoint(CBlockCS& block, bool week, bool on, double date, int32_t dayCode, double time,
+                 size_t limit) {
+  const size_t i = week ? block.m_nWeekCount : block.m_nDateCount;
+  if (i >= std::min<size_t>(limit, CBlockCS::kTableSize)) return false;
+  if (week) {
+    block.m_byWeekStatus[i] = on ? 1 : 0;
+    block.m_nWeekDays[i] = dayCode;
+    block.m_dWeekTime[i] = time;
+    ++block.m_nWeekCount;
+  } else {
+    block.m_byDateStatus[i] = on ? 1 : 0;
+    block.m_dDate[i] = date;
+    block.m_dDateTime[i] = time;
+    ++block.m_nDateCount;
+  }
+  return true;
+}
+
+void AppendRecords(CBlockCS& block, std::span<const uint8_t, 20> record) {
+  const CRecordMoments m = DecodeMoments(record);
+  block.m_bWeekStyle = m.bWeek ? 1 : 0;
+  const double date = m.bWeek ? 0.0 : m.OleDay();
+  if (m.bHasOn)
+    AppendPoint(block, m.bWeek, true, date, m.nDayCode, m.on.Fraction(), CBlockCS::kTableSize);
+  if (m.bHasOff)
+    AppendPoint(block, m.bWeek, false, date, m.nDayCode, m.off.Fraction(), CBlockCS::kTableSize);
 }
 
 void UpdateSteps(CBlockCS& block) {

@@ -33,6 +33,43 @@ int EncodeRecording(std::span<const CRecording> recs, size_t i, bool week,
 // Whether a record's byte 6 says it is the block's last record.
 bool IsLastRecord(uint8_t byte6);
 bool IsWeekRecord(uint8_t byte6);
+
+// A time of day as a record holds it, each part decoded from BCD.
+struct CRecordTime {
+  int nHour = 0;
+  int nMinute = 0;
+  int nSecond = 0;
+  double Fraction() const;  // of a day
+  bool IsPossible() const;  // 00:00:00 to 23:59:59
+};
+
+// What one clock-switch record says, before it becomes points of a table:
+// its form (bit 7 of byte 6 clear: week), the date (bytes 7 to 10) or the
+// day code (500 + low nibble of byte 6), and its ON time (bytes 11 to 13)
+// and OFF time (bytes 14 to 16), each absent when its first byte is '$'.
+struct CRecordMoments {
+  bool bWeek = false;
+  int nYear = 0;
+  int nMonth = 0;
+  int nDay = 0;
+  int32_t nDayCode = 0;
+  bool bHasOn = false;
+  bool bHasOff = false;
+  CRecordTime on;
+  CRecordTime off;
+  // Whole days of the date on the OLE date scale.
+  double OleDay() const;
+  // A calendar date of the years 100 to 9999 (date form) or a day code of
+  // 500 to 512 (week form), and times within one day.
+  bool IsPossible() const;
+};
+CRecordMoments DecodeMoments(std::span<const uint8_t, 20> record);
+
+// Appends one point to the date table (week false: date and time) or the
+// week table (day code and time) at the position its count gives; false,
+// and nothing appended, once the table holds `limit` points.
+bool AppendPoint(CBlockCS& block, bool week, bool on, double date, int32_t dayCode, double time,
+                 size_t limit);
 // Appends the recordings of one record to the block's table.
 void AppendRecords(CBlockCS& block, std::span<const uint8_t, 20> record);
 // Sets the stored step counts from the recordings.

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/BlockCS.h"
+#include "model/BlockComp.h"
+#include "model/BlockCounter.h"
+#include "model/BlockSound.h"
+#include "model/BlockTelephone.h"
+#include "model/BlockTime.h"
 #include "model/Catalogue.h"
 
 namespace nuvel::image {
@@ -159,6 +165,30 @@ std::string DecodePhone(std::span<const uint8_t> in) {
     }
   }
   return number;
+}
+
+bool DecodeBlockParameters(CBlockObj& block, std::span<const uint8_t, 20> record) {
+  const std::span<const uint8_t, 3> params(record.data() + 6, 3);
+  if (auto* timer = dynamic_cast<CBlockTime*>(&block)) {
+    int unit = 0;
+    DecodeTime(params, timer->m_dTime, unit);
+    timer->m_nTimeUnit = unit;
+    timer->m_bRunning = 0;
+    timer->m_nElapsedMs = 0;
+  } else if (auto* counter = dynamic_cast<CBlockCOUNTER*>(&block)) {
+    counter->m_nPreset = DecodePreset(params);
+  } else if (auto* comp = dynamic_cast<CBlockCOMP*>(&block)) {
+    comp->m_nRelation = record[6];
+    comp->m_fValueIn1 = static_cast<float>(DecodeVolts(record[7]));
+    comp->m_fValueIn3 = static_cast<float>(DecodeVolts(record[8]));
+  } else if (auto* phone = dynamic_cast<CBlockTelephone*>(&block)) {
+    phone->m_strPhoneNumber = DecodePhone(record.subspan(6));
+  } else if (auto* voice = dynamic_cast<CBlockSound*>(&block)) {
+    voice->m_byVoice = FromBcd(record[6]);
+  } else if (dynamic_cast<CBlockCS*>(&block)) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace nuvel::image

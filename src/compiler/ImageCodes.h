@@ -7,6 +7,10 @@
 #include <span>
 #include <string>
 
+namespace nuvel {
+class CBlockObj;
+}
+
 namespace nuvel::image {
 
 constexpr uint8_t kOpenByte = 0x41;        // X: an open pin, or an output linked nowhere
@@ -50,5 +54,14 @@ constexpr size_t kMaxPhoneChars = 24;
 // Writes the number from the first byte of `out` (record byte 6) on; cut to 24 characters.
 void EncodePhone(const std::string& number, std::span<uint8_t> out);
 std::string DecodePhone(std::span<const uint8_t> in);
+
+// Record bytes 6 to 19 into the parameters of a block decoded from a code
+// record, by the block's class: a timer's time and unit (its run state
+// cleared), a counter's preset, a comparator's mode and values, a telephone
+// number, a voice block's message number. Gates and relays take nothing. A
+// clock switch's recordings are the caller's: the image decode and the
+// transfer-file import gather them differently. Returns false for a clock
+// switch, true otherwise.
+bool DecodeBlockParameters(CBlockObj& block, std::span<const uint8_t, 20> record);
 
 }  // namespace nuvel::image

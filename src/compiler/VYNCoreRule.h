@@ -49,6 +49,12 @@ class CVYNCoreRule {
   // Builds the image of the document's function blocks: 1 when the document
   // has at least one, -1 otherwise.
   int Build(const CVynDoc& doc);
+  // Build steps 1 to 4 only: reset, record count, terminal configuration,
+  // page size and the code records with their positions and comments. No
+  // indirect connection records and no request kind: the transfer-file
+  // export uses it, and the communication engine must not see a prepared
+  // download afterwards. Same result as Build.
+  int BuildRecords(const CVynDoc& doc);
 
   // The controller memory map of the image built last, in ascending address order.
   std::vector<CMemoryChunk> MemoryMap() const;

@@ -81,6 +81,13 @@ void CVYNCoreRule::Reset() {
 }
 
 int CVYNCoreRule::Build(const CVynDoc& doc) {
+  const int result = BuildRecords(doc);
+  BuildIndirect(doc);
+  m_image.nRequestKind = kRequestKindDownload;
+  return result;
+}
+
+int CVYNCoreRule::BuildRecords(const CVynDoc& doc) {
   Reset();
   m_nRecordCount = doc.CountBlocksUsed();
   m_nPageSizeType = doc.m_nPageSizeType;
@@ -92,8 +99,6 @@ int CVYNCoreRule::Build(const CVynDoc& doc) {
     anyFunctionBlock = true;
     EncodeBlock(*block);
   }
-  BuildIndirect(doc);
-  m_image.nRequestKind = kRequestKindDownload;
   return anyFunctionBlock ? 1 : -1;
 }
 

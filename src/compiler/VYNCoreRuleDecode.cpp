@@ -8,13 +8,8 @@
 #include "compiler/VYNCoreRule.h"
 #include "doc/VynDoc.h"
 #include "model/BlockCS.h"
-#include "model/BlockComp.h"
-#include "model/BlockCounter.h"
 #include "model/BlockFactory.h"
 #include "model/BlockInOut.h"
-#include "model/BlockSound.h"
-#include "model/BlockTelephone.h"
-#include "model/BlockTime.h"
 
 namespace nuvel {
 
@@ -41,22 +36,8 @@ float ZoomFromPercent(int percent) {
 }
 
 void DecodeParameters(CBlockObj& block, std::span<const uint8_t, 20> code) {
-  std::span<const uint8_t, 3> params(code.data() + 6, 3);
-  if (auto* timer = dynamic_cast<CBlockTime*>(&block)) {
-    int unit = 0;
-    image::DecodeTime(params, timer->m_dTime, unit);
-    timer->m_nTimeUnit = unit;
-  } else if (auto* counter = dynamic_cast<CBlockCOUNTER*>(&block)) {
-    counter->m_nPreset = image::DecodePreset(params);
-  } else if (auto* comp = dynamic_cast<CBlockCOMP*>(&block)) {
-    comp->m_nRelation = code[6];
-    comp->m_fValueIn1 = static_cast<float>(image::DecodeVolts(code[7]));
-    comp->m_fValueIn3 = static_cast<float>(image::DecodeVolts(code[8]));
-  } else if (auto* phone = dynamic_cast<CBlockTelephone*>(&block)) {
-    phone->m_strPhoneNumber = image::DecodePhone(code.subspan(6));
-  } else if (auto* voice = dynamic_cast<CBlockSound*>(&block)) {
-    voice->m_byVoice = image::FromBcd(code[6]);
-  } else if (auto* cs = dynamic_cast<CBlockCS*>(&block)) {
+  if (image::DecodeBlockParameters(block, code)) return;
+  if (auto* cs = dynamic_cast<CBlockCS*>(&block)) {
     cs->m_nDateCount = cs->m_nWeekCount = 0;
     clockrec::AppendRecords(*cs, code);
   }

@@ -42,6 +42,12 @@ void AddCheckCommand(CLI::App& app, CCliContext& ctx);
 void AddCompileCommand(CLI::App& app, CCliContext& ctx);
 void AddSimulateCommand(CLI::App& app, CCliContext& ctx);
 void AddConvert12Command(CLI::App& app, CCliContext& ctx);
+// The diagram transfer file (".vyn-fbd") shared with ladder-diagram software.
+void AddExportFbdCommand(CLI::App& app, CCliContext& ctx);
+void AddImportFbdCommand(CLI::App& app, CCliContext& ctx);
+// Over the serial link (built with Qt): the program into and out of the controller.
+void AddWriteCommand(CLI::App& app, CCliContext& ctx);
+void AddReadCommand(CLI::App& app, CCliContext& ctx);
 
 // Builds the whole tool; `RunCli` parses the arguments and runs the chosen command.
 int RunCli(int argc, const char* const* argv, CCliContext& ctx);

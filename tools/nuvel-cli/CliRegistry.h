@@ -19,6 +19,12 @@ inline const std::vector<CliCommandAdder>& CliCommandTable() {
       AddNewCommand,
       AddSaveCommand,
       AddSimulateCommand,
+      AddExportFbdCommand,
+      AddImportFbdCommand,
+#ifdef NUVEL_CLI_SERIAL
+      AddWriteCommand,
+      AddReadCommand,
+#endif
   };
   return table;
 }

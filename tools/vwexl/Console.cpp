@@ -1,6 +1,8 @@
 #include "Console.h"
 
+#include <cstdio>
 #include <sstream>
+#include <string>
 
 namespace nuvel::vwexl {
 
@@ -17,6 +19,7 @@ const char* const kHelp =
     "  run | stop      set the run state\n"
     "  status          print station, model, password, run state, program size, clock\n"
     "  reset           factory state (empty program, default password)\n"
+    "  peek ADDR [N]   print N bytes (default 20) of controller memory from ADDR (hex, 0x ok)\n"
     "  quit            end vwexl\n";
 
 }  // namespace
@@ -80,6 +83,32 @@ std::string Execute(comm::CVirtualWexl& wexl, const std::string& line, bool& qui
   if (cmd == "reset") {
     wexl.FactoryReset();
     return "factory state";
+  }
+  if (cmd == "peek") {
+    std::string a;
+    int count = 20;
+    if (!(in >> a)) return "usage: peek ADDR [N]";
+    in >> count;
+    size_t used = 0;
+    int address = -1;
+    try {
+      address = std::stoi(a, &used, 16);
+    } catch (...) {
+      used = 0;
+    }
+    if (used != a.size() || address < 0 || count < 1 ||
+        address + count > comm::CVirtualWexl::kMemorySize) {
+      return "usage: peek ADDR [N] (ADDR hex, within 0000-1FFF)";
+    }
+    std::ostringstream out;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04X:", static_cast<unsigned>(address) & 0xFFFFu);
+    out << buf;
+    for (int i = 0; i < count; ++i) {
+      std::snprintf(buf, sizeof buf, " %02X", wexl.Peek(address + i));
+      out << buf;
+    }
+    return out.str();
   }
   if (cmd == "status") {
     const SYSTEMTIME st = wexl.Clock();

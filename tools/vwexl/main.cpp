@@ -3,6 +3,8 @@
 // serial port; frames read from it are answered by the virtual controller
 // core, with optional pacing at 9600 baud and injected faults. A small
 // prompt on stdin sets inputs and prints outputs ("help" lists commands).
+// While the controller runs, the program written into it is executed with
+// the simulation engine (ProgramRunner), so monitoring shows live states.
 
 #include <poll.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "Console.h"
+#include "ProgramRunner.h"
 #include "Pty.h"
 #include "comm/FrameStream.h"
 #include "comm/VirtualWexl.h"
@@ -29,6 +32,11 @@ void OnSignal(int) {
 }
 
 using Clock = std::chrono::steady_clock;
+
+// 10 bits (start, 8 data, stop) at 9600 baud, and a whole 26-byte frame.
+constexpr auto kByteTime = std::chrono::nanoseconds(1'000'000'000LL * 10 / 9600);
+constexpr auto kFrameLineTime =
+    std::chrono::duration_cast<std::chrono::microseconds>(kByteTime * nuvel::comm::kFrameSize);
 
 struct Pending {
   Clock::time_point due;
@@ -76,7 +84,9 @@ int main(int argc, char** argv) {
   app.add_option("--station", station, "station address (0-254)")->check(CLI::Range(0, 254));
   app.add_option("--password", password, "controller password (0000-9999)")
       ->check(CLI::Range(0, 9999));
-  app.add_flag("--pace", pace, "send reply bytes at the pace of 9600 baud");
+  app.add_flag("--pace", pace,
+               "pace the line as 9600 baud carries it: a request takes its line time to arrive, "
+               "and reply bytes leave one byte time apart");
   app.add_option("--drop", drop, "per cent of requests left unanswered")->check(CLI::Range(0, 100));
   app.add_option("--corrupt", corrupt, "per cent of replies with a spoiled byte")
       ->check(CLI::Range(0, 100));
@@ -118,6 +128,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   }
 
+  nuvel::vwexl::CProgramRunner runner(wexl);
   nuvel::comm::CFrameStream stream;
   std::vector<Pending> pending;
   std::string inputLine;
@@ -130,6 +141,11 @@ int main(int argc, char** argv) {
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(p.due - now).count();
       const int t = ms < 0 ? 0 : static_cast<int>(ms);
       timeout = timeout < 0 ? t : std::min(timeout, t);
+    }
+    // A running program takes a pass every few milliseconds.
+    if (wexl.m_bRunning) {
+      timeout = timeout < 0 ? nuvel::vwexl::CProgramRunner::kPassMs
+                            : std::min(timeout, nuvel::vwexl::CProgramRunner::kPassMs);
     }
     pollfd fds[2] = {{pty.Master(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
     const int n = ::poll(fds, stdinOpen ? 2 : 1, timeout);
@@ -144,8 +160,11 @@ int main(int argc, char** argv) {
           const nuvel::comm::CAnswer answer = wexl.Answer(*frame);
           if (verbose) std::fprintf(stderr, "<- %s\n", Hex(*frame).c_str());
           if (answer.bReply) {
-            pending.push_back(
-                {Clock::now() + std::chrono::milliseconds(answer.nDelayMs), answer.frame});
+            // Paced, the request itself took its line time to arrive: the
+            // reply leaves that long after the frame was complete here.
+            const auto lineTime = pace ? kFrameLineTime : std::chrono::microseconds(0);
+            pending.push_back({Clock::now() + std::chrono::milliseconds(answer.nDelayMs) + lineTime,
+                               answer.frame});
           } else if (verbose) {
             std::fprintf(stderr, "   (no reply)\n");
           }
@@ -170,6 +189,16 @@ int main(int argc, char** argv) {
         }
       }
     }
+    // The written program, while the controller runs.
+    const int loadedBefore = runner.LoadedBlocks();
+    if (runner.Step() && interactive) {
+      std::printf("\n%s\nvwexl> ", nuvel::vwexl::OutputsLine(wexl).c_str());
+      std::fflush(stdout);
+    }
+    if (verbose && runner.LoadedBlocks() != loadedBefore && wexl.m_bRunning) {
+      std::fprintf(stderr, "   program: %d blocks%s%s\n", runner.LoadedBlocks(),
+                   runner.Error().empty() ? "" : ", ", runner.Error().c_str());
+    }
     // Replies that are due, in order.
     const auto t = Clock::now();
     for (auto it = pending.begin(); it != pending.end();) {
@@ -179,10 +208,13 @@ int main(int argc, char** argv) {
       }
       if (verbose) std::fprintf(stderr, "-> %s\n", Hex(it->frame).c_str());
       if (pace) {
-        for (uint8_t byte : it->frame) {
-          WriteAll(pty.Master(), &byte, 1);
-          std::this_thread::sleep_for(std::chrono::microseconds(1042));  // 10 bits at 9600 baud
+        // Byte k leaves k byte times after the first: no drift from sleeping.
+        const auto start = Clock::now();
+        for (size_t k = 0; k < it->frame.size(); ++k) {
+          std::this_thread::sleep_until(start + k * kByteTime);
+          WriteAll(pty.Master(), &it->frame[k], 1);
         }
+        std::this_thread::sleep_until(start + it->frame.size() * kByteTime);
       } else {
         WriteAll(pty.Master(), it->frame.data(), it->frame.size());
       }

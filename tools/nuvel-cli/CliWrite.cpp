@@ -1,0 +1,49 @@
+// nuvel-cli write FILE --port DEV: the program of a diagram into the
+// controller, after the same checks as `compile` (PC->Kavo Wexl).
+
+#include "CliContext.h"
+#include "CliWriteChecks.h"
+#include "CliWriteReadLink.h"
+#include "comm/CommWnd.h"
+#include "compiler/VYNCoreRule.h"
+#include "doc/VynDoc.h"
+
+namespace nuvel {
+
+void AddWriteCommand(CLI::App& app, CCliContext& ctx) {
+  auto* cmd = app.add_subcommand(
+      "write", "Check a diagram and write its program into the controller (PC->Kavo Wexl)");
+  auto file = std::make_shared<std::string>();
+  auto options = std::make_shared<CCliLinkOptions>();
+  auto hardwareYes = std::make_shared<bool>(false);
+  cmd->add_option("FILE", *file, "diagram file (.wex)")->required();
+  AddLinkOptions(*cmd, *options);
+  cmd->add_flag("--run", options->runAfter,
+                "start the controller after the write (Run after write)");
+  cmd->add_flag("--ignore-hardware", *hardwareYes,
+                "answer Yes when the controller's model does not fit the diagram's inputs");
+  cmd->callback([&ctx, file, options, hardwareYes] {
+    CVynDoc doc;
+    if (!OpenDiagramForCli(*file, doc, ctx)) return;
+    const CCliCheckRun checks = RunWriteChecksForCli(doc, std::nullopt);
+    if (checks.result == WriteCheck::refused) {
+      for (const auto& line : checks.lines) ctx.err << line << '\n';
+      ctx.Fail(exitcode::kRefused, *file + ": the checks refused the diagram; nothing was written");
+      return;
+    }
+    CVYNCoreRule rule;
+    if (rule.Build(doc) < 0) {
+      ctx.Fail(exitcode::kRefused, *file + ": no function block; nothing was written");
+      return;
+    }
+    CCliLinkSession session(ctx, *options);
+    session.m_nDiagramInputs = doc.m_nInputs;
+    session.m_nHardwareByte = rule.m_nPageSizeType;
+    session.m_nZoomPercent = rule.m_nZoomPercent;
+    session.m_bHardwareYes = *hardwareYes;
+    const CliTransferEnd end = session.Run(comm::op::kWrite, rule.Image());
+    ctx.exitCode = end == CliTransferEnd::completed ? exitcode::kOk : exitcode::kRefused;
+  });
+}
+
+}  // namespace nuvel
