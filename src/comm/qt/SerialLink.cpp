@@ -34,11 +34,26 @@ int CSerialLink::Commopen(int port, int baud, int dataBits, int stopBits, int pa
   m_port->setParity(parity == 0 ? QSerialPort::NoParity
                                 : (parity == 1 ? QSerialPort::OddParity : QSerialPort::EvenParity));
   m_port->setFlowControl(QSerialPort::NoFlowControl);
-  return m_port->open(QIODevice::ReadWrite) ? 1 : 0;
+  if (!m_port->open(QIODevice::ReadWrite)) return 0;
+  m_bModem = m_strDial.find_first_not_of(' ') != std::string::npos;
+  if (m_bModem) {
+    m_port->setDataTerminalReady(true);
+    m_port->write(QByteArray::fromStdString(m_dialer.Start(m_strDial)));
+  }
+  return 1;
+}
+
+bool CSerialLink::Dialling() const {
+  return m_bModem && m_dialer.State() != ModemState::connected;
 }
 
 int CSerialLink::SendData(const uint8_t* frame) {
   if (!m_port->isOpen()) return 0;
+  if (Dialling()) {
+    if (m_dialer.State() == ModemState::failed) return 0;
+    m_waiting.emplace_back(frame, frame + kFrameSize);
+    return kFrameSize;
+  }
   const qint64 n = m_port->write(reinterpret_cast<const char*>(frame), kFrameSize);
   return n < 0 ? 0 : static_cast<int>(n);
 }
@@ -52,15 +67,47 @@ int CSerialLink::ReceiveData(uint8_t* buffer) {
 }
 
 void CSerialLink::CommClose() {
-  if (m_port && m_port->isOpen()) m_port->close();
+  if (m_port && m_port->isOpen()) {
+    // Dropping DTR makes the modem hang up.
+    if (m_bModem) m_port->setDataTerminalReady(false);
+    m_port->close();
+  }
+  m_bModem = false;
+  m_waiting.clear();
   m_stream.Clear();
   m_received.clear();
 }
 
 void CSerialLink::OnReadyRead() {
   const QByteArray bytes = m_port->readAll();
-  m_stream.Feed(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                         static_cast<size_t>(bytes.size())));
+  const std::span<const uint8_t> span(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                      static_cast<size_t>(bytes.size()));
+  if (Dialling()) {
+    OnModemBytes(span);
+  } else {
+    FeedFrames(span);
+  }
+}
+
+void CSerialLink::OnModemBytes(std::span<const uint8_t> bytes) {
+  const std::string command = m_dialer.Feed(bytes);
+  if (!command.empty()) m_port->write(QByteArray::fromStdString(command));
+  if (m_dialer.State() == ModemState::failed) {
+    // The engine's repeats run out and report the communication error.
+    m_waiting.clear();
+    return;
+  }
+  if (m_dialer.State() != ModemState::connected) return;
+  for (const auto& frame : m_waiting) {
+    m_port->write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
+  }
+  m_waiting.clear();
+  const std::vector<uint8_t> rest = m_dialer.TakeDataBytes();
+  FeedFrames(rest);
+}
+
+void CSerialLink::FeedFrames(std::span<const uint8_t> bytes) {
+  m_stream.Feed(bytes);
   while (auto frame = m_stream.Next()) {
     m_received.assign(frame->begin(), frame->end());
     // The library posts its message: the receiver runs from the event loop.

@@ -4,7 +4,8 @@
 // bits, 1 stop bit, no parity. Bytes that arrive are cut into 26-byte frames
 // re-synchronised on 0xAA; each complete frame is kept as the receive
 // buffer and announced to the receiver with wParam 26 through a queued call.
-// Modem dialling is not done: the dial string is kept only.
+// With a dial string the line first dials through the modem (CModemDialer);
+// frames sent before the modem connects wait and go out on CONNECT.
 
 #include <QSerialPort>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "comm/CommLibrary.h"
 #include "comm/FrameStream.h"
+#include "comm/ModemDialer.h"
 
 namespace nuvel::comm {
 
@@ -37,6 +39,9 @@ class CSerialLink : public ICommLibrary {
 
  private:
   void OnReadyRead();
+  void FeedFrames(std::span<const uint8_t> bytes);
+  void OnModemBytes(std::span<const uint8_t> bytes);
+  bool Dialling() const;
 
   std::unique_ptr<QSerialPort> m_port;
   std::vector<std::string> m_table;
@@ -44,6 +49,9 @@ class CSerialLink : public ICommLibrary {
   CFrameStream m_stream;
   std::vector<uint8_t> m_received;
   std::string m_strDial;
+  CModemDialer m_dialer;
+  bool m_bModem = false;
+  std::vector<std::vector<uint8_t>> m_waiting;  // frames sent while dialling
   int m_nDebugForm = 0;
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
