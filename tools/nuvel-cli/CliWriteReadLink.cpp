@@ -54,6 +54,12 @@ void AddLinkOptions(CLI::App& cmd, CCliLinkOptions& options) {
       ->check(CLI::Range(0, 254));
   cmd.add_option("--password", options.password, "controller password, four digits (default 7049)")
       ->check(CLI::Range(0, 9999));
+  // The communication library's dial buffer holds 99 characters and its end.
+  cmd.add_option("--dial", options.dial,
+                 "dial the controller through a modem on the port (\"$\" before an extension)")
+      ->check([](const std::string& v) {
+        return v.size() <= 99 ? std::string() : std::string("at most 99 characters");
+      });
 }
 
 struct CCliLinkSession::Engine {
@@ -89,6 +95,7 @@ CliTransferEnd CCliLinkSession::Run(int operation, comm::CCommImage& image) {
   engine.m_nMode = 1;
   engine.m_nStation = m_options.station;
   engine.m_nDialogStation = m_options.station;
+  engine.m_strDial = m_options.dial;
   if (!engine.OpenLine()) {
     Line(StrFormat(LoadString(comm::ids::kPortFormat), engine.m_nComPort) +
          LoadString(comm::ids::kOpenAborted) + ": cannot open " + m_options.port);

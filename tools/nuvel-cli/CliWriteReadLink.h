@@ -23,12 +23,13 @@ struct CCliLinkOptions {
   int station = 0;
   int password = 7049;
   bool runAfter = false;
+  std::string dial;  // phone number for a modem line, "$" before an extension
   // With no reply, no progress and no message for this long the transfer is
   // given up (the engine itself reports a dead line after four tries).
   int idleLimitMs = 15000;
 };
 
-// Adds --port, --station, --password to a subcommand.
+// Adds --port, --station, --password and --dial to a subcommand.
 void AddLinkOptions(CLI::App& cmd, CCliLinkOptions& options);
 
 // How a transfer ended.
