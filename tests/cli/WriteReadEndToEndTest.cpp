@@ -30,10 +30,9 @@
 #include "model/BlockComp.h"
 #include "model/BlockCounter.h"
 #include "model/BlockTime.h"
+#include "support/ChildProcess.h"
 
 #if defined(VWEXL_PATH) && defined(NUVEL_CLI_PATH) && defined(NUVEL_CLI_SERIAL)
-
-extern char** environ;
 
 namespace nuvel {
 namespace {
@@ -42,51 +41,14 @@ using test::AddBlock;
 
 // vwexl as a child process: its first output line is the pseudo-terminal,
 // its standard input the prompt.
-class CVwexl {
+class CVwexl : public test::CChildProcess {
  public:
-  explicit CVwexl(std::vector<std::string> args) {
-    int out[2], in[2];
-    EXPECT_EQ(::pipe(out), 0);
-    EXPECT_EQ(::pipe(in), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, in[1]);
-    args.insert(args.begin(), VWEXL_PATH);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    EXPECT_EQ(posix_spawn(&m_pid, VWEXL_PATH, &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    ::close(in[0]);
-    m_out = out[0];
-    m_in = in[1];
+  explicit CVwexl(std::vector<std::string> args) : CChildProcess(VWEXL_PATH, std::move(args)) {
     m_pty = ReadLine();
-  }
-  ~CVwexl() {
-    ::kill(m_pid, SIGTERM);
-    int status = 0;
-    ::waitpid(m_pid, &status, 0);
-    ::close(m_out);
-    ::close(m_in);
-  }
-  std::string ReadLine() {
-    std::string line;
-    char c;
-    for (;;) {
-      pollfd p{m_out, POLLIN, 0};
-      if (::poll(&p, 1, 5000) <= 0 || ::read(m_out, &c, 1) != 1 || c == '\n') break;
-      line += c;
-    }
-    return line;
   }
   // One prompt command and its one-line answer.
   std::string Ask(const std::string& command) {
-    const std::string l = command + "\n";
-    EXPECT_EQ(::write(m_in, l.data(), l.size()), static_cast<ssize_t>(l.size()));
+    Command(command);
     return ReadLine();
   }
   std::vector<uint8_t> Peek(int address, int count) {
@@ -102,8 +64,6 @@ class CVwexl {
   const std::string& Pty() const { return m_pty; }
 
  private:
-  pid_t m_pid = -1;
-  int m_out = -1, m_in = -1;
   std::string m_pty;
 };
 

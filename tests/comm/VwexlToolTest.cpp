@@ -15,57 +15,18 @@
 
 #include "comm/FrameStream.h"
 #include "comm/RuleF.h"
-
-extern char** environ;
+#include "support/ChildProcess.h"
 
 namespace nuvel::comm {
 namespace {
 
-class Vwexl {
+class Vwexl : public test::CChildProcess {
  public:
-  explicit Vwexl(std::vector<std::string> args) {
-    int out[2], in[2];
-    EXPECT_EQ(::pipe(out), 0);
-    EXPECT_EQ(::pipe(in), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, in[1]);
-    args.insert(args.begin(), VWEXL_PATH);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    EXPECT_EQ(posix_spawn(&m_pid, VWEXL_PATH, &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    ::close(in[0]);
-    m_out = out[0];
-    m_in = in[1];
+  explicit Vwexl(std::vector<std::string> args) : CChildProcess(VWEXL_PATH, std::move(args)) {
     m_slave = ReadLine();
   }
   ~Vwexl() {
     if (m_fd >= 0) ::close(m_fd);
-    ::kill(m_pid, SIGTERM);
-    int status = 0;
-    ::waitpid(m_pid, &status, 0);
-    ::close(m_out);
-    ::close(m_in);
-  }
-  std::string ReadLine() {
-    std::string line;
-    char c;
-    while (true) {
-      pollfd p{m_out, POLLIN, 0};
-      if (::poll(&p, 1, 5000) <= 0 || ::read(m_out, &c, 1) != 1 || c == '\n') break;
-      line += c;
-    }
-    return line;
-  }
-  void Command(const std::string& line) {
-    const std::string l = line + "\n";
-    ASSERT_EQ(::write(m_in, l.data(), l.size()), static_cast<ssize_t>(l.size()));
   }
   bool OpenSlave() {
     m_fd = ::open(m_slave.c_str(), O_RDWR | O_NOCTTY);
@@ -92,8 +53,7 @@ class Vwexl {
   const std::string& Slave() const { return m_slave; }
 
  private:
-  pid_t m_pid = -1;
-  int m_out = -1, m_in = -1, m_fd = -1;
+  int m_fd = -1;
   std::string m_slave;
 };
 
