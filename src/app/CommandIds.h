@@ -16,6 +16,7 @@ constexpr int kPrint = 57607;
 constexpr int kPrintPreview = 57609;
 constexpr int kAppExit = 57665;
 constexpr int kAppAbout = 57664;
+constexpr int kFileMru1 = 57616;  // the recent files: kFileMru1 .. kFileMru1 + 3
 // Edit and search
 constexpr int kEditDelete = 57632;
 constexpr int kEditCopy = 57634;
@@ -57,6 +58,12 @@ constexpr int kModifyOutputs = 32783;
 constexpr int kSimulation = 32710;
 constexpr int kExportLad = 32820;
 constexpr int kImportLad = 32822;
+constexpr int kVoiceModuleType = 32786;
+constexpr int kRingTimes = 32801;
+constexpr int kIncomingCalls = 32849;
+constexpr int kVoicePassword = 32848;
+constexpr int kFirstVoiceMessage = 32826;
+constexpr int kOnlineRecord = 32787;
 // View
 constexpr int kWorkBox = 32824;
 constexpr int kAccessoriseToolbar = 32808;
@@ -64,9 +71,36 @@ constexpr int kControllerToolbar = 32806;
 constexpr int kLogicView = 32804;
 constexpr int kEmulationView = 32803;
 constexpr int kFrameColor = 32834;
+constexpr int kViewToolbar = 59392;
+constexpr int kViewStatusBar = 59393;
+constexpr int kZoomIn = 32788;
+constexpr int kZoomOut = 32789;
+constexpr int kZoom150 = 32810;
+constexpr int kZoom100 = 32811;
+constexpr int kZoom75 = 32812;
+constexpr int kZoom50 = 32813;
+constexpr int kLibraryWindowColor = 32818;
+constexpr int kWindowColor = 32796;
+constexpr int kWireColor = 32795;
+constexpr int kGridColor = 32817;
+// Window
+constexpr int kWindowNew = 57648;
+constexpr int kWindowArrange = 57649;
+constexpr int kWindowCascade = 57650;
+constexpr int kWindowTileHorz = 57651;
+constexpr int kWindowTileVert = 57652;
 // Help
 constexpr int kHelp = 34115;
 constexpr int kHelpContents = 32814;
+// Language (kChangeTime's number is "Chinese Simplified" in the frame without documents)
+constexpr int kLanguageGerman = 32791;
+constexpr int kLanguageFrench = 32792;
+constexpr int kLanguageEnglish = 32793;
+constexpr int kLanguageSpanish = 32794;
+constexpr int kLanguageOther = 32797;
+constexpr int kLanguageChineseSimplified = 32798;
+constexpr int kLanguageChineseTraditional = 32799;
+constexpr int kLanguageRussian = 32847;
 // Status bar panes
 constexpr int kPaneCtrl = 32843;
 constexpr int kPaneShift = 32846;

@@ -1,0 +1,60 @@
+#include "app/qt/FrameDialogs.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+
+#include "app/qt/AboutDialog.h"
+#include "app/qt/ControllerTypeDialog.h"
+#include "app/qt/QtText.h"
+
+namespace nuvel {
+
+QString DiagramFileFilter() {
+  return Tr("Wexl Files (*.wex)") + ";;" + Tr("All Files (*)");
+}
+
+namespace {
+
+QColor ColorOf(COLORREF c) {
+  return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+COLORREF ColorrefOf(const QColor& c) {
+  return RGB(static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()),
+             static_cast<uint8_t>(c.blue()));
+}
+
+}  // namespace
+
+std::optional<CControllerTypeChoice> CQtFrameDialogs::AskControllerType(QWidget* parent) {
+  CControllerTypeDialog dialog(parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Choice();
+}
+
+QString CQtFrameDialogs::AskOpenPath(QWidget* parent) {
+  return QFileDialog::getOpenFileName(parent, Tr("Open"), QString(), DiagramFileFilter());
+}
+
+QString CQtFrameDialogs::AskSavePath(QWidget* parent, const QString& suggested) {
+  return QFileDialog::getSaveFileName(parent, Tr("Save As"), suggested, DiagramFileFilter());
+}
+
+std::optional<COLORREF> CQtFrameDialogs::ChooseColor(QWidget* parent, const QString& title,
+                                                     COLORREF initial) {
+  const QColor chosen = QColorDialog::getColor(ColorOf(initial), parent, title);
+  if (!chosen.isValid()) return std::nullopt;
+  return ColorrefOf(chosen);
+}
+
+bool CQtFrameDialogs::OpenUrl(const QUrl& url) {
+  return QDesktopServices::openUrl(url);
+}
+
+void CQtFrameDialogs::ShowAbout(QWidget* parent) {
+  CAboutDialog dialog(parent);
+  dialog.exec();
+}
+
+}  // namespace nuvel

@@ -1,0 +1,50 @@
+#pragma once
+// The questions the main frame asks the user through standard dialogs: the
+// controller type of a new diagram, file names, a colour, and opening a
+// document with the desktop's program. The shell uses real dialogs; tests
+// answer from scripts so that nothing waits for a person.
+
+#include <QColor>
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+#include "app/ControllerTypeChoice.h"
+#include "base/Colorref.h"
+
+class QWidget;
+
+namespace nuvel {
+
+class CFrameDialogs {
+ public:
+  virtual ~CFrameDialogs() = default;
+  // "Select Wexl Type"; nothing on Cancel.
+  virtual std::optional<CControllerTypeChoice> AskControllerType(QWidget* parent) = 0;
+  // A diagram file to open; empty on Cancel.
+  virtual QString AskOpenPath(QWidget* parent) = 0;
+  // A file name to save a diagram under; empty on Cancel.
+  virtual QString AskSavePath(QWidget* parent, const QString& suggested) = 0;
+  virtual std::optional<COLORREF> ChooseColor(QWidget* parent, const QString& title,
+                                              COLORREF initial) = 0;
+  // Opens a file with the desktop's program for it; false when that failed.
+  virtual bool OpenUrl(const QUrl& url) = 0;
+  // The About box.
+  virtual void ShowAbout(QWidget* parent) = 0;
+};
+
+class CQtFrameDialogs : public CFrameDialogs {
+ public:
+  std::optional<CControllerTypeChoice> AskControllerType(QWidget* parent) override;
+  QString AskOpenPath(QWidget* parent) override;
+  QString AskSavePath(QWidget* parent, const QString& suggested) override;
+  std::optional<COLORREF> ChooseColor(QWidget* parent, const QString& title,
+                                      COLORREF initial) override;
+  bool OpenUrl(const QUrl& url) override;
+  void ShowAbout(QWidget* parent) override;
+};
+
+// The file filter of the diagram files: "Wexl Files (*.wex)".
+QString DiagramFileFilter();
+
+}  // namespace nuvel
