@@ -295,7 +295,7 @@ void CMainFrame::CreateToolbars() {
       a->setIconText(Tr(b.text));
       bar->addAction(a);
       if (QWidget* button = bar->widgetForAction(a)) {
-        // The widths are those of the original's 8-point face; a wider face
+        // The widths are given for an 8-point face; a wider face
         // gets the room its text needs, so that no text is cut.
         const int text = button->fontMetrics().horizontalAdvance(a->iconText()) + 8;
         button->setMinimumWidth(widths.min);
