@@ -50,6 +50,7 @@ if [ -x "$vwexl" ]; then
   port=$(head -n 1 "$work/vwexl.out" 2>/dev/null || true)
   if [ -n "$port" ]; then
     echo "Virtual controller (vwexl) is listening on $port"
+    export NUVEL_EXTRA_PORT="$port"
     echo "  -> use $port as the port to the controller (Controller > Configuration)."
   else
     echo "The virtual controller did not start:" >&2

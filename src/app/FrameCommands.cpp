@@ -38,6 +38,8 @@ std::optional<CCommandUi> FrameCommandUi(int command, const CFrameState& s) {
       return Enabled(ControllerFree(s) && s.documentViewActive && MarkAllows(s, marks::kMonitor),
                      s.monitoring);
     // The editor view's controller commands follow the same mark rule.
+    case cmd::kPcToWexl:
+      return Enabled(ControllerFree(s) && MarkAllows(s, marks::kWrite));
     case cmd::kRun:
       return Enabled(ControllerFree(s) && MarkAllows(s, marks::kRun));
     case cmd::kStop:

@@ -106,5 +106,16 @@ TEST(FrameCommands, TheBlockPaneIsBlankWhileAnEditorViewIsActiveOffline) {
   EXPECT_FALSE(BlockPaneEnabled(Online(marks::kRun)));
 }
 
+TEST(FrameCommands, WriteNeedsTheLineNoSimulationAndNoOtherOperation) {
+  EXPECT_FALSE(Enabled(cmd::kPcToWexl, CFrameState{}));
+  EXPECT_TRUE(Enabled(cmd::kPcToWexl, Online()));
+  EXPECT_TRUE(Enabled(cmd::kPcToWexl, Online(marks::kWrite)));
+  for (int mark : {marks::kDiagnosis, marks::kStop, marks::kRun, marks::kMonitor})
+    EXPECT_FALSE(Enabled(cmd::kPcToWexl, Online(mark))) << mark;
+  CFrameState s = Online();
+  s.simulating = true;
+  EXPECT_FALSE(Enabled(cmd::kPcToWexl, s));
+}
+
 }  // namespace
 }  // namespace nuvel

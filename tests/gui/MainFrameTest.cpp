@@ -283,11 +283,12 @@ class MainFrameTest : public QObject {
     QVERIFY(!s.frame->Action(cmd::kPrint)->isEnabled());
     QVERIFY(s.frame->Action(cmd::kFileSave)->isEnabled());
     QVERIFY(s.frame->Action(cmd::kFileNew)->isEnabled());
-    // The Configuration says clearly that the link is not there yet.
-    s.frame->Action(cmd::kConfiguration)->trigger();
-    QVERIFY(s.box.m_messages.m_messages.back().text.find("not available") != std::string::npos);
-    // A disabled command does nothing even when sent.
+    // Cancel in the Configuration opens nothing and says nothing.
     const size_t shown = s.box.m_messages.m_messages.size();
+    s.frame->Action(cmd::kConfiguration)->trigger();
+    QCOMPARE(s.box.m_messages.m_messages.size(), shown);
+    QVERIFY(s.frame->Action(cmd::kConfiguration)->isEnabled());
+    // A disabled command does nothing even when sent.
     s.frame->OnCommand(cmd::kRun);
     QCOMPARE(s.box.m_messages.m_messages.size(), shown);
     // The mark is the communication engine's.

@@ -2,45 +2,9 @@
 
 #include "CliContext.h"
 #include "CliWriteChecks.h"
-#include "doc/DocHost.h"
 #include "doc/VynDoc.h"
 
 namespace nuvel {
-
-namespace {
-
-// Report lines and message texts go to one list, in order.
-class CCliReport : public CCompileHost, public CDocHost, public CMessageHost {
- public:
-  explicit CCliReport(std::vector<std::string>& lines) : m_lines(lines) {}
-  void OpenReport() override {}
-  void AddReportLine(ReportKind, const std::string& text) override { m_lines.push_back(text); }
-  CMessageHost& Messages() override { return *this; }
-  MsgAnswer Show(const std::string& text, MsgIcon, MsgButtons buttons,
-                 const std::string&) override {
-    m_lines.push_back(text);
-    return FirstButton(buttons);
-  }
-  void Beep(int) override {}
-
- private:
-  std::vector<std::string>& m_lines;
-};
-
-}  // namespace
-
-CCliCheckRun RunWriteChecksForCli(CVynDoc& doc,
-                                  const std::optional<std::filesystem::path>& lineTableFolder) {
-  CCliCheckRun run;
-  CCliReport report(run.lines);
-  doc.SetHost(&report);
-  CWriteCheckOptions options;
-  options.nLanguage = 0;  // English: the Compiling window's report
-  options.lineTableFolder = lineTableFolder;
-  run.result = RunWriteChecks(doc, report, options);
-  doc.SetHost(nullptr);
-  return run;
-}
 
 void AddCheckCommand(CLI::App& app, CCliContext& ctx) {
   auto* cmd = app.add_subcommand(

@@ -2,8 +2,8 @@
 // diagram file (Kavo Wexl->PC).
 
 #include "CliContext.h"
-#include "CliReadDiagram.h"
 #include "CliWriteReadLink.h"
+#include "app/ControllerTransfer.h"
 #include "comm/CommWnd.h"
 #include "compiler/VYNCoreRule.h"
 #include "doc/VynDoc.h"

@@ -5,21 +5,16 @@
 
 #include <filesystem>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "compiler/ProgramCheck.h"
+#include "app/ControllerTransfer.h"
 
 namespace nuvel {
 
-class CVynDoc;
+using CCliCheckRun = CWriteCheckRun;
 
-struct CCliCheckRun {
-  WriteCheck result = WriteCheck::refused;
-  std::vector<std::string> lines;
-};
-
-CCliCheckRun RunWriteChecksForCli(CVynDoc& doc,
-                                  const std::optional<std::filesystem::path>& lineTableFolder);
+inline CCliCheckRun RunWriteChecksForCli(
+    CVynDoc& doc, const std::optional<std::filesystem::path>& lineTableFolder) {
+  return RunWriteChecksCollected(doc, lineTableFolder);
+}
 
 }  // namespace nuvel

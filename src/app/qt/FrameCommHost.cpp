@@ -3,7 +3,10 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include "app/qt/FrameDialogs.h"
 #include "app/qt/MainFrame.h"
+#include "compiler/VYNCoreRule.h"
+#include "doc/VynDoc.h"
 
 namespace nuvel {
 
@@ -19,8 +22,9 @@ void CFrameCommHost::PostProgress(int kind, int count) {
 }
 
 void CFrameCommHost::ResultReady(int what) {
-  // Reads, monitor and diagnosis results are handled with their issues.
+  // Monitor and diagnosis results are handled with their issues.
   if (what == comm::result_ready::kCloseProgress) m_frame.CloseProgressDialog();
+  if (what == comm::result_ready::kReadFinished) m_frame.OnReadFinished();
 }
 
 void CFrameCommHost::SetProgressRange(int range) {
@@ -41,6 +45,28 @@ void CFrameCommHost::SetOperationMark(int mark) {
 
 void CFrameCommHost::SetProgramKindReadBack(int kind) {
   m_frame.m_readBack.m_nProgramKind = kind;
+}
+
+std::optional<comm::CPasswordEntry> CFrameCommHost::AskPassword(bool forWrite) {
+  // Cancel: the engine aborts the operation and clears the mark.
+  return m_frame.m_app.dialogs->AskPassword(&m_frame, forWrite);
+}
+
+int CFrameCommHost::ActiveDiagramInputs() const {
+  const CVynDoc* doc = m_frame.ActiveDocument();
+  return doc ? doc->m_nInputs : 0;
+}
+
+void CFrameCommHost::ForgetUserTransfer() {
+  m_frame.m_bUserStartedTransfer = false;
+}
+
+bool CFrameCommHost::ImageNeedsLargeController() {
+  return m_frame.CompilerObject().NeedsLargeController() != 0;
+}
+
+bool CFrameCommHost::NewReadDocument(int inputs, int outputs) {
+  return m_frame.OnNewReadDocument(inputs, outputs);
 }
 
 }  // namespace nuvel

@@ -1,9 +1,9 @@
 #pragma once
 // The main frame as the communication engine sees it (CCommHost): progress
 // reports are posted to the frame as message 1141 was, the current-operation
-// mark and the progress dialog are the frame's. The dialogs of the
-// controller operations come with their issues; until then they answer
-// Cancel, so no operation can start from here.
+// mark and the progress dialog are the frame's. The password dialog of a
+// write or read is the frame's; the dialogs of the other controller
+// operations answer Cancel for now.
 
 #include "comm/CommHost.h"
 
@@ -23,7 +23,7 @@ class CFrameCommHost : public comm::CCommHost {
   void SetOperationMark(int mark) override;
 
   bool ShowProgramRulesNote() override { return false; }
-  std::optional<comm::CPasswordEntry> AskPassword(bool) override { return std::nullopt; }
+  std::optional<comm::CPasswordEntry> AskPassword(bool forWrite) override;
   std::optional<comm::CChangePasswordEntry> AskChangePassword() override { return std::nullopt; }
   std::optional<comm::CAddressEntry> AskChangeAddress() override { return std::nullopt; }
   std::optional<comm::CFreeOutputEntry> AskFreeOutput(int) override { return std::nullopt; }
@@ -35,6 +35,11 @@ class CFrameCommHost : public comm::CCommHost {
     m_bVoiceVersionKnown = known;
   }
   void DirectRequestAnswered() override {}
+
+  int ActiveDiagramInputs() const override;
+  void ForgetUserTransfer() override;
+  bool ImageNeedsLargeController() override;
+  bool NewReadDocument(int inputs, int outputs) override;
 
   double m_dVoiceVersion = 0.0;
   bool m_bVoiceVersionKnown = false;

@@ -6,6 +6,7 @@
 
 #include "app/qt/AboutDialog.h"
 #include "app/qt/ControllerTypeDialog.h"
+#include "app/qt/PasswordDialog.h"
 #include "app/qt/QtText.h"
 
 namespace nuvel {
@@ -55,6 +56,19 @@ bool CQtFrameDialogs::OpenUrl(const QUrl& url) {
 void CQtFrameDialogs::ShowAbout(QWidget* parent) {
   CAboutDialog dialog(parent);
   dialog.exec();
+}
+
+std::optional<CConfigurationEntry> CQtFrameDialogs::AskConfiguration(
+    QWidget* parent, const std::vector<std::string>& ports, int vynType) {
+  CConfigurationDialog dialog(ports, vynType, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Entry();
+}
+
+std::optional<comm::CPasswordEntry> CQtFrameDialogs::AskPassword(QWidget* parent, bool forWrite) {
+  CPasswordDialog dialog(forWrite, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Entry();
 }
 
 }  // namespace nuvel

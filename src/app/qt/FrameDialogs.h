@@ -8,9 +8,13 @@
 #include <QString>
 #include <QUrl>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/ControllerTypeChoice.h"
+#include "app/qt/ConfigurationDialog.h"
 #include "base/Colorref.h"
+#include "comm/CommHost.h"
 
 class QWidget;
 
@@ -31,6 +35,15 @@ class CFrameDialogs {
   virtual bool OpenUrl(const QUrl& url) = 0;
   // The About box.
   virtual void ShowAbout(QWidget* parent) = 0;
+  // The "Configuration" dialog over the port list's entries; nothing on Cancel.
+  virtual std::optional<CConfigurationEntry> AskConfiguration(
+      QWidget* /*parent*/, const std::vector<std::string>& /*ports*/, int /*vynType*/) {
+    return std::nullopt;
+  }
+  // The "Password" dialog of a write or read; nothing on Cancel.
+  virtual std::optional<comm::CPasswordEntry> AskPassword(QWidget* /*parent*/, bool /*forWrite*/) {
+    return std::nullopt;
+  }
 };
 
 class CQtFrameDialogs : public CFrameDialogs {
@@ -42,6 +55,10 @@ class CQtFrameDialogs : public CFrameDialogs {
                                       COLORREF initial) override;
   bool OpenUrl(const QUrl& url) override;
   void ShowAbout(QWidget* parent) override;
+  std::optional<CConfigurationEntry> AskConfiguration(QWidget* parent,
+                                                      const std::vector<std::string>& ports,
+                                                      int vynType) override;
+  std::optional<comm::CPasswordEntry> AskPassword(QWidget* parent, bool forWrite) override;
 };
 
 // The file filter of the diagram files: "Wexl Files (*.wex)".

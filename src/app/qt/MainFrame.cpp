@@ -28,6 +28,7 @@
 #include "base/DebugLog.h"
 #include "base/StringTable.h"
 #include "comm/CommWnd.h"
+#include "compiler/VYNCoreRule.h"
 #include "doc/DocFile.h"
 #include "doc/VynDoc.h"
 
@@ -66,6 +67,8 @@ CMainFrame::CMainFrame(CAppContext& app, QWidget* parent)
   setAcceptDrops(true);
   m_progress.Reset();
 
+  CreateLink();
+
   m_pIdleTimer = new QTimer(this);
   m_pIdleTimer->setInterval(kIdleMs);
   connect(m_pIdleTimer, &QTimer::timeout, this, &CMainFrame::OnIdle);
@@ -74,6 +77,9 @@ CMainFrame::CMainFrame(CAppContext& app, QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() {
+  // The engine closes the line and stops calling the frame before anything else goes.
+  m_pCommWnd = nullptr;
+  m_pLink.reset();
   // The views refer to their documents: frames go first.
   for (auto* list : {&m_diagrams, &m_closing}) {
     for (auto& d : *list) {

@@ -29,6 +29,7 @@
 #include "app/FrameTitle.h"
 #include "app/ProgressReport.h"
 #include "app/RecentFiles.h"
+#include "app/qt/FrameLink.h"
 #include "app/qt/ProgressDialog.h"
 #include "doc/DocHost.h"
 
@@ -49,6 +50,7 @@ class CCommWnd;
 }
 class CChildFrame;
 class CFrameCommHost;
+class CVYNCoreRule;
 class CFrameDialogs;
 class CProgressDialog;
 class CToolView;
@@ -61,6 +63,8 @@ struct CAppContext {
   CRecentFiles recent;
   CMessageHost* messages = nullptr;
   CFrameDialogs* dialogs = nullptr;
+  // The controller link's library; none: the serial link over the port table.
+  CommLibraryFactory makeCommLibrary;
 };
 
 // The program's own picture: a small relay with a diagram line, drawn by code.
@@ -146,9 +150,12 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   void ActivateFrame(CChildFrame* frame);
   CProgressDialog* ProgressDialog() const { return m_pProgressDialog; }
   comm::CCommHost& CommHost();
-  // The communication engine, once its issue lands; the line counts as
-  // closed without one.
+  // The communication engine the frame made at its start; the line counts
+  // as closed without one.
+  comm::CCommWnd* CommWindow() const { return m_pCommWnd; }
   void SetCommWindow(comm::CCommWnd* wnd) { m_pCommWnd = wnd; }
+  // The compiler object that holds the program image of writes and reads.
+  CVYNCoreRule& CompilerObject() { return *m_pRule; }
 
   CAppContext& App() { return m_app; }
   int TerminalCount() const { return m_nTerminalCount; }
@@ -194,6 +201,20 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   void ToggleView(ChildViewKind kind);
   void OnRunDdeCommand();
 
+  // The controller link (MainFrameLink.cpp).
+  void CreateLink();
+  void OnConfiguration();
+  void OnDisconnect();
+  void OnReadProgram();
+  void OnWriteProgram();
+  void OnRunStop(bool run);
+  // Application message 3 with 0: the read finished, the diagram is built.
+  void OnReadFinished();
+  bool OnNewReadDocument(int inputs, int outputs);
+  // The port table: the machine's serial devices, then config.ini's ports
+  // and NUVEL_EXTRA_PORT.
+  std::vector<std::string> PortTable() const;
+
   // Diagrams (MainFrame.cpp).
   CDiagram* Find(const CVynDoc& doc) const;
   CDiagram* ActiveDiagram() const;
@@ -209,6 +230,8 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
 
   CAppContext& m_app;
   std::unique_ptr<CFrameCommHost> m_pCommHost;
+  std::unique_ptr<CVYNCoreRule> m_pRule;
+  std::unique_ptr<CFrameLink> m_pLink;  // goes before the host and the compiler object
   comm::CCommWnd* m_pCommWnd = nullptr;
   COLORREF m_clrFrame = kDefaultFrameColor;
   int m_nTerminalCount = 0;

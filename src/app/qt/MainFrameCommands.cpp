@@ -81,8 +81,13 @@ CCommandUi CMainFrame::CommandUi(int id, bool documentMenu, const CFrameState& s
   if (!changeTime) {
     if (const auto ui = FrameCommandUi(id, s)) {
       CCommandUi result = *ui;
-      // The view's own rules come on top for the controller commands it runs.
-      if (result.enabled && (id == cmd::kRun || id == cmd::kStop || id == cmd::kDiagnosis)) {
+      // The editor view's controller commands need an active editor view.
+      // Write, run and stop the frame runs for it unless the view offers
+      // them itself; then the view's own rules come on top.
+      if (result.enabled && (id == cmd::kRun || id == cmd::kStop || id == cmd::kPcToWexl)) {
+        const auto view = ViewCommandUi(id);
+        result.enabled = s.editorViewActive && (!view || view->enabled);
+      } else if (result.enabled && id == cmd::kDiagnosis) {
         const auto view = ViewCommandUi(id);
         result.enabled = view && view->enabled;
       }
@@ -206,9 +211,25 @@ void CMainFrame::OnCommand(int id, bool documentMenu) {
       m_pMdi->tileSubWindows();
       break;
     case cmd::kConfiguration:
+      OnConfiguration();
+      break;
     case cmd::kDisconnect:
+      OnDisconnect();
+      break;
     case cmd::kReadFromController:
     case cmd::kWexlToPc:
+      OnReadProgram();
+      break;
+    case cmd::kPcToWexl:
+    case cmd::kRun:
+    case cmd::kStop:
+      // The view runs them when it offers them; the frame otherwise.
+      if (RouteToView(id)) break;
+      if (id == cmd::kPcToWexl)
+        OnWriteProgram();
+      else
+        OnRunStop(id == cmd::kRun);
+      break;
     case cmd::kChangeAddress:
     case cmd::kMonitor:
       // The controller link comes with its own issue.

@@ -85,6 +85,7 @@ CNuvelApp::Start CNuvelApp::InitInstance(std::span<const std::string> args) {
     m_pQtMessages = std::make_unique<CQtMessageHost>();
     m_context.messages = m_pQtMessages.get();
   }
+  m_context.makeCommLibrary = m_options.makeCommLibrary;
   if (m_options.dialogs) {
     m_context.dialogs = m_options.dialogs;
   } else {

@@ -30,6 +30,8 @@ struct CStartOptions {
   // Where messages and questions go; nullptr: real message boxes and dialogs.
   CMessageHost* messages = nullptr;
   CFrameDialogs* dialogs = nullptr;
+  // The controller link's library; none: the serial link over the port table.
+  CommLibraryFactory makeCommLibrary;
 
   // This process: the executable's folder, the installed data folder, the
   // user's folders and the guard of this user.

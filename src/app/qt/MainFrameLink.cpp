@@ -1,0 +1,143 @@
+// The main frame's controller link: the Configuration dialog that opens the
+// line, Disconnect, and the program write, read, run and stop.
+
+#include <QLabel>
+#include <cstdlib>
+
+#include "app/AppConfig.h"
+#include "app/AppTexts.h"
+#include "app/ControllerTransfer.h"
+#include "app/Diagrams.h"
+#include "app/LinkSetup.h"
+#include "app/qt/FrameCommHost.h"
+#include "app/qt/FrameDialogs.h"
+#include "app/qt/MainFrame.h"
+#include "base/StringTable.h"
+#include "comm/CommStrings.h"
+#include "comm/CommWnd.h"
+#include "comm/PortTable.h"
+#include "compiler/VYNCoreRule.h"
+#include "doc/VynDoc.h"
+
+namespace nuvel {
+
+namespace {
+
+// Lines of a report as one message text.
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) {
+    if (!text.empty()) text += '\n';
+    text += line;
+  }
+  return text;
+}
+
+}  // namespace
+
+void CMainFrame::CreateLink() {
+  m_pRule = std::make_unique<CVYNCoreRule>();
+  m_pLink = std::make_unique<CFrameLink>(m_app.makeCommLibrary, *m_pCommHost, Messages());
+  m_pCommWnd = &m_pLink->Engine();
+  m_pCommWnd->m_pImage = &m_pRule->Image();
+  m_pCommWnd->m_statusFolder = m_app.paths.TempFolder();
+}
+
+std::vector<std::string> CMainFrame::PortTable() const {
+  return comm::ListPorts(ConfiguredPorts(m_app.paths.ConfigIni(), std::getenv("NUVEL_EXTRA_PORT")));
+}
+
+void CMainFrame::OnConfiguration() {
+  if (!m_pCommWnd) return;
+  m_pCommWnd->m_pImage = &m_pRule->Image();
+  m_progress.Reset();
+  const std::vector<std::string> table = PortTable();
+  std::vector<std::string> items;
+  for (size_t i = 0; i < table.size() && i < 16; ++i)
+    items.push_back(PortItemText(static_cast<int>(i) + 1, table[i]));
+  const auto configIni = m_app.paths.ConfigIni();
+  const auto entry = m_app.dialogs->AskConfiguration(this, items, ReadVynType(configIni));
+  if (!entry) return;
+  WriteVynType(configIni, entry->nVynType);
+  const auto number = PortNumberFromText(entry->strPortText);
+  if (!number) return;
+  m_pLink->SetPortTable(table);
+  comm::CCommWnd& engine = *m_pCommWnd;
+  engine.m_strDial = entry->strDial;
+  engine.m_nMode = 1;
+  engine.m_nComPort = *number;
+  engine.m_nStation = entry->nStation;
+  engine.m_nDialogStation = entry->nStation;
+  engine.m_nShowDebugForm = m_app.config.m_nShowDebugForm;
+  m_pLink->Port().UseSecond(true);
+  if (!engine.OpenLine()) Messages().ShowText(LoadString(comm::ids::kOpenAborted), MsgIcon::error);
+}
+
+void CMainFrame::OnDisconnect() {
+  if (!m_pCommWnd) return;
+  m_pCommWnd->StartOperation(comm::op::kAbort);
+  m_pCommWnd->CloseLine();
+  m_nMark = comm::mark::kNone;
+  m_progress.Reset();
+  CloseProgressDialog();
+}
+
+void CMainFrame::OnReadProgram() {
+  if (!m_pCommWnd) return;
+  m_readBack.m_nProgramKind = 1;
+  m_readBack.m_bPending = false;
+  // The read's diagram takes the place of the active one; a diagram the
+  // user keeps open (Cancel on the save question) stops the read.
+  if (CVynDoc* doc = ActiveDocument())
+    if (!CloseDiagram(*doc, true)) return;
+  m_bUserStartedTransfer = true;
+  m_pCommWnd->m_pImage = &m_pRule->Image();
+  m_pCommWnd->PostOperation(comm::op::kRead, comm::op::kRead);
+}
+
+void CMainFrame::OnWriteProgram() {
+  CVynDoc* doc = ActiveDocument();
+  if (!m_pCommWnd || !doc) return;
+  const CWriteCheckRun checks = RunWriteChecksCollected(*doc, m_app.paths.DriveCFolder());
+  if (checks.result == WriteCheck::refused) {
+    Messages().ShowText(JoinLines(checks.lines), MsgIcon::warning);
+    return;
+  }
+  if (m_pRule->Build(*doc) < 0) return;  // no function block: the checks said so
+  comm::CCommWnd& engine = *m_pCommWnd;
+  engine.m_pImage = &m_pRule->Image();
+  engine.m_ruleC.m_nHardwareByte = m_pRule->m_nPageSizeType;
+  engine.m_ruleC.m_nZoomPercent = m_pRule->m_nZoomPercent;
+  m_bUserStartedTransfer = true;
+  m_nMark = comm::mark::kWrite;
+  engine.PostOperation(comm::op::kWrite);
+}
+
+void CMainFrame::OnRunStop(bool run) {
+  if (!m_pCommWnd) return;
+  m_nMark = run ? comm::mark::kRun : comm::mark::kStop;
+  m_pCommWnd->PostOperation(run ? comm::op::kRun : comm::op::kStop);
+}
+
+bool CMainFrame::OnNewReadDocument(int inputs, int outputs) {
+  if (m_readBack.m_nProgramKind == 0) {
+    Messages().ShowText(texts::kLadProgram, MsgIcon::information);
+    return false;
+  }
+  m_readBack.m_bPending = true;
+  m_readBack.m_nInputs = inputs;
+  m_readBack.m_nOutputs = outputs;
+  return true;
+}
+
+void CMainFrame::OnReadFinished() {
+  if (!m_readBack.m_bPending || !m_pCommWnd) return;
+  CVynDoc* doc = FileNew(*this, m_readBack);
+  if (!doc) return;
+  std::vector<std::string> notes;
+  DecodeReadImage(*m_pRule, *doc, m_pCommWnd->m_ruleF.m_nRebuiltLineMode, notes);
+  for (const auto& note : notes) Messages().ShowText(note, MsgIcon::none);
+  DocumentChanged(*doc);
+}
+
+}  // namespace nuvel
