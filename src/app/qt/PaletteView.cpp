@@ -5,17 +5,22 @@
 #include <QToolTip>
 
 #include "app/qt/QtText.h"
+#include "ui/qt/Pictures.h"
 
 namespace nuvel {
 
 namespace {
 
-QColor FromColorref(COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-CPoint ToPoint(const QPointF& p) { return {static_cast<int>(p.x()), static_cast<int>(p.y())}; }
+QColor FromColorref(COLORREF c) {
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+CPoint ToPoint(const QPointF& p) {
+  return {static_cast<int>(p.x()), static_cast<int>(p.y())};
+}
 
 const char* const kGateMarks[] = {"&", ">=1", "1", "=1", "&", ">=1"};
-const char* const kFunctionMarks[] = {"TON", "TOF", "TP", "SR", "BL", "TONR",
-                                      "RS", "CTU", "CTD", "CLK", "CMP"};
+const char* const kFunctionMarks[] = {"TON", "TOF", "TP",  "SR",  "BL", "TONR",
+                                      "RS",  "CTU", "CTD", "CLK", "CMP"};
 
 void DrawBlockCell(QPainter& p, const QSize& cell, const char* mark, bool negated) {
   const QRectF body(7, 4, cell.width() - 14, cell.height() - 8);
@@ -55,6 +60,11 @@ void DrawTerminalCell(QPainter& p, const QSize& cell, bool input, int number) {
 QPixmap PaletteCellPixmap(int group, int item) {
   const CPaletteGroup& g = PaletteGroup(group);
   const QSize cell(g.cell.cx, g.cell.cy);
+  // The palette shows the same pictures as the diagram.
+  pictures::CStripInfo info;
+  if (pictures::StripInfo(g.strip, info) && item < info.cells) {
+    return pictures::CellPixmap(g.strip, item, cell);
+  }
   QPixmap pixmap(cell);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
@@ -81,7 +91,9 @@ CToolView::CToolView(int group, std::function<COLORREF()> background, QWidget* p
   setMinimumHeight(kPaletteScrollSize.cy);
 }
 
-QSize CToolView::sizeHint() const { return {kPaletteScrollSize.cx, kPaletteScrollSize.cy}; }
+QSize CToolView::sizeHint() const {
+  return {kPaletteScrollSize.cx, kPaletteScrollSize.cy};
+}
 
 void CToolView::paintEvent(QPaintEvent*) {
   QPainter p(this);
