@@ -6,6 +6,7 @@
 // the monitor status area. The compiler's CVYNCoreRule builds and
 // decodes it; the engine only moves its bytes.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -47,5 +48,26 @@ struct CCommImage {
     nConnectionsRead = 0;
   }
 };
+
+// The position sent for record slot `slot`: its own when x and y are both
+// non-zero, else that of the nearest earlier record that has both, else its
+// own. A block at x or y 0 would be placed on the frame when read back.
+inline std::array<uint8_t, 4> PositionToSend(const CCommImage& image, int slot) {
+  auto positionOf = [&](int s) {
+    std::array<uint8_t, 4> p{};
+    std::copy_n(image.arRecords[static_cast<size_t>(s)].begin() + kSlotPosition, 4, p.begin());
+    return p;
+  };
+  auto complete = [](const std::array<uint8_t, 4>& p) {
+    return (p[0] | p[1]) != 0 && (p[2] | p[3]) != 0;
+  };
+  const auto own = positionOf(slot);
+  if (complete(own)) return own;
+  for (int s = slot - 1; s >= 0; --s) {
+    const auto earlier = positionOf(s);
+    if (complete(earlier)) return earlier;
+  }
+  return own;
+}
 
 }  // namespace nuvel::comm

@@ -19,29 +19,7 @@ constexpr int kPastLastSlot = 26;  // any number above 25 addresses 0x15E0
 constexpr int kMaxConnectionPair = 99;
 constexpr int kReadableRecords = 128;
 
-int Le16(const uint8_t* p) {
-  return p[0] | (p[1] << 8);
-}
-
 }  // namespace
-
-std::array<uint8_t, 4> PositionToSend(const CCommImage& image, int slot) {
-  auto positionOf = [&](int s) {
-    std::array<uint8_t, 4> p{};
-    std::copy_n(image.arRecords[static_cast<size_t>(s)].begin() + kSlotPosition, 4, p.begin());
-    return p;
-  };
-  auto complete = [](const std::array<uint8_t, 4>& p) {
-    return Le16(&p[0]) != 0 && Le16(&p[2]) != 0;
-  };
-  const auto own = positionOf(slot);
-  if (complete(own)) return own;
-  for (int s = slot - 1; s >= 0; --s) {
-    const auto earlier = positionOf(s);
-    if (complete(earlier)) return earlier;
-  }
-  return own;
-}
 
 bool HardwareFits(int modelByte, int inputs) {
   if (inputs == 0) return true;

@@ -49,10 +49,6 @@ enum class ReadStep {
   done,
 };
 
-// The position sent for record slot `slot`: its own when x and y are both
-// non-zero, else that of the nearest earlier record that has both, else its own.
-std::array<uint8_t, 4> PositionToSend(const CCommImage& image, int slot);
-
 // Whether a model of the controller fits a diagram with `inputs` inputs:
 // model 1 expects 4, models 2-4 expect 6; every other model fits, and so
 // does any model when no diagram is active (inputs 0).

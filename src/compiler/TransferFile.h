@@ -51,7 +51,7 @@ constexpr const char* kBadChecksum = " this file is not a  VynFile";
 
 using Record = std::array<uint8_t, kRecordSize>;
 
-// How the name rule treats the folders of a path. The Part lower-cases the
+// How the name rule treats the folders of a path. The Windows rule lower-cases the
 // whole path, which on a file system that tells cases apart would name a
 // folder that does not exist; there only the new file's own name is
 // lower-cased.

@@ -22,31 +22,10 @@ bool IsZero(std::span<const uint8_t> bytes) {
   return std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b == 0; });
 }
 
-int Le16(const uint8_t* at) {
-  return at[0] | at[1] << 8;
-}
-
 }  // namespace
 
 std::array<uint8_t, 4> CVYNCoreRule::PositionSent(int slot) const {
-  // A block at x or y 0 would be placed on the frame when read back: it
-  // takes the position of the nearest earlier record that has one.
-  auto positionOf = [&](int s) {
-    std::array<uint8_t, 4> p{};
-    std::copy_n(m_image.arRecords[static_cast<size_t>(s)].begin() + comm::kSlotPosition, 4,
-                p.begin());
-    return p;
-  };
-  auto complete = [](const std::array<uint8_t, 4>& p) {
-    return Le16(&p[0]) != 0 && Le16(&p[2]) != 0;
-  };
-  const auto own = positionOf(slot);
-  if (complete(own)) return own;
-  for (int s = slot - 1; s >= 0; --s) {
-    const auto earlier = positionOf(s);
-    if (complete(earlier)) return earlier;
-  }
-  return own;
+  return comm::PositionToSend(m_image, slot);
 }
 
 std::vector<CMemoryChunk> CVYNCoreRule::MemoryMap() const {

@@ -53,7 +53,7 @@ void CSimSession::Stop() {
     m_pThread->Quit();
   }
   m_doc.m_bSimulating = 0;
-  // The Part waits 500 ms for the thread to end; joining waits exactly as long as needed.
+  // Joining waits exactly as long as the thread needs to end, not a fixed 500 ms.
   if (m_pThread) m_pThread->Join();
   m_pThread.reset();
   ResetBlocks();

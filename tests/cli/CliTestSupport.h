@@ -1,12 +1,17 @@
 #pragma once
 // Runs the command-line tool in-process and keeps what it printed.
 
+#include <array>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "CliContext.h"
+#include "doc/VynDoc.h"
+#include "model/BlockObj.h"
+#include "model/Catalogue.h"
 
 namespace nuvel::test {
 
@@ -30,6 +35,20 @@ inline CliRun RunTool(std::vector<std::string> args) {
 }
 
 // A fresh folder under the system temporary folder, removed with the object.
+// A new 6/4 diagram holding one AND block at (300, 200) with the given pin
+// links (input codes, then its output code), and no lines.
+inline void MakeOneAndDiagram(CVynDoc& doc, std::array<int32_t, 4> pinLinks) {
+  doc.m_nInputs = 6;
+  doc.m_nOutputs = 4;
+  doc.InitNewDiagram();
+  auto block = std::make_unique<CBlockObj>(types::kAnd);
+  block->m_pointLeftTop = {300, 200};
+  block->m_nWidth = 35;
+  block->m_nHeight = 50;
+  block->m_nPinLink = pinLinks;
+  doc.AddBlock(std::move(block));
+}
+
 class TempFolder {
  public:
   explicit TempFolder(const std::string& name)

@@ -57,15 +57,7 @@ TEST(CliConvertTest, FourInputDiagramKeepsItsBlocksAndLines) {
 TEST(CliOpenTest, MissingLinesAreRepairedAndSaid) {
   test::TempFolder dir("cli-repair");
   CVynDoc doc;
-  doc.m_nInputs = 6;
-  doc.m_nOutputs = 4;
-  doc.InitNewDiagram();
-  auto block = std::make_unique<CBlockObj>(types::kAnd);
-  block->m_pointLeftTop = {300, 200};
-  block->m_nWidth = 35;
-  block->m_nHeight = 50;
-  block->m_nPinLink = {13, 1, 23, 23};
-  doc.AddBlock(std::move(block));
+  test::MakeOneAndDiagram(doc, {13, 1, 23, 23});
   ASSERT_TRUE(SaveDocument(doc, dir / "unlinked.wex"));
 
   const auto run = RunTool({"info", dir / "unlinked.wex", "--json"});

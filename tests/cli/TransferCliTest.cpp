@@ -27,18 +27,10 @@ void WriteAll(const std::string& path, const std::vector<uint8_t>& bytes) {
             static_cast<std::streamsize>(bytes.size()));
 }
 
-// The Part's diagram: one AND fed by I1 and I2, driving Q1, with its lines.
+// The pump diagram: one AND fed by I1 and I2, driving Q1, with its lines.
 void SavePumpDiagram(const std::string& path) {
   CVynDoc doc;
-  doc.m_nInputs = 6;
-  doc.m_nOutputs = 4;
-  doc.InitNewDiagram();
-  auto block = std::make_unique<CBlockObj>(types::kAnd);
-  block->m_pointLeftTop = {300, 200};
-  block->m_nWidth = 35;
-  block->m_nHeight = 50;
-  block->m_nPinLink = {13, 1, 2, 23};
-  doc.AddBlock(std::move(block));
+  test::MakeOneAndDiagram(doc, {13, 1, 2, 23});
   ASSERT_TRUE(SaveDocument(doc, path));
 }
 

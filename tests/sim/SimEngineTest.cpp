@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Delays, OnDelayTest,
                                            DelayCase{0.01, 1, 600}));  // 0.01 min: no rule
 
 TEST(TimerTest, RunsAcrossAMonthBoundary) {
-  // The Part's month-relative milliseconds would go negative here.
+  // Month-relative milliseconds would go negative here.
   SimBench b({2024, 1, 3, 31, 23, 59, 59, 500});
   b.Add<CBlockTime>(types::kOnDelay, {0, 1, X, X});
   b.SetInput(1, 1);

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 using test::Bytes;
 using test::Hex;
 
-// The Part's diagram: the 6-input controller, one AND B1 fed by I1, I2 and an open pin, driving Q1.
+// The pump diagram: the 6-input controller, one AND B1 fed by I1, I2 and an open pin, driving Q1.
 std::unique_ptr<CVynDoc> PumpDiagram() {
   auto doc = test::NewDiagram(6, 4);
   test::AddBlock(*doc, types::kAnd, {1, 2, 23}, 13);
@@ -80,7 +80,7 @@ TEST(TransferFileTest, ChecksumAndLayout) {
 
 // ---- Export --------------------------------------------------------------
 
-TEST(TransferExportTest, OneAndBlockGivesTheTwentySixBytesOfThePart) {
+TEST(TransferExportTest, OneAndBlockGivesTheTwentySixBytesOfThePumpExample) {
   test::TransferFolder dir("export-and");
   auto doc = PumpDiagram();
   CVYNCoreRule rule;

@@ -61,9 +61,9 @@ std::vector<uint8_t> DateRecording(uint8_t byte6, std::vector<uint8_t> onTime,
 
 const std::vector<uint8_t> kNoTime = {0x24, 0x00, 0x00};
 
-// ---- The Part's example -------------------------------------------------
+// ---- The pump example ---------------------------------------------------
 
-TEST(TransferImportTest, PumpFileMakesTheDiagramOfThePart) {
+TEST(TransferImportTest, PumpFileMakesThePumpDiagram) {
   test::TransferFolder dir("import-pump");
   const std::string path = WriteTransferFile(dir, "pump.vyn-fbd", {test::PumpAndRecord()});
   test::CRecordingTransferHost host;

@@ -122,7 +122,7 @@ inline transfer::Record MakeRecord(uint8_t index, uint8_t type, std::array<uint8
   return r;
 }
 
-// The record of the Part's example: an AND fed by I1 and I2, an open pin, driving Q1.
+// The record of the pump example: an AND fed by I1 and I2, an open pin, driving Q1.
 inline transfer::Record PumpAndRecord() {
   return MakeRecord(1, 1, {0x61, 0x62, 0x41}, 0x51);
 }

@@ -197,7 +197,7 @@ class QtDrawContextTest : public QObject {
     }
   }
 
-  void TextsTakeThePartsPixelSizes() {
+  void TextsTakeTheGivenPixelSizes() {
     struct Case {
       int height;
       int width;
