@@ -53,6 +53,7 @@ CWriteCheckRun RunWriteChecksCollected(
   CWriteCheckOptions options;
   options.nLanguage = 0;  // English: the Compiling window's report
   options.lineTableFolder = lineTableFolder;
+  options.pLineTableError = &run.lineTableError;
   run.result = RunWriteChecks(doc, report, options);
   return run;
 }

@@ -22,6 +22,8 @@ struct CWriteCheckRun {
   // The lines the Compiling window would show and the texts of the messages
   // shown on the way, in the order they came.
   std::vector<std::string> lines;
+  // Why the requested line table files were not written; empty when they were.
+  std::string lineTableError;
 };
 
 // The checks of a write in the English report. The document's own host is

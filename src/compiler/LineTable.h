@@ -37,9 +37,10 @@ std::string LineTableDump(const CLineTable& table, const CVynDoc& doc);
 // UTF-8 to GBK through the C library's converter; none when it cannot convert.
 std::optional<std::string> ToGbk(const std::string& utf8);
 
-// Writes "VynLine.dat" and "Linedata.txt" into the folder. False when the
-// table file cannot be created, in which case the dump is not written either.
+// Writes "VynLine.dat" and "Linedata.txt" into the folder. False with the
+// system's reason when either cannot be written; the dump is not tried when
+// the table file failed. A dump the code page cannot hold is left out.
 bool WriteLineTableFiles(const CLineTable& table, const CVynDoc& doc,
-                         const std::filesystem::path& folder);
+                         const std::filesystem::path& folder, std::string& error);
 
 }  // namespace nuvel

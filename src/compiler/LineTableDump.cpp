@@ -112,17 +112,15 @@ std::optional<std::string> ToGbk(const std::string& utf8) {
 }
 
 bool WriteLineTableFiles(const CLineTable& table, const CVynDoc& doc,
-                         const std::filesystem::path& folder) {
+                         const std::filesystem::path& folder, std::string& error) {
   std::vector<uint8_t> data(table.byPositions.begin(), table.byPositions.end());
   data.insert(data.end(), table.byRecords.begin(), table.byRecords.end());
-  std::string error;
   if (!WriteFileReplacing(folder / "VynLine.dat", data, error)) return false;
   const auto text = ToGbk(LineTableDump(table, doc));
   if (!text) return true;
-  WriteFileReplacing(folder / "Linedata.txt",
-                     std::span(reinterpret_cast<const uint8_t*>(text->data()), text->size()),
-                     error);
-  return true;
+  return WriteFileReplacing(folder / "Linedata.txt",
+                            std::span(reinterpret_cast<const uint8_t*>(text->data()), text->size()),
+                            error);
 }
 
 }  // namespace nuvel

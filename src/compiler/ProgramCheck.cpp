@@ -166,8 +166,13 @@ bool RunDocumentChecks(CVynDoc& doc, CCompileHost& host) {
 WriteCheck RunWriteChecks(CVynDoc& doc, CCompileHost& host, const CWriteCheckOptions& options) {
   if (!RunDocumentChecks(doc, host)) return WriteCheck::refused;
   if (options.lineTableFolder) {
-    // A folder that cannot be written costs only the table; the write goes on.
-    WriteLineTableFiles(BuildLineTable(doc), doc, *options.lineTableFolder);
+    // A folder that cannot be written costs only the table; the write goes on
+    // and the caller hears why.
+    std::string error;
+    if (!WriteLineTableFiles(BuildLineTable(doc), doc, *options.lineTableFolder, error) &&
+        options.pLineTableError) {
+      *options.pLineTableError = error;
+    }
   }
   host.SetTransferSettings(doc.m_nPageSizeType & 0xFF,
                            static_cast<int>(std::lround(doc.m_fZoom * 100.0f)));

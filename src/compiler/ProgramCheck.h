@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "compiler/CompileHost.h"
 
@@ -23,6 +24,8 @@ struct CWriteCheckOptions {
   int nLanguage = 0;
   // The folder that stands for "c:\" and receives the line table files; none: not written.
   std::optional<std::filesystem::path> lineTableFolder;
+  // Receives why the line table files could not be written (empty when they were).
+  std::string* pLineTableError = nullptr;
 };
 
 enum class WriteCheck {

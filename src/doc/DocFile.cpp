@@ -1,9 +1,5 @@
 #include "doc/DocFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
 #include "base/Archive.h"
 #include "doc/VynDoc.h"
 #include "model/ModelClasses.h"
@@ -29,50 +25,6 @@ CDocFileResult LoadDocumentFromBytes(CVynDoc& doc, std::span<const uint8_t> data
   }
   doc.SetModifiedFlag(false);
   return {};
-}
-
-bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out,
-                   std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + path.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = "cannot read " + path.string();
-    return false;
-  }
-  return true;
-}
-
-bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8_t> data,
-                        std::string& error) {
-  std::filesystem::path temp = path;
-  temp += ".saving";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      error = "cannot create " + temp.string() + ": " + std::strerror(errno);
-      return false;
-    }
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    out.flush();
-    if (!out) {
-      error = "cannot write " + temp.string();
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    error = "cannot replace " + path.string() + ": " + ec.message();
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
 }
 
 CDocFileResult LoadDocument(CVynDoc& doc, const std::filesystem::path& path) {

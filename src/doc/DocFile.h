@@ -1,13 +1,15 @@
 #pragma once
-// Reading and writing a diagram file. Saving writes a new file beside the
-// old one and renames it over it, so an interrupted save never loses a
-// diagram. A load that fails leaves the document empty and says why.
+// Reading and writing a diagram file. Saving goes through the replacing
+// write of base/WholeFile.h, so an interrupted save never loses a diagram. A load that fails leaves
+// the document empty and says why.
 
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "base/WholeFile.h"
 
 namespace nuvel {
 
@@ -25,10 +27,5 @@ CDocFileResult LoadDocumentFromBytes(CVynDoc& doc, std::span<const uint8_t> data
 CDocFileResult LoadDocument(CVynDoc& doc, const std::filesystem::path& path);
 // Copies the working zoom into the stored one first, as Save does.
 CDocFileResult SaveDocument(CVynDoc& doc, const std::filesystem::path& path);
-
-// Whole-file helpers shared by the tools.
-bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out, std::string& error);
-bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8_t> data,
-                        std::string& error);
 
 }  // namespace nuvel

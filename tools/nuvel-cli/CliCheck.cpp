@@ -22,6 +22,8 @@ void AddCheckCommand(CLI::App& app, CCliContext& ctx) {
     const CCliCheckRun run = RunWriteChecksForCli(doc, tables);
     for (const auto& line : run.lines) ctx.out << line << '\n';
     ctx.exitCode = run.result == WriteCheck::refused ? exitcode::kRefused : exitcode::kOk;
+    // A line table that was asked for and not written fails the command.
+    if (!run.lineTableError.empty()) ctx.Fail(exitcode::kRefused, run.lineTableError);
   });
 }
 
