@@ -66,6 +66,10 @@ CVynDoc* OpenDiagramFile(CDiagramWindows& windows, const std::filesystem::path& 
                                           MsgIcon::error);
     return nullptr;
   }
+  if (!doc->m_strLoadNote.empty()) {
+    windows.DocHost().Messages().ShowText("\"" + path.string() + "\": " + doc->m_strLoadNote,
+                                          MsgIcon::warning);
+  }
   DebugLog("3: step 3 ok ");
   windows.SetTerminalCount(doc->m_nInputs + doc->m_nOutputs);
   CVynDoc* shown = windows.ShowDocument(std::move(doc), path.filename().string(), path);

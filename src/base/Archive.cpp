@@ -23,7 +23,9 @@ std::string Describe(CArchiveException::Cause cause, size_t offset, const std::s
 
 // A 16-bit character read from the UTF-16 string form, mapped to one byte of
 // the single-byte code page; characters it cannot hold become '?'.
-char NarrowChar(uint16_t c) { return c < 0x100 ? static_cast<char>(c) : '?'; }
+char NarrowChar(uint16_t c) {
+  return c < 0x100 ? static_cast<char>(c) : '?';
+}
 
 }  // namespace
 
@@ -40,6 +42,8 @@ const char* CArchiveException::CauseName(Cause cause) {
       return "bad class";
     case Cause::badSchema:
       return "bad schema";
+    case Cause::badValue:
+      return "value out of range";
   }
   return "archive error";
 }
@@ -52,11 +56,35 @@ void CArchive::Fail(CArchiveException::Cause cause, const std::string& detail) c
   throw CArchiveException(cause, GetPosition(), detail);
 }
 
+void CArchive::FailValue(size_t offset, const std::string& field, const std::string& value) const {
+  throw CArchiveException(CArchiveException::Cause::badValue, offset, field + " = " + value);
+}
+
+int32_t CArchive::ReadIntIn(int32_t lo, int32_t hi, const char* field) {
+  const size_t at = GetPosition();
+  const int32_t v = ReadInt();
+  if (v < lo || v > hi) FailValue(at, field, std::to_string(v));
+  return v;
+}
+
+float CArchive::ReadFloatIn(float lo, float hi, const char* field) {
+  const size_t at = GetPosition();
+  const float v = ReadFloat();
+  if (!(v >= lo && v <= hi)) FailValue(at, field, std::to_string(v));
+  return v;
+}
+
+double CArchive::ReadDoubleIn(double lo, double hi, const char* field) {
+  const size_t at = GetPosition();
+  const double v = ReadDouble();
+  if (!(v >= lo && v <= hi)) FailValue(at, field, std::to_string(v));
+  return v;
+}
+
 const uint8_t* CArchive::Take(size_t n) {
   if (n > m_in.size() - m_pos) {
-    Fail(CArchiveException::Cause::endOfFile,
-         "needed " + std::to_string(n) + " bytes, " + std::to_string(m_in.size() - m_pos) +
-             " left");
+    Fail(CArchiveException::Cause::endOfFile, "needed " + std::to_string(n) + " bytes, " +
+                                                  std::to_string(m_in.size() - m_pos) + " left");
   }
   const uint8_t* p = m_in.data() + m_pos;
   m_pos += n;
@@ -72,7 +100,9 @@ void CArchive::Read(std::span<uint8_t> out) {
   std::memcpy(out.data(), Take(out.size()), out.size());
 }
 
-void CArchive::WriteByte(uint8_t v) { m_out.push_back(v); }
+void CArchive::WriteByte(uint8_t v) {
+  m_out.push_back(v);
+}
 
 void CArchive::WriteWord(uint16_t v) {
   m_out.push_back(static_cast<uint8_t>(v));
@@ -83,8 +113,12 @@ void CArchive::WriteDWord(uint32_t v) {
   for (int i = 0; i < 4; ++i) m_out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
-void CArchive::WriteInt(int32_t v) { WriteDWord(static_cast<uint32_t>(v)); }
-void CArchive::WriteFloat(float v) { WriteDWord(std::bit_cast<uint32_t>(v)); }
+void CArchive::WriteInt(int32_t v) {
+  WriteDWord(static_cast<uint32_t>(v));
+}
+void CArchive::WriteFloat(float v) {
+  WriteDWord(std::bit_cast<uint32_t>(v));
+}
 
 void CArchive::WriteDouble(double v) {
   const uint64_t bits = std::bit_cast<uint64_t>(v);
@@ -96,7 +130,9 @@ void CArchive::WriteTime(int64_t secondsSince1970) {
   WriteDWord(static_cast<uint32_t>(secondsSince1970));
 }
 
-uint8_t CArchive::ReadByte() { return *Take(1); }
+uint8_t CArchive::ReadByte() {
+  return *Take(1);
+}
 
 uint16_t CArchive::ReadWord() {
   const uint8_t* p = Take(2);
@@ -109,8 +145,12 @@ uint32_t CArchive::ReadDWord() {
          (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
-int32_t CArchive::ReadInt() { return static_cast<int32_t>(ReadDWord()); }
-float CArchive::ReadFloat() { return std::bit_cast<float>(ReadDWord()); }
+int32_t CArchive::ReadInt() {
+  return static_cast<int32_t>(ReadDWord());
+}
+float CArchive::ReadFloat() {
+  return std::bit_cast<float>(ReadDWord());
+}
 
 double CArchive::ReadDouble() {
   const uint64_t lo = ReadDWord();
@@ -118,7 +158,9 @@ double CArchive::ReadDouble() {
   return std::bit_cast<double>(lo | (hi << 32));
 }
 
-int64_t CArchive::ReadTime() { return static_cast<int32_t>(ReadDWord()); }
+int64_t CArchive::ReadTime() {
+  return static_cast<int32_t>(ReadDWord());
+}
 
 void CArchive::WriteCount(uint32_t count) {
   if (count < 0xFFFF) {
@@ -175,7 +217,8 @@ std::string CArchive::ReadString() {
   if (n > Remaining() / 2) Take(static_cast<size_t>(n) * 2);  // reports the end of file
   const uint8_t* p = Take(static_cast<size_t>(n) * 2);
   s.reserve(n);
-  for (uint32_t i = 0; i < n; ++i) s += NarrowChar(static_cast<uint16_t>(p[2 * i] | (p[2 * i + 1] << 8)));
+  for (uint32_t i = 0; i < n; ++i)
+    s += NarrowChar(static_cast<uint16_t>(p[2 * i] | (p[2 * i + 1] << 8)));
   return s;
 }
 
@@ -251,9 +294,8 @@ const CRuntimeClass* CArchive::ReadClassDescription() {
 CReadObject CArchive::ReadObject(const CRuntimeClass* expected) {
   using Cause = CArchiveException::Cause;
   const uint16_t w = ReadWord();
-  const uint32_t t = w == kBigObjectTag
-                         ? ReadDWord()
-                         : (static_cast<uint32_t>(w & 0x8000) << 16) | (w & 0x7FFFu);
+  const uint32_t t =
+      w == kBigObjectTag ? ReadDWord() : (static_cast<uint32_t>(w & 0x8000) << 16) | (w & 0x7FFFu);
 
   if ((t & kBigClassTag) == 0) {
     if (t >= m_loadArray.size()) Fail(Cause::badIndex, "reference to object " + std::to_string(t));
@@ -281,13 +323,13 @@ CReadObject CArchive::ReadObject(const CRuntimeClass* expected) {
     cls = m_loadArray[c].cls;
   }
   if (expected && !cls->IsDerivedFrom(expected)) {
-    Fail(Cause::badClass,
-         std::string("class ") + cls->m_lpszClassName + " where " + expected->m_lpszClassName +
-             " was expected");
+    Fail(Cause::badClass, std::string("class ") + cls->m_lpszClassName + " where " +
+                              expected->m_lpszClassName + " was expected");
   }
   CReadObject result;
   result.owned = cls->CreateObject();
-  if (!result.owned) Fail(Cause::badClass, std::string("class ") + cls->m_lpszClassName + " cannot be created");
+  if (!result.owned)
+    Fail(Cause::badClass, std::string("class ") + cls->m_lpszClassName + " cannot be created");
   result.p = result.owned.get();
   const uint32_t index = NextIndex();
   m_loadArray.resize(index + 1);

@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "base/Geometry.h"
 #include "base/RuntimeClass.h"
 
 namespace nuvel {
 
 class CArchiveException : public std::runtime_error {
  public:
-  enum class Cause { endOfFile, badIndex, badClass, badSchema };
+  enum class Cause { endOfFile, badIndex, badClass, badSchema, badValue };
 
   CArchiveException(Cause cause, size_t offset, const std::string& detail);
 
@@ -74,6 +75,21 @@ class CArchive {
   double ReadDouble();
   int64_t ReadTime();
   void Read(std::span<uint8_t> out);
+  // A value that no diagram can hold (a coordinate far outside any page, a
+  // size below zero, a time beyond its dialog) fails the read with a
+  // bad-value error naming the field and the offset where its bytes start.
+  int32_t ReadIntIn(int32_t lo, int32_t hi, const char* field);
+  float ReadFloatIn(float lo, float hi, const char* field);
+  double ReadDoubleIn(double lo, double hi, const char* field);
+  int32_t ReadCoordinate(const char* field) {
+    return ReadIntIn(-kMaxCoordinate, kMaxCoordinate, field);
+  }
+  int32_t ReadSize(const char* field) { return ReadIntIn(0, kMaxCoordinate, field); }
+  void ExchangeCoordinate(int32_t& v, const char* field) {
+    IsStoring() ? WriteInt(v) : void(v = ReadCoordinate(field));
+  }
+  [[noreturn]] void FailValue(size_t offset, const std::string& field,
+                              const std::string& value) const;
 
   // Counts and strings.
   void WriteCount(uint32_t count);

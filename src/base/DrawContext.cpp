@@ -16,7 +16,9 @@ std::string FormatRect(const CRect& r) {
 }
 
 namespace {
-std::string FormatPoint(CPoint p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+std::string FormatPoint(CPoint p) {
+  return std::to_string(p.x) + "," + std::to_string(p.y);
+}
 
 std::string FormatPoints(std::span<const CPoint> points) {
   std::string s;
@@ -51,8 +53,10 @@ void CRecordingDrawContext::SelectPen(PenStyle style, int width, COLORREF color)
 void CRecordingDrawContext::SelectBrush(COLORREF color) {
   m_calls.push_back("Brush(" + FormatColor(color) + ")");
 }
-void CRecordingDrawContext::SelectNullBrush() { m_calls.push_back("Brush(null)"); }
-void CRecordingDrawContext::SelectFont(const CFontSpec& font) {
+void CRecordingDrawContext::SelectNullBrush() {
+  m_calls.push_back("Brush(null)");
+}
+void CRecordingDrawContext::SelectFont(const CFontRequest& font) {
   m_font = font;
   m_calls.push_back("Font(" + font.face + "," + std::to_string(font.height) + "x" +
                     std::to_string(font.width) + "," + std::to_string(font.weight) + ")");
@@ -79,8 +83,12 @@ void CRecordingDrawContext::Rectangle(const CRect& rect) {
 void CRecordingDrawContext::Ellipse(const CRect& rect) {
   m_calls.push_back("Ellipse(" + FormatRect(rect) + ")");
 }
-void CRecordingDrawContext::MoveTo(CPoint p) { m_calls.push_back("MoveTo(" + FormatPoint(p) + ")"); }
-void CRecordingDrawContext::LineTo(CPoint p) { m_calls.push_back("LineTo(" + FormatPoint(p) + ")"); }
+void CRecordingDrawContext::MoveTo(CPoint p) {
+  m_calls.push_back("MoveTo(" + FormatPoint(p) + ")");
+}
+void CRecordingDrawContext::LineTo(CPoint p) {
+  m_calls.push_back("LineTo(" + FormatPoint(p) + ")");
+}
 void CRecordingDrawContext::Polyline(std::span<const CPoint> points) {
   m_calls.push_back("Polyline(" + FormatPoints(points) + ")");
 }
@@ -93,8 +101,8 @@ void CRecordingDrawContext::Arc(const CRect& box, CPoint start, CPoint end) {
 }
 void CRecordingDrawContext::TextOut(int x, int y, const std::string& text) {
   m_calls.push_back("TextOut(" + std::to_string(x) + "," + std::to_string(y) + ",\"" + text +
-                    "\") color=" + FormatColor(m_textColor) + " font=" +
-                    std::to_string(m_font.height) + "x" + std::to_string(m_font.width) +
+                    "\") color=" + FormatColor(m_textColor) +
+                    " font=" + std::to_string(m_font.height) + "x" + std::to_string(m_font.width) +
                     " weight=" + std::to_string(m_font.weight));
 }
 CSize CRecordingDrawContext::GetTextExtent(const std::string& text) {

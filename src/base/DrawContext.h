@@ -15,25 +15,25 @@ enum class PenStyle { solid, dash, dot, dashDot, null };
 enum class BkMode { transparent, opaque };
 enum class RopMode { copy, xorPen };
 
-struct CFontSpec {
+struct CFontRequest {
   std::string face = "Microsoft Sans Serif";
-  int height = 16;  // pixels
-  int width = 7;    // average character width in pixels, 0 for the face's own
+  int height = 16;   // pixels
+  int width = 7;     // average character width in pixels, 0 for the face's own
   int weight = 400;  // 700 is bold
   bool italic = false;
   bool underline = false;
   int escapement = 0;  // tenths of a degree, counter-clockwise
-  friend bool operator==(const CFontSpec&, const CFontSpec&) = default;
+  friend bool operator==(const CFontRequest&, const CFontRequest&) = default;
 };
 
 // Picture strips, by the resource numbers the drawings use.
 namespace strips {
-constexpr int kFunctions = 130;    // 14 cells of 35 x 50
-constexpr int kGates = 131;        // 6 cells of 35 x 50
-constexpr int kInputsLit = 160;    // 16 cells of 25 x 25
-constexpr int kOutputs = 161;      // 8 cells of 25 x 25
-constexpr int kInputs = 162;       // 16 cells of 25 x 25
-constexpr int kOutputsLit = 163;   // 8 cells of 25 x 25
+constexpr int kFunctions = 130;   // 14 cells of 35 x 50
+constexpr int kGates = 131;       // 6 cells of 35 x 50
+constexpr int kInputsLit = 160;   // 16 cells of 25 x 25
+constexpr int kOutputs = 161;     // 8 cells of 25 x 25
+constexpr int kInputs = 162;      // 16 cells of 25 x 25
+constexpr int kOutputsLit = 163;  // 8 cells of 25 x 25
 }  // namespace strips
 
 class CDrawContext {
@@ -45,7 +45,7 @@ class CDrawContext {
   virtual void SelectPen(PenStyle style, int width, COLORREF color) = 0;
   virtual void SelectBrush(COLORREF color) = 0;
   virtual void SelectNullBrush() = 0;
-  virtual void SelectFont(const CFontSpec& font) = 0;
+  virtual void SelectFont(const CFontRequest& font) = 0;
   virtual void SetTextColor(COLORREF color) = 0;
   virtual void SetBkMode(BkMode mode) = 0;
   virtual void SetBkColor(COLORREF color) = 0;
@@ -76,7 +76,7 @@ class CRecordingDrawContext : public CDrawContext {
   void SelectPen(PenStyle style, int width, COLORREF color) override;
   void SelectBrush(COLORREF color) override;
   void SelectNullBrush() override;
-  void SelectFont(const CFontSpec& font) override;
+  void SelectFont(const CFontRequest& font) override;
   void SetTextColor(COLORREF color) override;
   void SetBkMode(BkMode mode) override;
   void SetBkColor(COLORREF color) override;
@@ -105,7 +105,7 @@ class CRecordingDrawContext : public CDrawContext {
   std::vector<std::string> m_calls;
   bool m_bPrinting;
   COLORREF m_textColor = 0;
-  CFontSpec m_font;
+  CFontRequest m_font;
 };
 
 std::string FormatColor(COLORREF c);

@@ -7,6 +7,20 @@
 
 namespace nuvel {
 
+// Coordinates and sizes a diagram can hold: every page fits many times over,
+// and sums and zoom products of such values stay far from overflow.
+constexpr int32_t kMaxCoordinate = 1'000'000;
+
+// A floating value as a 32-bit integer, truncated toward zero: values beyond
+// the range are held at its ends and a value that is not a number gives 0, so
+// no conversion is ever out of range.
+inline int32_t ClampToInt32(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 2147483647.0) return INT32_MAX;
+  if (v <= -2147483648.0) return INT32_MIN;
+  return static_cast<int32_t>(v);
+}
+
 struct CSize {
   int32_t cx = 0;
   int32_t cy = 0;
@@ -34,8 +48,9 @@ struct CRect {
   CRect(CPoint topLeft, CSize size)
       : left(topLeft.x), top(topLeft.y), right(topLeft.x + size.cx), bottom(topLeft.y + size.cy) {}
 
-  int32_t Width() const { return right - left; }
-  int32_t Height() const { return bottom - top; }
+  // Computed wide and held to the 32-bit range, so no rectangle overflows.
+  int32_t Width() const { return Clamp32(int64_t{right} - left); }
+  int32_t Height() const { return Clamp32(int64_t{bottom} - top); }
   CSize Size() const { return {Width(), Height()}; }
   CPoint TopLeft() const { return {left, top}; }
   CPoint BottomRight() const { return {right, bottom}; }
@@ -78,6 +93,11 @@ struct CRect {
             std::max(bottom, o.bottom)};
   }
   friend bool operator==(const CRect&, const CRect&) = default;
+
+ private:
+  static int32_t Clamp32(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+  }
 };
 
 }  // namespace nuvel

@@ -1,5 +1,6 @@
 #include "base/OleDate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -8,6 +9,8 @@ namespace nuvel {
 namespace {
 constexpr int64_t kOleEpochDays = -25569;  // 1899-12-30 relative to 1970-01-01
 constexpr int64_t kSecondsPerDay = 86400;
+constexpr double kMinOleDate = -657434.0;                      // 1 January 100
+constexpr double kMaxOleDate = 2958465.0 + 86399.0 / 86400.0;  // 31 December 9999, 23:59:59
 }  // namespace
 
 int64_t DaysFromCivil(int year, unsigned month, unsigned day) {
@@ -81,6 +84,11 @@ double OleDateFromSystemTime(const SYSTEMTIME& st) {
 }
 
 SYSTEMTIME SystemTimeFromOleDate(double date) {
+  // Dates outside the calendar's range (damaged or never set) are held at its
+  // ends, and one that is not a number stands for the epoch, so the
+  // conversions below stay in range.
+  if (!(date == date)) date = 0.0;
+  date = std::clamp(date, kMinOleDate, kMaxOleDate);
   const double whole = std::trunc(date);
   const double fraction = std::fabs(date - whole);
   const int64_t secondsOfDay = std::llround(fraction * kSecondsPerDay);
@@ -103,6 +111,8 @@ SYSTEMTIME GetLocalTime() {
   return st;
 }
 
-int64_t CurrentTimeSeconds() { return static_cast<int64_t>(std::time(nullptr)); }
+int64_t CurrentTimeSeconds() {
+  return static_cast<int64_t>(std::time(nullptr));
+}
 
 }  // namespace nuvel

@@ -115,8 +115,8 @@ int DecodeOutputLink(uint8_t byte) {
 void EncodeTime(double value, int unit, std::span<uint8_t, 3> out) {
   out[0] = unit == 0 ? 4 : unit == 1 ? 2 : 1;
   const double whole = std::trunc(value);
-  out[1] = Bcd(static_cast<int>(whole));
-  out[2] = Bcd(static_cast<int>((value + 0.0001 - whole) * 100));
+  out[1] = Bcd(ClampToInt32(whole));
+  out[2] = Bcd(ClampToInt32((value + 0.0001 - whole) * 100));
 }
 
 void DecodeTime(std::span<const uint8_t, 3> in, double& value, int& unit) {
@@ -135,7 +135,7 @@ int DecodePreset(std::span<const uint8_t, 3> in) {
 }
 
 uint8_t EncodeVolts(double volts) {
-  return static_cast<uint8_t>(static_cast<int>((volts + 0.001) * 10));
+  return static_cast<uint8_t>(ClampToInt32((volts + 0.001) * 10));
 }
 
 double DecodeVolts(uint8_t byte) {

@@ -1,6 +1,7 @@
 #include "doc/VynDoc.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cstdio>
 
 #include "base/DebugLog.h"
@@ -51,7 +52,9 @@ CVynDoc::CVynDoc(CDocHost* host) : m_pHost(host ? host : &CDocHost::Default()) {
 
 CVynDoc::~CVynDoc() = default;
 
-void CVynDoc::SetHost(CDocHost* host) { m_pHost = host ? host : &CDocHost::Default(); }
+void CVynDoc::SetHost(CDocHost* host) {
+  m_pHost = host ? host : &CDocHost::Default();
+}
 
 void CVynDoc::OnNewDocument() {
   m_fZoom = 1.0f;
@@ -161,10 +164,14 @@ void CVynDoc::RecomputeLineEnds(float factor) {
     const CPoint s = line->m_pointStart;
     const CPoint e = line->m_pointEnd;
     for (CPoint& p : route) {
-      if (std::abs(p.x - s.x) <= 1) p.x = s.x;
-      else if (std::abs(p.x - e.x) <= 1) p.x = e.x;
-      if (std::abs(p.y - s.y) <= 1) p.y = s.y;
-      else if (std::abs(p.y - e.y) <= 1) p.y = e.y;
+      if (std::abs(p.x - s.x) <= 1)
+        p.x = s.x;
+      else if (std::abs(p.x - e.x) <= 1)
+        p.x = e.x;
+      if (std::abs(p.y - s.y) <= 1)
+        p.y = s.y;
+      else if (std::abs(p.y - e.y) <= 1)
+        p.y = e.y;
     }
   }
 }
@@ -284,10 +291,31 @@ void CVynDoc::DropDeletedAndRepeatedBlocks() {
   std::erase_if(m_listBlocks, [](const auto& b) { return b->m_bDeleted != 0; });
 }
 
+void CVynDoc::ReadVariant(CArchive& ar) {
+  const size_t at = ar.GetPosition();
+  m_nInputs = ar.ReadInt();
+  if (m_nInputs != 4 && m_nInputs != 6 && m_nInputs != 12) {
+    ar.FailValue(at, "inputs", std::to_string(m_nInputs) + " (a controller has 4, 6 or 12)");
+  }
+  m_nOutputs = ar.ReadInt();
+  if (m_nOutputs != 2 && m_nOutputs != 4 && m_nOutputs != 8) {
+    ar.FailValue(at + 4, "outputs", std::to_string(m_nOutputs) + " (a controller has 2, 4 or 8)");
+  }
+}
+
+void CVynDoc::ReadRect(CArchive& ar, CRect& r, const std::string& name) {
+  r.left = ar.ReadCoordinate((name + " left").c_str());
+  r.top = ar.ReadCoordinate((name + " top").c_str());
+  r.right = ar.ReadCoordinate((name + " right").c_str());
+  r.bottom = ar.ReadCoordinate((name + " bottom").c_str());
+}
+
 CRect CVynDoc::ToZoomOne(const CRect& r) const {
   const float s = 1.0f / m_fZoom;
-  return {r.left, r.top, r.left + static_cast<int32_t>(static_cast<float>(r.Width()) * s),
-          r.top + static_cast<int32_t>(static_cast<float>(r.Height()) * s)};
+  auto end = [s](int32_t start, int32_t extent) {
+    return ClampToInt32(static_cast<double>(start) + ClampToInt32(static_cast<float>(extent) * s));
+  };
+  return {r.left, r.top, end(r.left, r.Width()), end(r.top, r.Height())};
 }
 
 void CVynDoc::WriteHeader(CArchive& ar) {
@@ -328,7 +356,7 @@ void CVynDoc::ReadSections(CArchive& ar) {
     m_timeDate = ar.ReadTime();
     m_strDrawnBy = ar.ReadString();
     m_strNumber = ar.ReadString();
-    m_fRevision = ar.ReadFloat();
+    m_fRevision = ar.ReadFloatIn(-FLT_MAX, FLT_MAX, "revision");
     m_strSize = ar.ReadString();
     m_strTitle = ar.ReadString();
   }
@@ -340,8 +368,7 @@ void CVynDoc::ReadSections(CArchive& ar) {
   m_fStoredZoom = ZoomFromOptionByte(m_byOptions[kOptZoom]);
   if (m_byOptions[kOptRoutesEdited] == 1) m_bRoutesEdited = 1;
   if (m_byOptions[kOptColours] == kOn) {
-    for (COLORREF* c :
-         {&m_clrLibraryWindow, &m_clrWindow, &m_clrWire, &m_clrGrid, &m_clrFrameBk}) {
+    for (COLORREF* c : {&m_clrLibraryWindow, &m_clrWindow, &m_clrWire, &m_clrGrid, &m_clrFrameBk}) {
       *c = ar.ReadDWord();
     }
     Host().SetFrameBkColor(m_clrFrameBk);
@@ -352,12 +379,29 @@ void CVynDoc::ReadSections(CArchive& ar) {
 }
 
 void CVynDoc::SerializeOptionPass(CArchive& ar) {
-  for (const auto& b : m_listBlocks) {
-    if (!b->m_bDeleted) b->SerializeOptions(ar);
-  }
-  for (const auto& line : m_listLines) {
-    line->SerializeOptions(ar);
-    if (m_byOptions[kOptRoutes] == kOn) line->SerializeRoute(ar);
+  int blocks = 0, lines = 0;
+  try {
+    for (const auto& b : m_listBlocks) {
+      if (b->m_bDeleted) continue;
+      b->SerializeOptions(ar);
+      ++blocks;
+    }
+    for (const auto& line : m_listLines) {
+      line->SerializeOptions(ar);
+      if (m_byOptions[kOptRoutes] == kOn) line->SerializeRoute(ar);
+      ++lines;
+    }
+  } catch (const CArchiveException& e) {
+    if (ar.IsStoring() || e.m_cause != CArchiveException::Cause::endOfFile) throw;
+    // A pass cut short ends here; what was read stays and the rest keeps its
+    // defaults, which the user is told.
+    const auto live = std::count_if(m_listBlocks.begin(), m_listBlocks.end(),
+                                    [](const auto& b) { return !b->m_bDeleted; });
+    m_strLoadNote = StrFormat(
+        "the file ended early at byte %zu; the options of %d of %d blocks and the display "
+        "and labels of %d of %d lines were missing and took their defaults",
+        e.m_offset, static_cast<int>(live) - blocks, static_cast<int>(live),
+        static_cast<int>(m_listLines.size()) - lines, static_cast<int>(m_listLines.size()));
   }
 }
 
@@ -391,15 +435,19 @@ void CVynDoc::Store(CArchive& ar) {
 }
 
 void CVynDoc::Load(CArchive& ar) {
+  m_strLoadNote.clear();
   SerializeLists(ar);
   m_nNextBlockNo = m_listBlocks.empty() ? 100 : std::max(m_listBlocks.back()->m_nNoBlock + 1, 100);
 
-  m_nInputs = ar.ReadInt();
-  m_nOutputs = ar.ReadInt();
-  ExchangeRect(ar, m_rectLogic);
-  ExchangeRect(ar, m_rectEmulation);
+  ReadVariant(ar);
+  ReadRect(ar, m_rectLogic, "logic window");
+  ReadRect(ar, m_rectEmulation, "emulation window");
+  const size_t typeAt = ar.GetPosition();
   const int32_t typeField = ar.ReadInt();
-  m_nNextMidRelay = ar.ReadInt();
+  if (typeField != 0 && typeField != 1 && typeField != 100 && typeField != 101) {
+    ar.FailValue(typeAt, "simulation type", std::to_string(typeField));
+  }
+  m_nNextMidRelay = ar.ReadIntIn(0, kMaxIdentity, "next block identity");
   m_nBlocksUsed = ar.ReadInt();
   m_rectNormLogic = {70, 70, 70 + m_rectLogic.Width(), 70 + m_rectLogic.Height()};
   Host().SetTerminalCount(m_nInputs + m_nOutputs);
@@ -415,17 +463,18 @@ void CVynDoc::Load(CArchive& ar) {
       ar.Read(m_byOptions);
       if (m_byOptions[kOptMarked] == kOn) m_bOption7Marked = true;
       ReadSections(ar);
-    } catch (const CArchiveException&) {
+    } catch (const CArchiveException& e) {
+      // A short file opens with the settings of a file without options; a
+      // damaged value fails the open.
+      if (e.m_cause != CArchiveException::Cause::endOfFile) throw;
       SetNoOptionDefaults();
+      m_strLoadNote = StrFormat(
+          "the file ended early at byte %zu, in its settings; print label, page and colour "
+          "settings took their defaults",
+          e.m_offset);
     }
   }
-  if (m_byOptions[kOptPass] == kOn) {
-    try {
-      SerializeOptionPass(ar);
-    } catch (const CArchiveException&) {
-      // An option pass cut short ends silently; what was read stays.
-    }
-  }
+  if (m_byOptions[kOptPass] == kOn) SerializeOptionPass(ar);
   m_nBlocksUsed = CountBlocksUsed();
   DebugLog("Serialize  end  ");
 }

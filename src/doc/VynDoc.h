@@ -35,6 +35,8 @@ class CLineRouter {
 class CVynDoc : public CDocContext {
  public:
   static constexpr int kOptionBytes = 100;
+  // Block identities a file may carry; handing out the next one never overflows.
+  static constexpr int32_t kMaxIdentity = 0x3FFFFFFF;
   static constexpr uint8_t kVersionMajor = 6, kVersionMinor = 2, kVersionBuild = 1;
 
   explicit CVynDoc(CDocHost* host = nullptr);
@@ -136,6 +138,9 @@ class CVynDoc : public CDocContext {
   int32_t m_nRebuiltLineMode = 0;
   int32_t m_bNoOptions = 0;
   bool m_bOption7Marked = false;  // option byte 7 was 0xAA in the file read
+  // Set when the file read ended early in its option area or option pass:
+  // where it ended and which settings took their defaults, for the user.
+  std::string m_strLoadNote;
   std::array<uint8_t, kOptionBytes> m_byOptions{};
   bool m_bModified = false;
 
@@ -150,6 +155,8 @@ class CVynDoc : public CDocContext {
   void WriteSections(CArchive& ar);
   void ReadSections(CArchive& ar);
   void SerializeOptionPass(CArchive& ar);
+  void ReadVariant(CArchive& ar);
+  static void ReadRect(CArchive& ar, CRect& r, const std::string& name);
   void SetNoOptionDefaults();
   CRect ToZoomOne(const CRect& r) const;
   void PlaceNewTerminals();

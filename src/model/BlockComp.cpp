@@ -27,8 +27,14 @@ CBlockCOMP::CBlockCOMP(int typeCom) : CBlockObj(typeCom), m_byOptionComp(OwnOpti
 void CBlockCOMP::Serialize(CArchive& ar) {
   CBlockObj::Serialize(ar);
   ar.Exchange(m_nRelation);
-  ar.Exchange(m_fValueIn1);
-  ar.Exchange(m_fValueIn3);
+  // The dialog takes 0.0 to 10.0 volts; anything else is damage.
+  if (ar.IsStoring()) {
+    ar.WriteFloat(m_fValueIn1);
+    ar.WriteFloat(m_fValueIn3);
+  } else {
+    m_fValueIn1 = ar.ReadFloatIn(0.0f, 10.0f, "comparator first value");
+    m_fValueIn3 = ar.ReadFloatIn(0.0f, 10.0f, "comparator second value");
+  }
 }
 
 void CBlockCOMP::SerializeOptions(CArchive& ar) {
@@ -51,7 +57,7 @@ void CBlockCOMP::DrawText(CDrawContext& dc, CPoint at, const std::string& text) 
 
 void CBlockCOMP::Draw(const CDocContext& doc, CDrawContext& dc, int flag) {
   CBlockObj::Draw(doc, dc, flag);
-  dc.SelectFont(CFontSpec{});
+  dc.SelectFont(CFontRequest{});
   dc.SetBkMode(BkMode::transparent);
   dc.SetTextColor(kParamText);
   CRect pin;
@@ -64,7 +70,7 @@ void CBlockCOMP::Draw(const CDocContext& doc, CDrawContext& dc, int flag) {
   // The relation sits at the middle pin's place, which the comparator has no pin for.
   GetPinRect(pin, 2);
   if (!dc.IsPrinting()) dc.FillSolidRect(pin, clr::kBlack);
-  CFontSpec large;
+  CFontRequest large;
   large.height = 23;
   large.width = 13;
   dc.SelectFont(large);

@@ -34,7 +34,7 @@ void CBlockCOUNTER::ResetState() {
 void CBlockCOUNTER::Draw(const CDocContext& doc, CDrawContext& dc, int flag) {
   CBlockObj::Draw(doc, dc, flag);
   if (dc.IsPrinting() || !m_bShowParam) return;
-  dc.SelectFont(CFontSpec{});
+  dc.SelectFont(CFontRequest{});
   dc.SetBkMode(BkMode::transparent);
   dc.SetTextColor(kParamText);
   dc.TextOut(m_pointLeftTop.x, m_pointLeftTop.y + m_nHeight + 5, StrFormat("cnt=%d", m_nPreset));

@@ -106,7 +106,7 @@ void CBlockInOut::DrawComment(CDrawContext& dc) {
   if (!m_bShowComment) return;
   const std::string comment = Trimmed(m_strComment);
   if (comment.empty()) return;
-  CFontSpec bold;
+  CFontRequest bold;
   bold.weight = 700;
   dc.SelectFont(bold);
   dc.SetBkMode(BkMode::transparent);

@@ -27,14 +27,16 @@ void FillOptionDefaults(std::array<uint8_t, CBlockObj::kOptionBytes>& option) {
 // The small purple hook that marks a pin fed by a label rather than a line.
 void DrawHook(CDrawContext& dc, const CRect& r) {
   dc.SelectPen(PenStyle::solid, 2, clr::kPurple);
-  const CPoint hook[] = {{r.left, r.top - 2}, {r.right, (r.top + r.bottom) / 2},
-                         {r.left, r.bottom + 2}};
+  const CPoint hook[] = {
+      {r.left, r.top - 2}, {r.right, (r.top + r.bottom) / 2}, {r.left, r.bottom + 2}};
   dc.Polyline(hook);
 }
 
 }  // namespace
 
-CBlockObj::CBlockObj() { FillOptionDefaults(m_byOption); }
+CBlockObj::CBlockObj() {
+  FillOptionDefaults(m_byOption);
+}
 
 CBlockObj::CBlockObj(int typeCom) : CBlockObj() {
   m_nTypeCom = typeCom;
@@ -49,7 +51,7 @@ void CBlockObj::RefillPinUsed() {
 
 int32_t CBlockObj::ToZoomOne(int32_t value) const {
   if (m_fZoom == 1.0f) return value;
-  return static_cast<int32_t>(static_cast<float>(value) * (1.0f / m_fZoom));
+  return ClampToInt32(static_cast<float>(value) * (1.0f / m_fZoom));
 }
 
 void CBlockObj::Serialize(CArchive& ar) {
@@ -70,13 +72,13 @@ void CBlockObj::Serialize(CArchive& ar) {
     return;
   }
   m_nTypeCom = ar.ReadInt();
-  m_pointLeftTop.x = ar.ReadInt();
-  m_pointLeftTop.y = ar.ReadInt();
-  m_pointAnchor.x = ar.ReadInt();
-  m_pointAnchor.y = ar.ReadInt();
-  m_nWidth = ar.ReadInt();
-  m_nHeight = ar.ReadInt();
-  m_nNoBlock = ar.ReadInt();
+  m_pointLeftTop.x = ar.ReadCoordinate("block x");
+  m_pointLeftTop.y = ar.ReadCoordinate("block y");
+  m_pointAnchor.x = ar.ReadCoordinate("block anchor x");
+  m_pointAnchor.y = ar.ReadCoordinate("block anchor y");
+  m_nWidth = ar.ReadSize("block width");
+  m_nHeight = ar.ReadSize("block height");
+  m_nNoBlock = ar.ReadIntIn(0, kMaxBlockNumber, "block number");
   m_nMidRelay = ar.ReadInt();
   m_bShowComment = ar.ReadWord();
   for (int32_t& link : m_nPinLink) link = ar.ReadInt();
@@ -154,7 +156,7 @@ void CBlockObj::SetZoom(float newZoom, int keep) {
   m_fZoom = newZoom;
   if (keep != 0 || oldZoom == 0.0f) return;
   const float ratio = newZoom / oldZoom;
-  auto scale = [ratio](int32_t v) { return static_cast<int32_t>(static_cast<float>(v) * ratio); };
+  auto scale = [ratio](int32_t v) { return ClampToInt32(static_cast<float>(v) * ratio); };
   m_pointLeftTop = {scale(m_pointLeftTop.x), scale(m_pointLeftTop.y)};
   m_nWidth = scale(m_nWidth);
   m_nHeight = scale(m_nHeight);
@@ -170,8 +172,8 @@ bool CBlockObj::GetImageCell(int& group, int& cell) const {
   return nuvel::GetImageCell(m_nTypeCom, group, cell);
 }
 
-CFontSpec CBlockObj::LabelFont() const {
-  CFontSpec font;
+CFontRequest CBlockObj::LabelFont() const {
+  CFontRequest font;
   if (m_fZoom == 0.5f) {
     font.height = 8;
     font.width = 4;
@@ -180,8 +182,7 @@ CFontSpec CBlockObj::LabelFont() const {
 }
 
 void CBlockObj::DrawPins(const CDocContext& doc, CDrawContext& dc) {
-  const int32_t labelShift =
-      m_fZoom <= 1.0f ? static_cast<int32_t>(27 * m_fZoom) : 27;
+  const int32_t labelShift = m_fZoom <= 1.0f ? static_cast<int32_t>(27 * m_fZoom) : 27;
   for (int pin = 0; pin < 4; ++pin) {
     if (m_bPinUsed[static_cast<size_t>(pin)] != 1) continue;
     CRect r;
@@ -222,15 +223,18 @@ void CBlockObj::DrawOutputLabel(CDrawContext& dc) {
     label = "M" + std::to_string(c - links::kFirstM);
   }
   if (label.empty()) return;
-  CFontSpec bold = LabelFont();
+  CFontRequest bold = LabelFont();
   bold.weight = 700;
   dc.SelectFont(bold);
   dc.SetTextColor(color);
   const int32_t x = m_pointLeftTop.x + static_cast<int32_t>(35 * m_fZoom + 2);
   int32_t y = m_pointLeftTop.y;
-  if (m_fZoom == 1.0f) y += 8;
-  else if (m_fZoom == 0.75f) y += 2;
-  else if (m_fZoom == 1.5f) y += 15;
+  if (m_fZoom == 1.0f)
+    y += 8;
+  else if (m_fZoom == 0.75f)
+    y += 2;
+  else if (m_fZoom == 1.5f)
+    y += 15;
   dc.TextOut(x, y, label);
   dc.SelectFont(LabelFont());
 }

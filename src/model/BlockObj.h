@@ -21,6 +21,9 @@ class CBlockObj : public CObject {
  public:
   static constexpr int kBodyHit = 4;
   static constexpr int kOptionBytes = 100;
+  // Block numbers a file may carry: terminals 10 to 57, function blocks from
+  // 100; far larger numbers only come from damage.
+  static constexpr int32_t kMaxBlockNumber = 1'000'000;
 
   CBlockObj();
   explicit CBlockObj(int typeCom);
@@ -80,7 +83,7 @@ class CBlockObj : public CObject {
 
  protected:
   // The font of pin labels and numbers: 16 x 7 pixels, 8 x 4 at zoom 0.5.
-  CFontSpec LabelFont() const;
+  CFontRequest LabelFont() const;
   // Draws the On/Off state text at the output pin; `simulation` moves it up at small zooms.
   void DrawStateText(CDrawContext& dc, bool simulation);
   // A zoom-1 coordinate for storing: values at another zoom are divided by it.

@@ -23,7 +23,9 @@ CBlockTime::CBlockTime(int typeCom) : CBlockObj(typeCom), m_byOptionTime(OwnOpti
 
 void CBlockTime::Serialize(CArchive& ar) {
   CBlockObj::Serialize(ar);
-  ar.Exchange(m_dTime);
+  // The dialog takes 0.01 to 99.99; anything beyond 0 to 100 is damage.
+  ar.IsStoring() ? ar.WriteDouble(m_dTime)
+                 : void(m_dTime = ar.ReadDoubleIn(0.0, 100.0, "time value"));
   ar.Exchange(m_nTimeUnit);
 }
 
@@ -41,7 +43,10 @@ int64_t CBlockTime::GetSetTimeMs() const {
   const int unit = std::clamp(m_nTimeUnit, 0, 2);
   double factor = 1000.0;
   for (int i = 0; i < unit; ++i) factor *= 60.0;
-  return static_cast<int64_t>(m_dTime * factor);
+  // A value beyond what a file may hold (0 to 100) is held to it, so the
+  // conversion below stays in range.
+  const double value = m_dTime >= 0.0 ? std::min(m_dTime, 100.0) : 0.0;
+  return static_cast<int64_t>(value * factor);
 }
 
 std::string CBlockTime::ParamText() const {
@@ -58,7 +63,7 @@ void CBlockTime::Draw(const CDocContext& doc, CDrawContext& dc, int flag) {
   CRect pin;
   GetPinRect(pin, 3);
   dc.FillSolidRect(pin, clr::kBlue);
-  dc.SelectFont(CFontSpec{});
+  dc.SelectFont(CFontRequest{});
   dc.SetBkMode(BkMode::transparent);
   dc.SetTextColor(kParamText);
   dc.TextOut(pin.left - 10, pin.top - 5, "t");

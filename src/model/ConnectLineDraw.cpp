@@ -18,8 +18,8 @@ constexpr COLORREF kLineNoColor = 0x8000FF;
 constexpr COLORREF kTagMarkBrush = 0x000080;
 
 // The font of the line texts, as the blocks write their pin labels.
-CFontSpec TextFont(float zoom) {
-  CFontSpec font;
+CFontRequest TextFont(float zoom) {
+  CFontRequest font;
   if (zoom == 0.5f) {
     font.height = 8;
     font.width = 4;

@@ -16,7 +16,7 @@ int32_t CConnectLineObj::ToZoomOne(int32_t v) const {
   // A zoom that is not positive cannot have been set by the program; storing
   // such a line unscaled is better than dividing by nothing.
   if (m_fZoom == 1.0f || !(m_fZoom > 0.0f)) return v;
-  return static_cast<int32_t>(static_cast<float>(v) * (1.0f / m_fZoom));
+  return ClampToInt32(static_cast<float>(v) * (1.0f / m_fZoom));
 }
 
 void CConnectLineObj::WritePoints(CArchive& ar, const std::vector<CPoint>& points) const {
@@ -35,8 +35,8 @@ void CConnectLineObj::ReadPoints(CArchive& ar, std::vector<CPoint>& points) {
     ar.Fail(CArchiveException::Cause::endOfFile, "point list cut short");
   points.reserve(count);
   for (uint32_t i = 0; i < count; ++i) {
-    const int32_t x = ar.ReadInt();
-    const int32_t y = ar.ReadInt();
+    const int32_t x = ar.ReadCoordinate("line point x");
+    const int32_t y = ar.ReadCoordinate("line point y");
     points.push_back({x, y});
   }
 }
@@ -54,10 +54,10 @@ void CConnectLineObj::Serialize(CArchive& ar) {
     WritePoints(ar, m_arrRoute);
     return;
   }
-  m_pointStart.x = ar.ReadInt();
-  m_pointStart.y = ar.ReadInt();
-  m_pointEnd.x = ar.ReadInt();
-  m_pointEnd.y = ar.ReadInt();
+  m_pointStart.x = ar.ReadCoordinate("line start x");
+  m_pointStart.y = ar.ReadCoordinate("line start y");
+  m_pointEnd.x = ar.ReadCoordinate("line end x");
+  m_pointEnd.y = ar.ReadCoordinate("line end y");
   for (int32_t* v : {&m_nStartMidRelay, &m_nEndMidRelay, &m_nPinStartBlock, &m_nPinEndBlock,
                      &m_bNumbered, &m_nLineNo}) {
     *v = ar.ReadInt();
@@ -108,8 +108,8 @@ void CConnectLineObj::Rescale(float newZoom, int keep) {
   if (keep != 0 || m_nShowMode != kCut || oldZoom == 0.0f) return;
   const float ratio = newZoom / oldZoom;
   for (CPoint& p : m_arrTags) {
-    p = {static_cast<int32_t>(static_cast<float>(p.x) * ratio),
-         static_cast<int32_t>(static_cast<float>(p.y) * ratio)};
+    p = {ClampToInt32(static_cast<float>(p.x) * ratio),
+         ClampToInt32(static_cast<float>(p.y) * ratio)};
   }
 }
 

@@ -32,10 +32,10 @@ void ExchangeLogFont(CArchive& ar, LOGFONT& font) {
 }
 
 void CDrawObj::Serialize(CArchive& ar) {
-  ar.Exchange(m_position.left);
-  ar.Exchange(m_position.top);
-  ar.Exchange(m_position.right);
-  ar.Exchange(m_position.bottom);
+  ar.ExchangeCoordinate(m_position.left, "drawing left");
+  ar.ExchangeCoordinate(m_position.top, "drawing top");
+  ar.ExchangeCoordinate(m_position.right, "drawing right");
+  ar.ExchangeCoordinate(m_position.bottom, "drawing bottom");
   ar.ExchangeLow16(m_bPen);
   ar.Exchange(m_logpen.lopnStyle);
   ar.Exchange(m_logpen.lopnWidth.x);

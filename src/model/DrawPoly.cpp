@@ -27,8 +27,8 @@ void CDrawPoly::Serialize(CArchive& ar) {
   if (count > ar.Remaining() / 8) ar.Fail(CArchiveException::Cause::endOfFile, "polygon cut short");
   m_points.resize(count);
   for (CPoint& p : m_points) {
-    p.x = ar.ReadInt();
-    p.y = ar.ReadInt();
+    p.x = ar.ReadCoordinate("polygon point x");
+    p.y = ar.ReadCoordinate("polygon point y");
   }
 }
 

@@ -56,7 +56,10 @@ bool DayMatches(int code, int wd) {
 }  // namespace
 
 int64_t CSimSlot::TargetMs() const {
-  return static_cast<int64_t>(dTime * std::pow(60.0, nUnit) * 1000.0);
+  // Unit and value are held to what a block can carry (seconds to hours,
+  // 0 to 100), so a damaged one cannot take the conversion out of range.
+  const double value = dTime >= 0.0 ? std::min(dTime, 100.0) : 0.0;
+  return static_cast<int64_t>(value * std::pow(60.0, std::clamp(nUnit, 0, 2)) * 1000.0);
 }
 
 bool CSimSlot::SameRunState(const CSimSlot& o) const {
@@ -479,7 +482,7 @@ void CSimEngine::EvalComparator(CSimSlot& s) {
   // A constant in volts becomes tenths; the small addition keeps 0.7 V at 7
   // tenths despite its binary float (the same rounding as an analog input).
   auto tenths = [](float v) {
-    return static_cast<int32_t>((static_cast<double>(v) + 0.001) * 10.0);
+    return ClampToInt32((static_cast<double>(v) + 0.001) * 10.0);
   };
   const int32_t a = s.nLink[1] == links::kComparatorValue ? tenths(s.fValue1) : s.nIn[1];
   const int32_t b = s.nLink[3] == links::kComparatorValue ? tenths(s.fValue3) : s.nIn[3];

@@ -1,6 +1,8 @@
 #include "sim/SimScript.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <istream>
 #include <map>
@@ -129,8 +131,9 @@ bool ParseSimTable(std::istream& in, CSimTable& table, std::string& error) {
       return false;
     }
     double tv = 0;
-    if (!ParseNumber(cells[0], tv) || tv < 0) {
-      error = "line " + std::to_string(lineNo) + ": t_ms must be a time in milliseconds";
+    if (!ParseNumber(cells[0], tv) || !(tv >= 0 && tv <= static_cast<double>(kMaxSimScriptMs))) {
+      error = "line " + std::to_string(lineNo) +
+              ": t_ms must be a time in milliseconds from 0 to " + std::to_string(kMaxSimScriptMs);
       return false;
     }
     CSimTable::Row row;
@@ -143,7 +146,7 @@ bool ParseSimTable(std::istream& in, CSimTable& table, std::string& error) {
     row.cells.resize(table.names.size());
     for (const auto& c : row.cells) {
       double v = 0;
-      if (!c.empty() && !ParseNumber(c, v)) {
+      if (!c.empty() && (!ParseNumber(c, v) || !std::isfinite(v))) {
         error = "line " + std::to_string(lineNo) + ": \"" + c + "\" is not a number";
         return false;
       }
@@ -155,6 +158,13 @@ bool ParseSimTable(std::istream& in, CSimTable& table, std::string& error) {
     return false;
   }
   return true;
+}
+
+std::vector<std::string> SimTraceNames(const CVynDoc& doc) {
+  std::vector<std::string> names;
+  for (int q = 1; q <= std::clamp(doc.m_nOutputs, 0, 8); ++q)
+    names.push_back("Q" + std::to_string(q));
+  return names;
 }
 
 bool RunSimScript(const CVynDoc& doc, const CSimTable& inputs, const CSimScriptOptions& options,
@@ -172,6 +182,23 @@ bool RunSimScript(const CVynDoc& doc, const CSimTable& inputs, const CSimScriptO
     analog.push_back(links::IsInput(code) && IsAnalogInput(doc, code));
   }
   const int64_t until = options.untilMs.value_or(inputs.rows.empty() ? 0 : inputs.rows.back().t);
+  if (until < 0 || until > kMaxSimScriptMs) {
+    error = "the end time " + std::to_string(until) + " ms is outside 0 to " +
+            std::to_string(kMaxSimScriptMs) + " ms";
+    return false;
+  }
+  // Analog inputs take volts as the analog data dialog does, 0.0 to 10.0.
+  for (const auto& row : inputs.rows) {
+    for (size_t c = 0; c < codes.size(); ++c) {
+      if (!analog[c] || row.cells[c].empty()) continue;
+      const double v = std::strtod(row.cells[c].c_str(), nullptr);
+      if (!(v >= 0.0 && v <= 10.0)) {
+        error = TimeText(row.t) + ": " + inputs.names[c] + " = " + row.cells[c] +
+                " is not a voltage from 0.0 to 10.0";
+        return false;
+      }
+    }
+  }
 
   CSimInputs state;
   size_t nextRow = 0;
@@ -201,7 +228,7 @@ bool RunSimScript(const CVynDoc& doc, const CSimTable& inputs, const CSimScriptO
 
   const int outputs = std::clamp(doc.m_nOutputs, 0, 8);
   trace = CSimTrace{};
-  for (int q = 1; q <= outputs; ++q) trace.names.push_back("Q" + std::to_string(q));
+  trace.names = SimTraceNames(doc);
 
   CManualSimClock clock(options.start, false);
   CSimEngine engine(clock);
@@ -233,10 +260,19 @@ bool RunSimScript(const CVynDoc& doc, const CSimTable& inputs, const CSimScriptO
     vcd.emplace(*options.vcd, std::move(names), std::move(wide));
   }
 
+  std::optional<std::vector<int>> lastOutputs;
   auto sample = [&](int64_t t) {
     std::vector<int> q;
     for (int i = 0; i < outputs; ++i) q.push_back(engine.TerminalState(links::kFirstOutput + i));
-    if (trace.rows.empty() || trace.rows.back().values != q) trace.rows.push_back({t, q});
+    if (lastOutputs != q) {
+      CSimTrace::Row row{t, q};
+      if (options.rowSink) {
+        options.rowSink(row);
+      } else {
+        trace.rows.push_back(std::move(row));
+      }
+      lastOutputs = q;
+    }
     if (vcd) {
       vcdValues.clear();
       for (int i = 1; i <= nIn; ++i) vcdValues.push_back(state.nTerm[static_cast<size_t>(i)]);
@@ -286,51 +322,82 @@ bool RunSimScript(const CVynDoc& doc, const CSimTable& inputs, const CSimScriptO
   return true;
 }
 
-void WriteSimTrace(std::ostream& out, const CSimTrace& trace) {
+void WriteSimTraceHeader(std::ostream& out, const std::vector<std::string>& names) {
   out << "t_ms";
-  for (const auto& n : trace.names) out << ',' << n;
+  for (const auto& n : names) out << ',' << n;
   out << '\n';
-  for (const auto& row : trace.rows) {
-    out << row.t;
-    for (int v : row.values) out << ',' << v;
-    out << '\n';
+}
+
+void WriteSimTraceRow(std::ostream& out, const CSimTrace::Row& row) {
+  out << row.t;
+  for (int v : row.values) out << ',' << v;
+  out << '\n';
+}
+
+void WriteSimTrace(std::ostream& out, const CSimTrace& trace) {
+  WriteSimTraceHeader(out, trace.names);
+  for (const auto& row : trace.rows) WriteSimTraceRow(out, row);
+}
+
+CSimTraceComparer::CSimTraceComparer(const CSimTable& expected,
+                                     const std::vector<std::string>& outputs)
+    : m_expected(expected), m_want(expected.names.size()), m_have(outputs.size(), 0) {
+  for (const auto& name : expected.names) {
+    auto it = std::find(outputs.begin(), outputs.end(), name);
+    if (it == outputs.end()) {
+      m_difference = "signal " + name + " is not an output of the diagram";
+      return;
+    }
+    m_column.push_back(static_cast<size_t>(it - outputs.begin()));
   }
 }
 
-std::optional<std::string> CompareSimTrace(const CSimTable& expected, const CSimTrace& got) {
-  std::vector<size_t> column;
-  for (const auto& name : expected.names) {
-    auto it = std::find(got.names.begin(), got.names.end(), name);
-    if (it == got.names.end()) return "signal " + name + " is not an output of the diagram";
-    column.push_back(static_cast<size_t>(it - got.names.begin()));
+// Takes the expected rows up to t and compares them with the outputs held.
+void CSimTraceComparer::CheckAt(int64_t t) {
+  for (; m_nextExpected < m_expected.rows.size() && m_expected.rows[m_nextExpected].t <= t;
+       ++m_nextExpected) {
+    const auto& cells = m_expected.rows[m_nextExpected].cells;
+    for (size_t c = 0; c < m_want.size(); ++c) {
+      if (!cells[c].empty()) m_want[c] = cells[c];
+    }
   }
-  std::vector<int64_t> times;
-  for (const auto& r : expected.rows) times.push_back(r.t);
-  for (const auto& r : got.rows) times.push_back(r.t);
-  std::sort(times.begin(), times.end());
-  times.erase(std::unique(times.begin(), times.end()), times.end());
+  for (size_t c = 0; c < m_want.size() && !m_difference; ++c) {
+    if (m_want[c].empty()) continue;
+    const int w = std::atoi(m_want[c].c_str());
+    const int g = m_have[m_column[c]];
+    if (w != g) {
+      m_difference = TimeText(t) + ": " + m_expected.names[c] + " expected " + std::to_string(w) +
+                     ", got " + std::to_string(g);
+    }
+  }
+}
 
-  std::vector<std::string> want(expected.names.size());
-  std::vector<int> have(got.names.size(), 0);
-  size_t ei = 0, gi = 0;
-  for (int64_t t : times) {
-    for (; ei < expected.rows.size() && expected.rows[ei].t <= t; ++ei) {
-      for (size_t c = 0; c < want.size(); ++c) {
-        if (!expected.rows[ei].cells[c].empty()) want[c] = expected.rows[ei].cells[c];
-      }
-    }
-    for (; gi < got.rows.size() && got.rows[gi].t <= t; ++gi) have = got.rows[gi].values;
-    for (size_t c = 0; c < want.size(); ++c) {
-      if (want[c].empty()) continue;
-      const int w = std::atoi(want[c].c_str());
-      const int g = have[column[c]];
-      if (w != g) {
-        return TimeText(t) + ": " + expected.names[c] + " expected " + std::to_string(w) +
-               ", got " + std::to_string(g);
-      }
-    }
+// Every expected row time before t (or up to it) is a moment of its own.
+void CSimTraceComparer::CheckUpTo(int64_t t, bool including) {
+  while (!m_difference && m_nextExpected < m_expected.rows.size()) {
+    const int64_t te = m_expected.rows[m_nextExpected].t;
+    if (te > t || (te == t && !including)) break;
+    CheckAt(te);
   }
-  return std::nullopt;
+}
+
+void CSimTraceComparer::Feed(const CSimTrace::Row& row) {
+  if (m_difference) return;
+  CheckUpTo(row.t, false);
+  if (m_difference) return;
+  m_have = row.values;
+  CheckAt(row.t);
+}
+
+std::optional<std::string> CSimTraceComparer::Finish() {
+  CheckUpTo(INT64_MAX, true);
+  return m_difference;
+}
+
+std::optional<std::string> CompareSimTrace(const CSimTable& expected, const CSimTrace& got) {
+  CSimTraceComparer comparer(expected, got.names);
+  for (const auto& row : got.rows) comparer.Feed(row);
+  return comparer.Finish();
 }
 
 }  // namespace nuvel

@@ -6,6 +6,7 @@
 // switch moment falls before them) are skipped, so weeks run in seconds.
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -28,7 +29,12 @@ struct CSimTable {
   std::vector<Row> rows;
 };
 
-// Reads a table; false with a message naming the line on error.
+// The latest time a bench may run to or name in a table: about 317 years,
+// which the clock's calendar holds from any start it accepts.
+constexpr int64_t kMaxSimScriptMs = 10'000'000'000'000;
+
+// Reads a table; false with a message naming the line on error. Times must
+// be finite, from 0 to kMaxSimScriptMs, and every cell a finite number.
 bool ParseSimTable(std::istream& in, CSimTable& table, std::string& error);
 
 // Output rows: one at time 0 and one at every pass where an output changed.
@@ -47,7 +53,13 @@ struct CSimScriptOptions {
   std::ostream* vcd = nullptr;
   // Off: every 5 ms pass runs, even those that cannot change anything.
   bool bSkipIdlePasses = true;
+  // Set: every output row goes here as it is made instead of into the trace,
+  // so a long run needs no memory for its rows.
+  std::function<void(const CSimTrace::Row&)> rowSink;
 };
+
+// The output columns of a trace: Q1 to Qn.
+std::vector<std::string> SimTraceNames(const CVynDoc& doc);
 
 // Runs the diagram. False with a message (the time and the reason) when the
 // inputs are malformed or the simulation refuses or fails.
@@ -55,6 +67,28 @@ bool RunSimScript(const CVynDoc& doc, const CSimTable& inputs, const CSimScriptO
                   CSimTrace& trace, std::string& error);
 
 void WriteSimTrace(std::ostream& out, const CSimTrace& trace);
+void WriteSimTraceHeader(std::ostream& out, const std::vector<std::string>& names);
+void WriteSimTraceRow(std::ostream& out, const CSimTrace::Row& row);
+
+// The comparison below, fed one output row at a time as the bench makes them.
+class CSimTraceComparer {
+ public:
+  // Keeps a reference to `expected`, which must outlive it.
+  CSimTraceComparer(const CSimTable& expected, const std::vector<std::string>& outputs);
+  void Feed(const CSimTrace::Row& row);
+  // The first difference, once all rows were fed.
+  std::optional<std::string> Finish();
+
+ private:
+  void CheckUpTo(int64_t t, bool including);
+  void CheckAt(int64_t t);
+  const CSimTable& m_expected;
+  std::vector<size_t> m_column;
+  std::vector<std::string> m_want;
+  std::vector<int> m_have;
+  size_t m_nextExpected = 0;
+  std::optional<std::string> m_difference;
+};
 
 // Compares an expected table (same layout as the trace; signals held between
 // rows) with a trace: the first difference as "t=T ms: S expected E, got G",

@@ -195,6 +195,27 @@ TEST_F(OpenDiagramTest, ADamagedFileIsReportedAndNotShown) {
   EXPECT_EQ(w.m_messages.m_messages[0].icon, MsgIcon::error);
 }
 
+TEST_F(OpenDiagramTest, DamagedValuesAreReportedWithFieldAndOffset) {
+  CFakeWindows w;
+  const std::string file = std::string(NUVEL_FIXTURES) + "/damaged/diagram/huge-block-x.wex";
+  EXPECT_EQ(OpenDiagramFile(w, file), nullptr);
+  EXPECT_TRUE(w.m_docs.empty());
+  ASSERT_EQ(w.m_messages.m_messages.size(), 1u);
+  EXPECT_EQ(w.m_messages.m_messages[0].text,
+            "Cannot open \"" + file + "\": value out of range at byte 23: block x = 2147483632");
+}
+
+TEST_F(OpenDiagramTest, AFileCutInItsOptionPassOpensWithAWarning) {
+  CFakeWindows w;
+  const std::string file = std::string(NUVEL_FIXTURES) + "/damaged/diagram/cut-in-option-pass.wex";
+  ASSERT_NE(OpenDiagramFile(w, file), nullptr);
+  ASSERT_EQ(w.m_messages.m_messages.size(), 1u);
+  EXPECT_EQ(w.m_messages.m_messages[0].icon, MsgIcon::warning);
+  EXPECT_EQ(w.m_messages.m_messages[0].text.rfind(
+                "\"" + file + "\": the file ended early at byte 5542", 0),
+            0u);
+}
+
 TEST(ControllerTypeChoice, EachClickLeavesOneTypeAndOneSimulationChecked) {
   using B = CControllerTypeChoice;
   CControllerTypeChoice c;

@@ -9,6 +9,7 @@
 #include "base/MessageHost.h"
 #include "base/OleDate.h"
 #include "base/StringTable.h"
+#include "support/TempFolder.h"
 
 namespace nuvel {
 namespace {
@@ -58,9 +59,8 @@ TEST(MessageHostTest, RecordingHostAnswersFromItsQueue) {
 }
 
 TEST(DebugLogTest, SwitchFileTurnsLoggingOnWithoutRestart) {
-  const auto folder = std::filesystem::temp_directory_path() / "nuvel-debuglog-test";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const test::CTempFolder temp("debuglog");
+  const auto& folder = temp.Path();
   const auto previous = DebugLogFolder();
   SetDebugLogFolder(folder);
 
@@ -76,7 +76,6 @@ TEST(DebugLogTest, SwitchFileTurnsLoggingOnWithoutRestart) {
   EXPECT_EQ(text.str(), "0: begin step 0\r\n1: step 1 ok \r\n");
 
   SetDebugLogFolder(previous);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

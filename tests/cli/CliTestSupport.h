@@ -12,6 +12,7 @@
 #include "doc/VynDoc.h"
 #include "model/BlockObj.h"
 #include "model/Catalogue.h"
+#include "support/TempFolder.h"
 
 namespace nuvel::test {
 
@@ -34,7 +35,6 @@ inline CliRun RunTool(std::vector<std::string> args) {
   return run;
 }
 
-// A fresh folder under the system temporary folder, removed with the object.
 // A new 6/4 diagram holding one AND block at (300, 200) with the given pin
 // links (input codes, then its output code), and no lines.
 inline void MakeOneAndDiagram(CVynDoc& doc, std::array<int32_t, 4> pinLinks) {
@@ -49,18 +49,11 @@ inline void MakeOneAndDiagram(CVynDoc& doc, std::array<int32_t, 4> pinLinks) {
   doc.AddBlock(std::move(block));
 }
 
-class TempFolder {
+// A fresh folder of its own; file names in it come back as text.
+class TempFolder : public CTempFolder {
  public:
-  explicit TempFolder(const std::string& name)
-      : m_path(std::filesystem::temp_directory_path() / ("nuvel-" + name)) {
-    std::filesystem::remove_all(m_path);
-    std::filesystem::create_directories(m_path);
-  }
-  ~TempFolder() { std::filesystem::remove_all(m_path); }
-  std::string operator/(const std::string& file) const { return (m_path / file).string(); }
-
- private:
-  std::filesystem::path m_path;
+  explicit TempFolder(const std::string& name) : CTempFolder(name) {}
+  std::string operator/(const std::string& file) const { return (Path() / file).string(); }
 };
 
 }  // namespace nuvel::test

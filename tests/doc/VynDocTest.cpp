@@ -1,11 +1,10 @@
-#include "doc/VynDoc.h"
-
 #include <gtest/gtest.h>
 
 #include "base/Archive.h"
 #include "base/StringTable.h"
 #include "doc/DocFile.h"
 #include "doc/DocHost.h"
+#include "doc/VynDoc.h"
 #include "model/BlockInOut.h"
 #include "model/Catalogue.h"
 #include "support/Bytes.h"
@@ -43,7 +42,9 @@ CBlockObj* AddAnd(CVynDoc& doc, CPoint at) {
 }
 
 // The 52-byte header starts right after the three lists; returns its offset.
-size_t HeaderOffsetOfEmptyLists() { return 6; }
+size_t HeaderOffsetOfEmptyLists() {
+  return 6;
+}
 
 int32_t IntAt(const std::vector<uint8_t>& b, size_t at) {
   return static_cast<int32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
@@ -198,7 +199,8 @@ TEST(VynDocTest, FilesWithoutOptionAreaOpenWithDefaults) {
 }
 
 TEST(VynDocTest, LoadingTakesNextNumberAfterTheTailBlock) {
-  auto doc = NewDiagram(6, 0);  // the tail block is input terminal 15
+  auto doc = NewDiagram(6, 4);
+  doc->m_listBlocks.resize(6);  // without the outputs the tail block is input terminal 15
   CVynDoc back;
   ASSERT_TRUE(LoadDocumentFromBytes(back, SaveDocumentToBytes(*doc)));
   EXPECT_EQ(back.m_listBlocks.back()->m_nNoBlock, 15);

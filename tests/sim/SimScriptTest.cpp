@@ -124,5 +124,100 @@ TEST(SimScriptTest, FirstDifferenceIsNamed) {
   }
 }
 
+std::string FileText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Damaged input tables are refused with the line and the reason, never run
+// with a value converted out of range.
+TEST(SimScriptTest, TablesWithTimesOrValuesNoNumberCanHoldAreRefused) {
+  const std::string dir = std::string(NUVEL_FIXTURES) + "/damaged/siminputs/";
+  const std::string times = ": t_ms must be a time in milliseconds from 0 to 10000000000000";
+  struct Case {
+    const char* file;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"time-1e30.csv", "line 3" + times},
+      {"time-not-a-number.csv", "line 3" + times},
+      {"value-infinite.csv", "line 2: \"inf\" is not a number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::istringstream in(FileText(dir + c.file));
+    CSimTable table;
+    std::string error;
+    EXPECT_FALSE(ParseSimTable(in, table, error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(SimScriptTest, AnalogValuesOutsideTheDialogsRangeAndEndTimesBeyondTheClockAreRefused) {
+  SimBench b;
+  b.Add<CBlockCOMP>(types::kComparator, {Q(1), 1, X, links::kComparatorValue});
+  struct Case {
+    std::string csv;
+    std::optional<int64_t> until;
+    const char* error;
+  };
+  const Case cases[] = {
+      {FileText(std::string(NUVEL_FIXTURES) + "/damaged/siminputs/analog-1e30.csv"), 100,
+       "t=0 ms: I1 = 1e30 is not a voltage from 0.0 to 10.0"},
+      {"t_ms,I1\n0,-0.5\n", 100, "t=0 ms: I1 = -0.5 is not a voltage from 0.0 to 10.0"},
+      {"t_ms,I1\n0,5\n", kMaxSimScriptMs + 1,
+       "the end time 10000000000001 ms is outside 0 to 10000000000000 ms"},
+      {"t_ms,I1\n0,5\n", -1, "the end time -1 ms is outside 0 to 10000000000000 ms"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.csv);
+    CSimScriptOptions options;
+    options.untilMs = c.until;
+    CSimTrace trace;
+    std::string error;
+    EXPECT_FALSE(RunSimScript(b.doc, Table(c.csv), options, trace, error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+// A long run hands its rows out one by one and keeps none.
+TEST(SimScriptTest, RowsGoToTheSinkAsTheyComeAndTheComparerSeesTheSame) {
+  SimBench b;
+  b.Add<CBlockTime>(types::kBlinker, {Q(1), 1, X, X})->m_dTime = 0.5;
+  const CSimTable inputs = Table("t_ms,I1\n0,1\n");
+  const CSimTrace kept = RunBench(b.doc, inputs, 60'000, true);
+
+  CSimScriptOptions options;
+  options.untilMs = 60'000;
+  options.start = {2024, 1, 1, 1, 0, 0, 0, 0};
+  CSimTrace streamed;
+  streamed.names = SimTraceNames(b.doc);
+  options.rowSink = [&](const CSimTrace::Row& row) { streamed.rows.push_back(row); };
+  CSimTrace trace;
+  std::string error;
+  ASSERT_TRUE(RunSimScript(b.doc, inputs, options, trace, error)) << error;
+  EXPECT_TRUE(trace.rows.empty());
+  EXPECT_EQ(Text(streamed), Text(kept));
+  EXPECT_GT(streamed.rows.size(), 100u);
+
+  // The comparer fed row by row agrees with the trace and names the first
+  // moment that differs.
+  const auto& r = streamed.rows;
+  auto csv = [](int64_t t, int v) { return std::to_string(t) + "," + std::to_string(v) + "\n"; };
+  const CSimTable right = Table(Text(kept));
+  CSimTraceComparer comparer(right, streamed.names);
+  for (const auto& row : r) comparer.Feed(row);
+  EXPECT_EQ(comparer.Finish().value_or(""), "");
+  const int64_t between = r[1].t + 1;  // Q1 holds r[1]'s value until r[2]
+  const CSimTable wrong = Table("t_ms,Q1\n" + csv(between, 1 - r[1].values[0]));
+  CSimTraceComparer differs(wrong, streamed.names);
+  for (const auto& row : r) differs.Feed(row);
+  EXPECT_EQ(differs.Finish().value_or(""), "t=" + std::to_string(between) + " ms: Q1 expected " +
+                                               std::to_string(1 - r[1].values[0]) + ", got " +
+                                               std::to_string(r[1].values[0]));
+}
+
 }  // namespace
 }  // namespace nuvel::test

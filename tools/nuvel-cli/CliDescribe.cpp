@@ -1,5 +1,6 @@
 #include "CliDescribe.h"
 
+#include "base/StoredText.h"
 #include "base/StringTable.h"
 #include "doc/VynDoc.h"
 #include "model/BlockCS.h"
@@ -57,7 +58,7 @@ nlohmann::json BlockParameters(const CBlockObj& block) {
     p["recordings"] = week ? cs->m_nWeekCount : cs->m_nDateCount;
     p["steps"] = cs->CountSteps();
   } else if (const auto* tel = dynamic_cast<const CBlockTelephone*>(&block)) {
-    p["phone"] = tel->m_strPhoneNumber;
+    p["phone"] = StoredTextToUtf8(tel->m_strPhoneNumber);
   } else if (const auto* snd = dynamic_cast<const CBlockSound*>(&block)) {
     p["voice"] = snd->m_byVoice;
   } else if (const auto* io = dynamic_cast<const CBlockInOut*>(&block)) {
@@ -76,9 +77,11 @@ nlohmann::json LineEnd(const CBlockObj* block, int32_t id, int32_t pin, CPoint a
 }  // namespace
 
 std::string BlockLabel(const CBlockObj& block) {
-  if (block.IsInputTerminal()) return StrFormat("I%d", block.m_nNoBlock - 9);
-  if (block.IsOutputTerminal()) return StrFormat("Q%d", block.m_nNoBlock - 49);
-  return StrFormat("B%d", block.m_nNoBlock - 99);
+  // Wide arithmetic: a number from a damaged file may be anywhere in its range.
+  const long long no = block.m_nNoBlock;
+  if (block.IsInputTerminal()) return StrFormat("I%lld", no - 9);
+  if (block.IsOutputTerminal()) return StrFormat("Q%lld", no - 49);
+  return StrFormat("B%lld", no - 99);
 }
 
 nlohmann::json DescribeBlock(const CBlockObj& block) {
@@ -99,7 +102,7 @@ nlohmann::json DescribeBlock(const CBlockObj& block) {
       {"links", block.m_nPinLink},
       {"x", block.m_pointLeftTop.x},
       {"y", block.m_pointLeftTop.y},
-      {"comment", block.m_strComment},
+      {"comment", StoredTextToUtf8(block.m_strComment)},
       {"params", BlockParameters(block)},
   };
 }
@@ -140,7 +143,7 @@ nlohmann::json DescribeDiagram(const CVynDoc& doc) {
       {"version", doc.m_strVersion},
       {"zoom", doc.m_fStoredZoom},
       {"pageSizeType", doc.m_nPageSizeType},
-      {"title", doc.m_strTitle},
+      {"title", StoredTextToUtf8(doc.m_strTitle)},
       {"blocks", blocks},
       {"lines", lines},
       {"drawObjects", drawObjects},

@@ -11,6 +11,9 @@ bool OpenDiagramForCli(const std::filesystem::path& path, CVynDoc& doc, CCliCont
     ctx.Fail(exitcode::kBadInput, path.string() + ": " + result.error);
     return false;
   }
+  if (!doc.m_strLoadNote.empty()) {
+    ctx.err << "nuvel-cli: " << path.string() << ": " << doc.m_strLoadNote << "\n";
+  }
   if (result.repaired) {
     ctx.err << "nuvel-cli: " << path.string() << ": lines repaired after opening\n";
   }

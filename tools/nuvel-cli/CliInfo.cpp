@@ -100,7 +100,8 @@ void AddInfoCommand(CLI::App& app, CCliContext& ctx) {
     if (!OpenDiagramForCli(*file, doc, ctx)) return;
     const nlohmann::json d = DescribeDiagram(doc);
     if (*json) {
-      ctx.out << d.dump(2) << "\n";
+      // Texts are UTF-8 already; any byte that is not still must not stop the output.
+      ctx.out << d.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     } else {
       PrintText(d, ctx.out);
     }

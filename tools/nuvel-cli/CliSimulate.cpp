@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "CliContext.h"
+#include "base/WholeFile.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
 #include "sim/SimClock.h"
@@ -30,12 +32,13 @@ struct SimulateArgs {
 };
 
 bool ReadTable(const std::string& path, CSimTable& table, CCliContext& ctx) {
-  std::ifstream in(path);
-  if (!in) {
-    ctx.Fail(exitcode::kBadInput, path + ": cannot be read");
+  std::vector<uint8_t> bytes;
+  std::string error;
+  if (!ReadWholeFile(path, bytes, error)) {
+    ctx.Fail(exitcode::kBadInput, error);
     return false;
   }
-  std::string error;
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
   if (!ParseSimTable(in, table, error)) {
     ctx.Fail(exitcode::kBadInput, path + ": " + error);
     return false;
@@ -80,17 +83,25 @@ void RunSimulate(const SimulateArgs& a, CCliContext& ctx) {
     }
     options.vcd = &vcd;
   }
+  // Rows are printed or compared as they come, never kept.
+  CSimTraceComparer comparer(expected, SimTraceNames(doc));
+  if (a.expect.empty()) {
+    WriteSimTraceHeader(ctx.out, SimTraceNames(doc));
+    options.rowSink = [&ctx](const CSimTrace::Row& row) { WriteSimTraceRow(ctx.out, row); };
+  } else {
+    options.rowSink = [&comparer](const CSimTrace::Row& row) { comparer.Feed(row); };
+  }
   CSimTrace trace;
   std::string error;
   if (!RunSimScript(doc, inputs, options, trace, error)) {
-    ctx.Fail(error.rfind("unknown", 0) == 0 ? exitcode::kBadInput : exitcode::kRefused, error);
+    const bool badInput = error.rfind("unknown", 0) == 0 ||
+                          error.find(" is not a voltage") != std::string::npos ||
+                          error.rfind("the end time", 0) == 0;
+    ctx.Fail(badInput ? exitcode::kBadInput : exitcode::kRefused, error);
     return;
   }
-  if (a.expect.empty()) {
-    WriteSimTrace(ctx.out, trace);
-    return;
-  }
-  if (auto diff = CompareSimTrace(expected, trace)) {
+  if (a.expect.empty()) return;
+  if (auto diff = comparer.Finish()) {
     ctx.Fail(exitcode::kRefused, a.expect + ": " + *diff);
     return;
   }

@@ -2,7 +2,6 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
 #include <cctype>
@@ -10,6 +9,8 @@
 #include <map>
 #include <mutex>
 #include <tuple>
+
+#include "base/StoredText.h"
 
 namespace nuvel {
 
@@ -74,7 +75,7 @@ QFont::Weight WeightOf(int weight) {
   return static_cast<QFont::Weight>(std::clamp(weight, 100, 900));
 }
 
-CMappedFont Build(const CFontSpec& asked) {
+CMappedFont Build(const CFontRequest& asked) {
   CMappedFont m;
   m.height = std::max(asked.height < 0 ? -asked.height : asked.height, 1);
   QFont font(MapFaceName(asked.face));
@@ -128,7 +129,7 @@ QString MapFaceName(const std::string& face) {
   return FamilyOf(KindOfFace(face));
 }
 
-const CMappedFont& MapFont(const CFontSpec& asked) {
+const CMappedFont& MapFont(const CFontRequest& asked) {
   static std::map<Key, CMappedFont> cache;
   const Key key{asked.face, asked.height, asked.width, asked.weight, asked.italic, asked.underline};
   auto it = cache.find(key);
@@ -137,20 +138,7 @@ const CMappedFont& MapFont(const CFontSpec& asked) {
 }
 
 QString DecodeText(const std::string& text) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString s = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-  if (!utf8.hasError()) return s;
-  // Windows-1252: Latin-1 with printable characters in 0x80 to 0x9F.
-  static constexpr char16_t kHigh[32] = {
-      0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-  QString out;
-  out.reserve(static_cast<qsizetype>(text.size()));
-  for (unsigned char c : text) {
-    out.append(c >= 0x80 && c < 0xA0 ? QChar(kHigh[c - 0x80]) : QChar(c));
-  }
-  return out;
+  return QString::fromStdString(StoredTextToUtf8(text));
 }
 
 }  // namespace nuvel

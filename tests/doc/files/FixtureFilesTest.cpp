@@ -45,7 +45,15 @@ TEST(FixtureFiles, SamplesAreWhatTheirBuildersMake) {
 
 TEST(FixtureFiles, EveryFixtureOpensWithoutRepairAndSavesUnchanged) {
   int files = 0;
-  for (const auto& e : fs::recursive_directory_iterator(NUVEL_FIXTURES)) {
+  const fs::path damaged = fs::path(NUVEL_FIXTURES) / "damaged";
+  for (auto it = fs::recursive_directory_iterator(NUVEL_FIXTURES);
+       it != fs::recursive_directory_iterator(); ++it) {
+    const auto& e = *it;
+    // The damaged inputs kept for the refusal tests are not fixtures to open.
+    if (e.path() == damaged) {
+      it.disable_recursion_pending();
+      continue;
+    }
     if (!e.is_regular_file() || e.path().extension() != ".wex") continue;
     ++files;
     SCOPED_TRACE(e.path().lexically_relative(NUVEL_FIXTURES).string());

@@ -10,6 +10,7 @@
 #include "doc/OpenDiagram.h"
 #include "doc/VynDoc.h"
 #include "model/Catalogue.h"
+#include "support/TempFolder.h"
 
 namespace nuvel {
 namespace {
@@ -17,14 +18,14 @@ namespace {
 namespace fs = std::filesystem;
 
 struct SavedDiagram {
-  fs::path path = fs::temp_directory_path() / "nuvel-open-repair.wex";
+  test::CTempFolder folder{"open-repair"};
+  fs::path path = folder / "repair.wex";
   CVynDoc doc;
   SavedDiagram() {
     doc.m_nInputs = 6;
     doc.m_nOutputs = 4;
     doc.InitNewDiagram();
   }
-  ~SavedDiagram() { fs::remove(path); }
   CBlockObj& Add(std::array<int32_t, 4> links, CPoint at) {
     auto block = std::make_unique<CBlockObj>(types::kAnd);
     block->m_pointLeftTop = at;

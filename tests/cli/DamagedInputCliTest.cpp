@@ -1,0 +1,122 @@
+// Damaged and unusable inputs on the command line: every one ends with exit
+// status 2 (or 1 for a file that cannot be written) and one line naming the
+// cause; nothing aborts, and output that was asked for and not written is an
+// error.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "cli/CliTestSupport.h"
+
+namespace nuvel::test {
+namespace {
+
+const std::string kDamaged = std::string(NUVEL_FIXTURES) + "/damaged/";
+const std::string kSample = std::string(NUVEL_FIXTURES) + "/small4.wex";
+
+size_t Lines(const std::string& text) {
+  return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(CliDamagedInputTest, AFolderGivenAsTheFileIsRefusedByEveryCommand) {
+  TempFolder dir("cli-folder");
+  const std::string folder = dir / "";
+  const std::string out = dir / "out.wex";
+  const std::string csv = dir / "inputs.csv";
+  std::ofstream(csv) << "t_ms,I1\n0,1\n";
+  const std::vector<std::vector<std::string>> commands = {
+      {"info", folder},
+      {"info", "--json", folder},
+      {"check", folder},
+      {"compile", folder},
+      {"save", folder, "-o", out},
+      {"export-fbd", folder, "-o", dir / "out.vyn-fbd"},
+      {"convert12", folder, "-o", out},
+      {"simulate", folder, "--inputs", csv},
+      {"simulate", std::string(NUVEL_FIXTURES) + "/bench/mixed.wex", "--inputs", folder},
+  };
+  for (const auto& args : commands) {
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    const CliRun run = RunTool(args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(Lines(run.err), 1u) << run.err;
+    EXPECT_NE(run.err.find(" is a folder, not a file"), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST(CliDamagedInputTest, DamagedValuesNameTheFieldAndTheByteOffset) {
+  const CliRun run = RunTool({"info", kDamaged + "diagram/huge-block-x.wex"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "nuvel-cli: " + kDamaged +
+                         "diagram/huge-block-x.wex: value out of range at byte 23: block x = "
+                         "2147483632\n");
+  EXPECT_EQ(run.out, "");
+}
+
+TEST(CliDamagedInputTest, TextsInTheCodePageComeOutAsUtf8Json) {
+  const CliRun run = RunTool({"info", "--json", kDamaged + "cli/comment-in-code-page.wex"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto info = nlohmann::json::parse(run.out);
+  // 0xE9 and 0x80 of Windows-1252 are "é" and the euro sign.
+  EXPECT_EQ(info["blocks"][0]["comment"], "K\xC3\xA9y\xE2\x82\xAC");
+}
+
+TEST(CliDamagedInputTest, AFileCutInItsOptionPassOpensWithANote) {
+  TempFolder dir("cli-cut");
+  const std::string file = kDamaged + "diagram/cut-in-option-pass.wex";
+  const CliRun run = RunTool({"save", file, "-o", dir / "saved.wex"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find(file + ": the file ended early at byte 5542; the options of "),
+            std::string::npos)
+      << run.err;
+}
+
+TEST(CliDamagedInputTest, OutputThatCannotBeWrittenIsAnErrorWithTheSystemsReason) {
+  TempFolder dir("cli-unwritable");
+  const std::string readOnly = dir / "read-only.wex";
+  std::filesystem::copy_file(kSample, readOnly);
+  ::chmod(readOnly.c_str(), 0444);
+  const std::string missing = dir / "missing";
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"save", kSample, "-o", readOnly}, readOnly + " is read-only; it was not changed"},
+      {{"convert12", kSample, "-o", missing + "/x.wex"},
+       "cannot create a file in the folder " + missing + ": No such file or directory"},
+      {{"check", kSample, "--line-table", missing},
+       "cannot create a file in the folder " + missing + ": No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    const CliRun run = RunTool(c.args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(c.error + "\n"), std::string::npos) << run.err;
+  }
+}
+
+TEST(CliDamagedInputTest, InputTablesWithTimesOrVoltagesBeyondRangeAreRefused) {
+  const std::string bench = std::string(NUVEL_FIXTURES) + "/bench/mixed.wex";
+  for (const char* table : {"time-1e30.csv", "time-not-a-number.csv", "value-infinite.csv"}) {
+    SCOPED_TRACE(table);
+    const CliRun run = RunTool({"simulate", bench, "--inputs", kDamaged + "siminputs/" + table});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(Lines(run.err), 1u) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  const CliRun late =
+      RunTool({"simulate", bench, "--inputs", kDamaged + "siminputs/analog-1e30.csv", "--until",
+               "20000000000000"});
+  EXPECT_EQ(late.exitCode, 2);
+  EXPECT_NE(late.err.find("the end time 20000000000000 ms is outside"), std::string::npos)
+      << late.err;
+}
+
+}  // namespace
+}  // namespace nuvel::test
