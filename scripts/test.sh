@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build's
 # suites, then the system layer's suites again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, and the suites that run threads (the simulation
+# thread, the communication engine with its scheduler, the serial link) under
+# ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,4 +14,14 @@ if [ "${NUVEL_SKIP_SANITIZE:-0}" != 1 ]; then
   NUVEL_BUILD_DIR=build-asan scripts/setup.sh -DNUVEL_SANITIZE=ON -DNUVEL_WITH_QT=OFF \
     -DCMAKE_BUILD_TYPE=Debug
   (cd build-asan && ctest --output-on-failure --timeout 300 -j "$(nproc)")
+
+  # Only the suites that run threads are built and run here: the simulation
+  # thread, the engine on its scheduler, the serial link and the virtual
+  # controller it talks to.
+  cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUVEL_SANITIZE_THREAD=ON \
+    -DNUVEL_WITH_QT=OFF
+  cmake --build build-tsan --parallel "$(nproc)" --target nuvel_sim_tests nuvel_comm_tests
+  (cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+    ctest --output-on-failure --timeout 300 -j "$(nproc)" \
+      -R '^(SimSession|SimThread|Engine|Transfer|WriteBack|ComPort|InProcessLink|PortTable|ModemDialer|VirtualWexl|VwexlTool)')
 fi

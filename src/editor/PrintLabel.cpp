@@ -63,7 +63,7 @@ void DrawPrintLabel(CDrawContext& dc, const CVynDoc& doc, const std::string& pat
   dc.MoveTo({split, box.top});
   dc.LineTo({split, box.bottom});
 
-  CFontSpec font;
+  CFontRequest font;
   font.height = Scaled(z, 15);
   font.width = Scaled(z, 8);
   dc.SelectFont(font);

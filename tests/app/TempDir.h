@@ -3,31 +3,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 
+#include "support/TempFolder.h"
+
 namespace nuvel::test {
 
-class CTempDir {
+// Each test gets its own uniquely named folder.
+class CTempDir : public CTempFolder {
  public:
-  CTempDir() {
-    m_path = std::filesystem::temp_directory_path() /
-             ("nuvel-app-test-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(m_path);
-  }
-  ~CTempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-  }
-  CTempDir(const CTempDir&) = delete;
-  CTempDir& operator=(const CTempDir&) = delete;
-
-  const std::filesystem::path& Path() const { return m_path; }
-  std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
-
- private:
-  std::filesystem::path m_path;
+  CTempDir() : CTempFolder("app-test") {}
 };
 
 inline std::string ReadText(const std::filesystem::path& file) {

@@ -7,6 +7,7 @@
 #include "model/BlockSound.h"
 #include "model/BlockTelephone.h"
 #include "model/BlockTime.h"
+#include "support/TempFolder.h"
 
 namespace nuvel {
 namespace {
@@ -217,13 +218,11 @@ TEST_F(ProgramCheck, HundredIndirectLinesStopTheDirectWriteOnly) {
 
 TEST_F(ProgramCheck, LineTableFilesAreWrittenAndAMissingFolderDoesNotStopTheWrite) {
   GoodBlock();
-  const auto folder = std::filesystem::temp_directory_path() / "nuvel-compiler-linetable";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const test::CTempFolder temp("linetable");
+  const auto folder = temp.Path();
   EXPECT_EQ(RunWriteChecks(*m_doc, m_host, {0, folder}), WriteCheck::awaitDownload);
   EXPECT_EQ(std::filesystem::file_size(folder / "VynLine.dat"), 40u);
   EXPECT_TRUE(std::filesystem::exists(folder / "Linedata.txt"));
-  std::filesystem::remove_all(folder);
   EXPECT_EQ(RunWriteChecks(*m_doc, m_host, {0, folder / "missing"}), WriteCheck::awaitDownload);
 }
 

@@ -14,12 +14,12 @@
 #include <QToolButton>
 
 #include "app/AppTexts.h"
-#include "base/CommandIds.h"
 #include "app/qt/AboutDialog.h"
 #include "app/qt/ChildFrame.h"
 #include "app/qt/ControllerTypeDialog.h"
 #include "app/qt/PaletteView.h"
 #include "app/qt/ProgressDialog.h"
+#include "base/CommandIds.h"
 #include "doc/VynDoc.h"
 #include "gui/GuiTestSupport.h"
 #include "model/Catalogue.h"
@@ -40,15 +40,15 @@ QStringList ItemTexts(QMenu* menu) {
   QStringList texts;
   for (QAction* a : menu->actions()) {
     if (a->isSeparator() || !a->isVisible()) continue;
-    texts << (a->menu() ? a->menu()->property("specText").toString()
-                        : a->property("specText").toString());
+    texts << (a->menu() ? a->menu()->property("untranslatedText").toString()
+                        : a->property("untranslatedText").toString());
   }
   return texts;
 }
 
 QMenu* MenuTitled(const CMainFrame& frame, const char* title) {
   for (QMenu* m : frame.VisibleMenus())
-    if (m->property("specText").toString() == QLatin1String(title)) return m;
+    if (m->property("untranslatedText").toString() == QLatin1String(title)) return m;
   return nullptr;
 }
 
@@ -76,7 +76,7 @@ class MainFrameTest : public QObject {
              QStringList({"&Toolbar", "&Status Bar", "&Accessorise Toolbar", "&Controller Toolbar",
                           "Set Frame Color"}));
     QAction* fileNew = s.frame->Action(cmd::kFileNew);
-    QCOMPARE(fileNew->property("specText").toString(), QStringLiteral("&New\tCtrl+N"));
+    QCOMPARE(fileNew->property("untranslatedText").toString(), QStringLiteral("&New\tCtrl+N"));
     QCOMPARE(fileNew->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
 
     s.NewDiagram(1);
@@ -266,8 +266,7 @@ class MainFrameTest : public QObject {
     s.frame->Action(cmd::kFileClose)->trigger();
     QCOMPARE(s.frame->OpenDiagramCount(), 0);
     // The frame and the documents go once the event loop turns.
-    QTest::qWait(10);
-    QCOMPARE(s.frame->MdiArea()->subWindowList().size(), 0);
+    QTRY_COMPARE(s.frame->MdiArea()->subWindowList().size(), 0);
   }
 
   void controllerCommandsFollowTheLineAndTheMark() {

@@ -2,17 +2,20 @@
 // the debug log and the single-instance hand-over.
 
 #include <QAction>
-#include <QElapsedTimer>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
+#include <QSplashScreen>
+#include <vector>
 
 #include "app/AppConfig.h"
 #include "app/AppTexts.h"
-#include "base/CommandIds.h"
 #include "app/Language.h"
 #include "app/qt/ChildFrame.h"
+#include "base/CommandIds.h"
 #include "doc/VynDoc.h"
 #include "gui/GuiTestSupport.h"
 
@@ -27,7 +30,7 @@ std::vector<std::string> Args(std::initializer_list<std::string> list) {
 
 QStringList MenuTitles(const CMainFrame& frame) {
   QStringList titles;
-  for (QMenu* m : frame.VisibleMenus()) titles << m->property("specText").toString();
+  for (QMenu* m : frame.VisibleMenus()) titles << m->property("untranslatedText").toString();
   return titles;
 }
 
@@ -130,12 +133,24 @@ class StartUpTest : public QObject {
     picture.fill(Qt::darkCyan);
     QVERIFY(
         picture.save(QString::fromStdString((box.ProgramFolder() / "Flash.bmp").string()), "BMP"));
-    CNuvelApp app(box.Options());
-    QElapsedTimer clock;
-    clock.start();
+    CStartOptions options = box.Options();
+    // The wait is handed its length and looks at the screen while it lasts.
+    std::vector<int> waits;
+    bool splashVisible = false;
+    options.waitWhileSplashShown = [&](int ms) {
+      waits.push_back(ms);
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QSplashScreen*>(w) && w->isVisible()) splashVisible = true;
+      }
+    };
+    CNuvelApp app(options);
     QCOMPARE(app.InitInstance({}), CNuvelApp::Start::running);
     QVERIFY(app.SplashShown());
-    QVERIFY(clock.elapsed() >= texts::kSplashMilliseconds);
+    QCOMPARE(waits, std::vector<int>{texts::kSplashMilliseconds});
+    QVERIFY(splashVisible);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      QVERIFY(!(qobject_cast<QSplashScreen*>(w) && w->isVisible()));
+    }
   }
 
   void fileArgumentOpensTheFile() {
@@ -222,11 +237,12 @@ class StartUpTest : public QObject {
     CSandbox third;
     options = third.Options();
     options.guardName = box.m_strGuard;
+    QSignalSpy handOver(frame, &CMainFrame::handOverDone);
     CNuvelApp again(options);
     QCOMPARE(again.InitInstance({}), CNuvelApp::Start::handedOver);
     QVERIFY(HasMessage(third.m_messages, texts::kAlreadyRunning));
     QCOMPARE(third.m_dialogs.m_nTypeAsked, 0);
-    QTest::qWait(2 * CMainFrame::kDdeDelayMs);
+    QTRY_COMPARE(handOver.count(), 1);
     QCOMPARE(frame->OpenDiagramCount(), 1);
   }
 
@@ -234,8 +250,9 @@ class StartUpTest : public QObject {
     CStartedApp s;
     CMainFrame* frame = s.frame;
     const QString path = QString::fromStdString(Fixture("sample.wex").string());
+    QSignalSpy handOver(frame, &CMainFrame::handOverDone);
     frame->OnHandOver(QStringLiteral("[print(\"%1\")]").arg(path));
-    QTest::qWait(2 * CMainFrame::kDdeDelayMs);
+    QVERIFY(handOver.wait());
     QCOMPARE(frame->OpenDiagramCount(), 0);
     frame->OnHandOver(QStringLiteral("[open(\"%1\")]").arg(path));
     QTRY_COMPARE(frame->OpenDiagramCount(), 1);
@@ -285,7 +302,9 @@ class StartUpTest : public QObject {
                        "Please install Chinese char sets to view Chinese language !"));
     QVERIFY(!std::filesystem::exists(s.app->Context().paths.ConfigIni()));
     QCOMPARE(s.app->Context().config.m_nLanguage, 0);
-    QTest::qWait(10);
+    // A chosen language closes the frame through a posted call; running the
+    // posted calls shows that none came.
+    QCoreApplication::sendPostedEvents();
     QVERIFY(frame->isVisible());
   }
 };

@@ -442,6 +442,7 @@ void CMainFrame::OnRunDdeCommand() {
   const std::string command = std::move(m_strDdeCommand);
   m_strDdeCommand.clear();
   if (const auto path = ParseOpenCommand(command)) OpenFile(*path);
+  emit handOverDone();
 }
 
 void CMainFrame::OnIdle() {

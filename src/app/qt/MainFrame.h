@@ -130,6 +130,12 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   void OnProgressMessage(int kind, int count);
   // A later start's command (`[open("path")]` or empty), as the DDE open was.
   void OnHandOver(const QString& command);
+
+ signals:
+  // A handed-over command has been carried out (or found to ask for nothing).
+  void handOverDone();
+
+ public:
   // The idle pass: block count, kept status text, command states.
   void OnIdle();
 

@@ -14,13 +14,13 @@
 #include <algorithm>
 
 #include "app/AppTexts.h"
-#include "base/CommandIds.h"
 #include "app/FrameMenus.h"
 #include "app/qt/ChildFrame.h"
 #include "app/qt/Icons.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/PaletteView.h"
 #include "app/qt/QtText.h"
+#include "base/CommandIds.h"
 #include "editor/Palette.h"
 
 namespace nuvel {
@@ -140,7 +140,7 @@ QAction* CMainFrame::MakeAction(int id, const char* text, bool documentMenu) {
   }
   auto* action = new QAction(Tr(MenuItemText(text)), this);
   action->setData(id);
-  action->setProperty("specText", QString::fromLatin1(text));
+  action->setProperty("untranslatedText", QString::fromLatin1(text));
   action->setProperty("documentMenu", changeTime);
   const std::string shortcut = MenuItemShortcut(text);
   if (!shortcut.empty()) action->setShortcut(QKeySequence(QString::fromStdString(shortcut)));
@@ -182,7 +182,7 @@ void CMainFrame::BuildMenus(std::span<const CMenuEntry> entries, bool documentMe
       case MenuEntryKind::popup: {
         QMenu* menu =
             stack.empty() ? menuBar()->addMenu(Tr(e.text)) : stack.back()->addMenu(Tr(e.text));
-        menu->setProperty("specText", QString::fromLatin1(e.text));
+        menu->setProperty("untranslatedText", QString::fromLatin1(e.text));
         if (stack.empty()) topLevel.push_back(menu);
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUi);
         stack.push_back(menu);

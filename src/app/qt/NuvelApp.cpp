@@ -11,7 +11,6 @@
 
 #include "app/AppConfig.h"
 #include "app/AppTexts.h"
-#include "base/CommandIds.h"
 #include "app/HandOver.h"
 #include "app/Language.h"
 #include "app/ShellCommand.h"
@@ -19,6 +18,7 @@
 #include "app/qt/InstanceGuard.h"
 #include "app/qt/QtMessageHost.h"
 #include "app/qt/QtText.h"
+#include "base/CommandIds.h"
 #include "base/DebugLog.h"
 
 #ifndef NUVEL_DATA_DIR
@@ -67,9 +67,13 @@ void CNuvelApp::ShowSplash() {
   QSplashScreen splash(picture);
   splash.show();
   m_bSplashShown = true;
-  QEventLoop wait;
-  QTimer::singleShot(m_options.splashMs, &wait, &QEventLoop::quit);
-  wait.exec();
+  if (m_options.waitWhileSplashShown) {
+    m_options.waitWhileSplashShown(m_options.splashMs);
+  } else {
+    QEventLoop wait;
+    QTimer::singleShot(m_options.splashMs, &wait, &QEventLoop::quit);
+    wait.exec();
+  }
   splash.close();
 }
 

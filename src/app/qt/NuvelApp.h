@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -27,6 +28,9 @@ struct CStartOptions {
   QString guardName;  // the single-instance socket
   bool showWindow = true;
   int splashMs = 1600;
+  // Waits while the splash picture shows; none: the event loop turns for
+  // splashMs. Tests pass their own, so no test waits through the real time.
+  std::function<void(int ms)> waitWhileSplashShown;
   // Where messages and questions go; nullptr: real message boxes and dialogs.
   CMessageHost* messages = nullptr;
   CFrameDialogs* dialogs = nullptr;

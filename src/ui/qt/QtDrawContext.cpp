@@ -68,7 +68,7 @@ void CQtDrawContext::SelectNullBrush() {
   m_bNullBrush = true;
 }
 
-void CQtDrawContext::SelectFont(const CFontSpec& font) {
+void CQtDrawContext::SelectFont(const CFontRequest& font) {
   m_font = font;
 }
 

@@ -37,7 +37,7 @@ class CQtDrawContext : public CDrawContext {
   void SelectPen(PenStyle style, int width, COLORREF color) override;
   void SelectBrush(COLORREF color) override;
   void SelectNullBrush() override;
-  void SelectFont(const CFontSpec& font) override;
+  void SelectFont(const CFontRequest& font) override;
   void SetTextColor(COLORREF color) override { m_clrText = color; }
   void SetBkMode(BkMode mode) override { m_bkMode = mode; }
   void SetBkColor(COLORREF color) override { m_clrBk = color; }
@@ -74,7 +74,7 @@ class CQtDrawContext : public CDrawContext {
   COLORREF m_clrPen = 0;
   bool m_bNullBrush = false;
   COLORREF m_clrBrush = 0xFFFFFF;
-  CFontSpec m_font;
+  CFontRequest m_font;
   COLORREF m_clrText = 0;
   COLORREF m_clrBk = 0xFFFFFF;
   BkMode m_bkMode = BkMode::opaque;

@@ -26,7 +26,7 @@ struct CMappedFont {
 QString MapFaceName(const std::string& face);
 
 // The mapped font of a font description; results are cached, so this is cheap to call.
-const CMappedFont& MapFont(const CFontSpec& asked);
+const CMappedFont& MapFont(const CFontRequest& asked);
 
 // Text as the system layer keeps it: UTF-8 when it is valid UTF-8 (the string
 // table), otherwise single-byte Windows-1252 as diagram files store it.

@@ -13,6 +13,7 @@
 #include "compiler/TransferFile.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
+#include "support/TempFolder.h"
 
 namespace nuvel::test {
 
@@ -81,20 +82,11 @@ class CRecordingTransferHost : public CTransferHost {
   std::vector<CVynDoc*> saved;
 };
 
-// A fresh folder under the system temporary folder, removed with the object.
-class TransferFolder {
+// A fresh folder of its own, removed with the object; file names in it come back as text.
+class TransferFolder : public CTempFolder {
  public:
-  explicit TransferFolder(const std::string& name)
-      : m_path(std::filesystem::temp_directory_path() / ("nuvel-xfer-" + name)) {
-    std::filesystem::remove_all(m_path);
-    std::filesystem::create_directories(m_path);
-  }
-  ~TransferFolder() { std::filesystem::remove_all(m_path); }
-  std::string operator/(const std::string& file) const { return (m_path / file).string(); }
-  const std::filesystem::path& Path() const { return m_path; }
-
- private:
-  std::filesystem::path m_path;
+  explicit TransferFolder(const std::string& name) : CTempFolder("xfer-" + name) {}
+  std::string operator/(const std::string& file) const { return (Path() / file).string(); }
 };
 
 inline std::vector<uint8_t> ReadBytes(const std::string& path) {

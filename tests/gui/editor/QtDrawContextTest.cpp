@@ -203,7 +203,7 @@ class QtDrawContextTest : public QObject {
       int width;
     };
     for (const Case c : {Case{16, 7}, Case{8, 4}, Case{15, 8}, Case{23, 13}}) {
-      CFontSpec asked;
+      CFontRequest asked;
       asked.height = c.height;
       asked.width = c.width;
       const CMappedFont& f = MapFont(asked);
@@ -227,7 +227,7 @@ class QtDrawContextTest : public QObject {
     {
       QPainter p(&image);
       CQtDrawContext dc(p);
-      dc.SelectFont(CFontSpec{});
+      dc.SelectFont(CFontRequest{});
       dc.SetBkMode(BkMode::transparent);
       dc.SetTextColor(0x0000FF);
       dc.TextOut(20, 10, "B12 Hg");
@@ -254,7 +254,7 @@ class QtDrawContextTest : public QObject {
     {
       QPainter p(&image);
       CQtDrawContext dc(p);
-      dc.SelectFont(CFontSpec{});
+      dc.SelectFont(CFontRequest{});
       dc.SetBkMode(BkMode::opaque);
       dc.SetBkColor(0x00FFFF);
       dc.TextOut(10, 10, "On");

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "model/BitmapLoad.h"
 #include "model/BitmapObj.h"
@@ -12,6 +13,7 @@
 #include "model/DrawObjHost.h"
 #include "model/ElementClasses.h"
 #include "support/Bytes.h"
+#include "support/TempFolder.h"
 
 namespace nuvel::test {
 namespace {
@@ -50,12 +52,11 @@ std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t size) {
 class PictureLoad : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("nuvel-pictures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
+    m_temp = std::make_unique<test::CTempFolder>("pictures");
+    dir = m_temp->Path();
   }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override { m_temp.reset(); }
+  std::unique_ptr<test::CTempFolder> m_temp;
 
   std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
     const fs::path p = dir / name;
