@@ -5,11 +5,11 @@
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
 #include "editor/IdleMode.h"
-#include "editor/PageSheet.h"
 #include "editor/ViewCommands.h"
 #include "editor/ViewStrings.h"
 #include "editor/WindowResizeMode.h"
 #include "model/Catalogue.h"
+#include "print/PageSheet.h"
 
 namespace nuvel {
 
