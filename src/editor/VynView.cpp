@@ -1,15 +1,15 @@
 #include "editor/VynView.h"
 
+#include "base/CommandIds.h"
 #include "base/DebugLog.h"
 #include "base/StringTable.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
 #include "editor/IdleMode.h"
-#include "editor/PageSheet.h"
-#include "base/CommandIds.h"
 #include "editor/ViewStrings.h"
 #include "editor/WindowResizeMode.h"
 #include "model/Catalogue.h"
+#include "print/PageSheet.h"
 
 namespace nuvel {
 
