@@ -102,21 +102,12 @@ TEST(ReplyPairing, RepliesPairWithTheirRequestByKindAndAddress) {
   }
 }
 
-// The controller memory after a write on a clean line.
-std::vector<uint8_t> CleanMemory(const CCommImage& image) {
-  CLine line;
-  line.image = image;
-  line.Write();
-  EXPECT_TRUE(line.Completed());
-  return {line.wexl.Memory().begin(), line.wexl.Memory().end()};
-}
-
 // Many writes on a bad line, each with its own seed: every one ends with the
 // controller holding exactly the program, or with an error message; never
 // "Download completed" with something missing.
 void WritesEndExactOrWithAnError(const CFaultOptions& faults, const char* what) {
   const CCommImage image = MakeImage(30, 5);
-  const std::vector<uint8_t> expected = CleanMemory(image);
+  const std::vector<uint8_t> expected = MemoryAfterCleanWrite(image);
   int completed = 0;
   for (uint32_t seed = 1; seed <= 100; ++seed) {
     CLine line;

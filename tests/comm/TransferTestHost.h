@@ -147,4 +147,12 @@ class CTransferLine {
   CCommImage image = MakeImage(3);
 };
 
+// The whole controller memory after a write of `image` on a clean line.
+inline std::vector<uint8_t> MemoryAfterCleanWrite(const CCommImage& image) {
+  CTransferLine line;
+  line.image = image;
+  line.Write();
+  return {line.wexl.Memory().begin(), line.wexl.Memory().end()};
+}
+
 }  // namespace nuvel::comm
