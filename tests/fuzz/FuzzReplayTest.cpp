@@ -2,6 +2,8 @@
 // found by fuzzing or by hand) goes through its fuzz target again: it must
 // end in a clean refusal with a reason, or be taken, and nothing else. Run
 // in the sanitizer build, a memory error or undefined behaviour stops it.
+// And every seed input is taken by its target: a target that refused the
+// program's own files would fuzz nothing but its first checks.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,8 @@
 #include <iterator>
 #include <set>
 
+#include "FuzzScratch.h"
+#include "FuzzSeeds.h"
 #include "FuzzTargets.h"
 
 namespace nuvel::fuzz {
@@ -52,10 +56,31 @@ TEST_P(DamagedReplay, EveryKeptInputIsRefusedCleanlyOrTaken) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, DamagedReplay,
-                         ::testing::Values("diagram", "transfer", "frame", "engine", "image",
-                                           "siminputs", "config"),
-                         [](const auto& info) { return std::string(info.param); });
+const auto kTargets =
+    ::testing::Values("diagram", "transfer", "frame", "engine", "image", "siminputs", "config");
+auto TargetName = [](const auto& info) { return std::string(info.param); };
+
+INSTANTIATE_TEST_SUITE_P(Targets, DamagedReplay, kTargets, TargetName);
+
+class SeedInputs : public ::testing::TestWithParam<const char*> {
+ protected:
+  static void SetUpTestSuite() { WriteFuzzSeeds(Seeds()); }
+  static fs::path Seeds() { return ScratchFolder() / "seeds"; }
+};
+
+TEST_P(SeedInputs, EverySeedIsTakenByItsTarget) {
+  const FuzzFunction target = FuzzTargetNamed(GetParam());
+  ASSERT_NE(target, nullptr);
+  const std::vector<fs::path> seeds = InputsOf(Seeds() / GetParam());
+  EXPECT_FALSE(seeds.empty());
+  for (const fs::path& file : seeds) {
+    SCOPED_TRACE(file.string());
+    const CFuzzOutcome outcome = target(Bytes(file));
+    EXPECT_TRUE(outcome.accepted) << outcome.refusal;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, SeedInputs, kTargets, TargetName);
 
 // A reproducer in a folder no runner reads would never be replayed.
 TEST(DamagedReplayFolders, EveryFolderHasARunner) {
