@@ -1,6 +1,7 @@
 #pragma once
-// Command numbers of the menus and toolbars. The platform's standard
-// commands start at 57600, the program's own at 32769 and 34100.
+// Command numbers of the menus, toolbars and the views that handle them; the
+// one table for every layer. The platform's standard commands start at 57600,
+// the program's own at 32769 and 34100.
 
 namespace nuvel::cmd {
 
