@@ -2,6 +2,8 @@
 // Command numbers of the menus and toolbars. The platform's standard
 // commands start at 57600, the program's own at 32769 and 34100.
 
+#include "editor/ViewCommands.h"
+
 namespace nuvel::cmd {
 
 // File
@@ -17,19 +19,19 @@ constexpr int kPrintPreview = 57609;
 constexpr int kAppExit = 57665;
 constexpr int kAppAbout = 57664;
 constexpr int kFileMru1 = 57616;  // the recent files: kFileMru1 .. kFileMru1 + 3
-// Edit and search
-constexpr int kEditDelete = 57632;
-constexpr int kEditCopy = 57634;
-constexpr int kEditCut = 57635;
-constexpr int kEditPaste = 57637;
-constexpr int kEditSelectAll = 57642;
-constexpr int kEditUndo = 57643;
-constexpr int kEditRedo = 57644;
-constexpr int kChangeBlockNumber = 32842;
-constexpr int kProperties = 32829;
-constexpr int kFindByName = 32776;
-constexpr int kFindByNumber = 32780;
-constexpr int kSetWexlType12 = 32827;
+// Edit and search (the editor view's own numbers)
+constexpr int kEditDelete = cmds::kEditDelete;
+constexpr int kEditCopy = cmds::kEditCopy;
+constexpr int kEditCut = cmds::kEditCut;
+constexpr int kEditPaste = cmds::kEditPaste;
+constexpr int kEditSelectAll = cmds::kEditSelectAll;
+constexpr int kEditUndo = cmds::kEditUndo;
+constexpr int kEditRedo = cmds::kEditRedo;
+constexpr int kChangeBlockNumber = cmds::kChangeBlockNumber;
+constexpr int kProperties = cmds::kProperties;
+constexpr int kFindByName = cmds::kFindByName;
+constexpr int kFindByNumber = cmds::kFindByNumber;
+constexpr int kSetWexlType12 = cmds::kSetWexlType12;
 // Placing from the palette (sent to the active view)
 constexpr int kPlaceBlock = 32769;
 // Lines

@@ -15,4 +15,7 @@ constexpr int kLabelRevision = 940;
 constexpr int kLabelDate = 941;
 constexpr int kLabelDrawnBy = 942;
 constexpr int kWindowOverBlocks = 1960;
+constexpr int kNumberOutsideWindow = 314;
+constexpr int kNoCommentFound = 331;
+constexpr int kNoNumberFound = 332;
 }  // namespace nuvel::viewtext

@@ -12,6 +12,7 @@
 
 #include "base/StringTable.h"
 #include "doc/VynDoc.h"
+#include "editor/EditCommands.h"
 #include "editor/ViewCommands.h"
 #include "editor/qt/KeyMap.h"
 #include "editor/qt/ViewCursors.h"
@@ -102,6 +103,7 @@ bool CEditorView::OnCommand(int id) {
 }
 
 int CEditorView::CommandState(int id) {
+  if (const auto enabled = EditCommandEnabled(*m_pView, id)) return *enabled ? kEnabled : 0;
   switch (id) {
     case cmds::kZoomIn:
     case cmds::kZoomOut:
