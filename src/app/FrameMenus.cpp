@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "app/AppTexts.h"
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "app/FrameTitle.h"
 
 namespace nuvel {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <set>
 
+#include "base/CommandIds.h"
 #include "base/StringTable.h"
 #include "doc/DiagramClipboard.h"
 #include "doc/DocHost.h"
@@ -11,7 +12,6 @@
 #include "doc/UnlinkBlockPin.h"
 #include "doc/VynDoc.h"
 #include "editor/RouteRepair.h"
-#include "editor/ViewCommands.h"
 #include "editor/ViewStrings.h"
 #include "editor/VynView.h"
 #include "model/BlockInOut.h"
@@ -447,26 +447,26 @@ bool ConvertTo12Inputs(CVynView& view) {
 std::optional<bool> EditCommandEnabled(const CVynView& view, int id) {
   const CVynDoc& doc = view.GetDocument();
   switch (id) {
-    case cmds::kEditDelete:
-    case cmds::kLineMenuDelete:
+    case cmd::kEditDelete:
+    case cmd::kLineMenuDelete:
       return !view.m_listSelBlocks.empty() || view.m_pCurLine != nullptr;
-    case cmds::kEditCut:
-    case cmds::kEditCopy:
+    case cmd::kEditCut:
+    case cmd::kEditCopy:
       return CanCopy(view);
-    case cmds::kEditPaste:
+    case cmd::kEditPaste:
       return !Simulating(view);
-    case cmds::kEditSelectAll:
-    case cmds::kFindByName:
-    case cmds::kFindByNumber:
+    case cmd::kEditSelectAll:
+    case cmd::kFindByName:
+    case cmd::kFindByNumber:
       return HasMoreBlocksThanTerminals(view);
-    case cmds::kChangeBlockNumber:
-    case cmds::kProperties:
+    case cmd::kChangeBlockNumber:
+    case cmd::kProperties:
       return view.m_pCurBlock != nullptr;
-    case cmds::kSetWexlType12:
+    case cmd::kSetWexlType12:
       return !Simulating(view) && doc.m_nInputs != 12;
-    case cmds::kEditUndo:
+    case cmd::kEditUndo:
       return doc.m_undo.CanUndo();
-    case cmds::kEditRedo:
+    case cmd::kEditRedo:
       return doc.m_undo.CanRedo();
     default:
       return std::nullopt;
@@ -478,53 +478,53 @@ bool RunEditCommand(CVynView& view, int id) {
   if (!enabled) return false;
   if (!*enabled) return true;
   switch (id) {
-    case cmds::kEditDelete:
-    case cmds::kLineMenuDelete:
+    case cmd::kEditDelete:
+    case cmd::kLineMenuDelete:
       DeleteSelection(view);
       break;
-    case cmds::kEditCut:
+    case cmd::kEditCut:
       CutSelection(view);
       break;
-    case cmds::kEditCopy:
+    case cmd::kEditCopy:
       CopySelection(view);
       break;
-    case cmds::kEditPaste:
+    case cmd::kEditPaste:
       PasteClipboard(view);
       break;
-    case cmds::kEditSelectAll:
+    case cmd::kEditSelectAll:
       SelectAllBlocks(view);
       break;
-    case cmds::kChangeBlockNumber:
+    case cmd::kChangeBlockNumber:
       if (const auto n = view.Host().AskBlockNumber(view.m_pCurBlock->m_nNoBlock - 99)) {
         ChangeCurrentBlockNumber(view, *n);
       } else {
         view.Host().Invalidate();
       }
       break;
-    case cmds::kProperties:
+    case cmd::kProperties:
       if (view.Host().EditBlockProperties(*view.m_pCurBlock)) {
         view.GetDocument().SetModifiedFlag();
         view.TakeSnapshot();
       }
       view.Host().UpdateAllViews();
       break;
-    case cmds::kFindByName:
-    case cmds::kFindByNumber:
-      if (const auto text = view.Host().AskSearchText(id == cmds::kFindByNumber)) {
-        if (id == cmds::kFindByName) {
+    case cmd::kFindByName:
+    case cmd::kFindByNumber:
+      if (const auto text = view.Host().AskSearchText(id == cmd::kFindByNumber)) {
+        if (id == cmd::kFindByName) {
           SearchByComment(view, *text);
         } else {
           SearchByNumber(view, *text);
         }
       }
       break;
-    case cmds::kSetWexlType12:
+    case cmd::kSetWexlType12:
       ConvertTo12Inputs(view);
       break;
-    case cmds::kEditUndo:
+    case cmd::kEditUndo:
       UndoEdit(view);
       break;
-    case cmds::kEditRedo:
+    case cmd::kEditRedo:
       RedoEdit(view);
       break;
     default:

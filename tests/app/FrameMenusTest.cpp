@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "app/FrameMenus.h"
 
 namespace nuvel {

@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "app/AppTexts.h"
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "app/FrameMenus.h"
 #include "app/qt/ChildFrame.h"
 #include "app/qt/Icons.h"

@@ -10,10 +10,10 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "base/CommandIds.h"
 #include "base/StringTable.h"
 #include "doc/VynDoc.h"
 #include "editor/EditCommands.h"
-#include "editor/ViewCommands.h"
 #include "editor/qt/KeyMap.h"
 #include "editor/qt/ViewCursors.h"
 #include "ui/qt/QtDrawContext.h"
@@ -105,16 +105,16 @@ bool CEditorView::OnCommand(int id) {
 int CEditorView::CommandState(int id) {
   if (const auto enabled = EditCommandEnabled(*m_pView, id)) return *enabled ? kEnabled : 0;
   switch (id) {
-    case cmds::kZoomIn:
-    case cmds::kZoomOut:
-    case cmds::kWireColor:
-    case cmds::kWindowColor:
-    case cmds::kGridColor:
-    case cmds::kLibraryWindowColor:
-    case cmds::kZoom150:
-    case cmds::kZoom100:
-    case cmds::kZoom75:
-    case cmds::kZoom50:
+    case cmd::kZoomIn:
+    case cmd::kZoomOut:
+    case cmd::kWireColor:
+    case cmd::kWindowColor:
+    case cmd::kGridColor:
+    case cmd::kLibraryWindowColor:
+    case cmd::kZoom150:
+    case cmd::kZoom100:
+    case cmd::kZoom75:
+    case cmd::kZoom50:
       return kEnabled | (m_pView->IsCommandChecked(id) ? kChecked : 0);
     default:
       return -1;

@@ -3,12 +3,12 @@
 #include <set>
 
 #include "EditTestSupport.h"
+#include "base/CommandIds.h"
 #include "base/StringTable.h"
 #include "doc/BlockNumbers.h"
 #include "doc/DiagramClipboard.h"
 #include "doc/LineChecks.h"
 #include "editor/EditCommands.h"
-#include "editor/ViewCommands.h"
 #include "model/BlockInOut.h"
 #include "model/Catalogue.h"
 
@@ -60,7 +60,7 @@ TEST(EditCommandsTest, DeletingB2RenumbersTheRestAndTheNextPlacedBlockFollows) {
   CEditView v;
   PlaceRow(v, 5);
   v.view.SelectBlock(v.Block(101));
-  ASSERT_TRUE(v.view.OnCommand(cmds::kEditDelete));
+  ASSERT_TRUE(v.view.OnCommand(cmd::kEditDelete));
   EXPECT_EQ(Comments(v.doc), (std::vector<std::string>{"c1", "c3", "c4", "c5"}));
   EXPECT_EQ(v.Numbers(), (std::vector<int>{100, 101, 102, 103}));
   EXPECT_EQ(v.doc.m_nBlocksUsed, 4);
@@ -83,7 +83,7 @@ TEST(EditCommandsTest, DeletingALineReleasesItsPinsAsTheOtherLinesAllow) {
   // A second line still leaves B1: its code stays; B2's input opens.
   v.view.m_pCurLine = &toB2;
   v.view.SelectBlock(b3);  // a highlighted line is deleted alone
-  v.view.OnCommand(cmds::kEditDelete);
+  v.view.OnCommand(cmd::kEditDelete);
   EXPECT_EQ(v.doc.m_listLines.size(), 1u);
   EXPECT_EQ(b1.m_nPinLink[0], 40);
   EXPECT_EQ(b2.m_nPinLink[1], links::kOpen);
@@ -93,7 +93,7 @@ TEST(EditCommandsTest, DeletingALineReleasesItsPinsAsTheOtherLinesAllow) {
   // B1's only line: its output forgets the code.
   v.view.ClearSelection();
   v.view.m_pCurLine = &toB3;
-  v.view.OnCommand(cmds::kEditDelete);
+  v.view.OnCommand(cmd::kEditDelete);
   EXPECT_TRUE(v.doc.m_listLines.empty());
   EXPECT_EQ(b1.m_nPinLink[0], links::kNothing);
   EXPECT_EQ(b3.m_nPinLink[2], links::kOpen);
@@ -122,9 +122,9 @@ TEST(EditCommandsTest, DeleteTakesBlocksWithTheirLinesAndLeavesTerminals) {
     Link(v, v.Block(10), v.Block(101), 2);
     for (int n : c.selected) v.view.SelectBlock(v.Block(n));
     const int levelBefore = v.doc.m_nUndoLevel;
-    const bool enabled = *EditCommandEnabled(v.view, cmds::kEditDelete);
+    const bool enabled = *EditCommandEnabled(v.view, cmd::kEditDelete);
     EXPECT_EQ(enabled, !c.selected.empty());
-    v.view.OnCommand(cmds::kEditDelete);
+    v.view.OnCommand(cmd::kEditDelete);
     EXPECT_EQ(v.doc.m_listBlocks.size(), c.blocksLeft);
     EXPECT_EQ(v.doc.m_listLines.size(), c.linesLeft);
     EXPECT_TRUE(v.Shown().empty());
@@ -158,9 +158,9 @@ TEST(EditCommandsTest, CopyAndCutNeedASelectionOfGatesAndFunctionBlocksOnly) {
     PlaceRow(v, 2);
     for (int n : c.selected) v.view.SelectBlock(v.Block(n));
     v.view.m_bSimulating = c.simulating;
-    EXPECT_EQ(*EditCommandEnabled(v.view, cmds::kEditCopy), c.enabled);
-    EXPECT_EQ(*EditCommandEnabled(v.view, cmds::kEditCut), c.enabled);
-    EXPECT_EQ(*EditCommandEnabled(v.view, cmds::kEditPaste), !c.simulating);
+    EXPECT_EQ(*EditCommandEnabled(v.view, cmd::kEditCopy), c.enabled);
+    EXPECT_EQ(*EditCommandEnabled(v.view, cmd::kEditCut), c.enabled);
+    EXPECT_EQ(*EditCommandEnabled(v.view, cmd::kEditPaste), !c.simulating);
   }
 }
 
@@ -169,7 +169,7 @@ TEST(EditCommandsTest, CutThenPasteGivesTheBlockTheNextNumber) {
   PlaceRow(v, 5);
   CClipboardHost::InProcess().SetDiagramData({});
   v.view.SelectBlock(v.Block(101));
-  ASSERT_TRUE(v.view.OnCommand(cmds::kEditCut));
+  ASSERT_TRUE(v.view.OnCommand(cmd::kEditCut));
   EXPECT_EQ(Comments(v.doc), (std::vector<std::string>{"c1", "c3", "c4", "c5"}));
   ASSERT_EQ(PasteClipboard(v.view, CPoint{500, 420}), 1);
   EXPECT_EQ(Comments(v.doc), (std::vector<std::string>{"c1", "c3", "c4", "c5", "c2"}));
@@ -342,13 +342,13 @@ TEST(EditCommandsTest, SearchesSelectWhatMatchesAndSayWhenNothingDoes) {
 
 TEST(EditCommandsTest, SelectAllTakesGatesAndTheirLinesButNoTerminals) {
   CEditView v;
-  EXPECT_FALSE(*EditCommandEnabled(v.view, cmds::kEditSelectAll));
-  EXPECT_FALSE(*EditCommandEnabled(v.view, cmds::kFindByName));
+  EXPECT_FALSE(*EditCommandEnabled(v.view, cmd::kEditSelectAll));
+  EXPECT_FALSE(*EditCommandEnabled(v.view, cmd::kFindByName));
   PlaceRow(v, 2);
   Link(v, v.Block(100), v.Block(101), 1);
   Link(v, v.Block(10), v.Block(101), 2);
-  ASSERT_TRUE(*EditCommandEnabled(v.view, cmds::kEditSelectAll));
-  v.view.OnCommand(cmds::kEditSelectAll);
+  ASSERT_TRUE(*EditCommandEnabled(v.view, cmd::kEditSelectAll));
+  v.view.OnCommand(cmd::kEditSelectAll);
   EXPECT_EQ(v.view.m_listSelBlocks.size(), 2u);
   EXPECT_EQ(v.view.m_listSelLines.size(), 1u);
   EXPECT_FALSE(v.Block(10).m_bSelected);
@@ -357,20 +357,20 @@ TEST(EditCommandsTest, SelectAllTakesGatesAndTheirLinesButNoTerminals) {
 TEST(EditCommandsTest, CommandsThatNeedTheCurrentBlockFollowIt) {
   CEditView v;
   PlaceRow(v, 1);
-  for (int id : {cmds::kChangeBlockNumber, cmds::kProperties}) {
+  for (int id : {cmd::kChangeBlockNumber, cmd::kProperties}) {
     EXPECT_FALSE(*EditCommandEnabled(v.view, id));
   }
   v.view.m_pCurBlock = &v.Block(100);
-  for (int id : {cmds::kChangeBlockNumber, cmds::kProperties}) {
+  for (int id : {cmd::kChangeBlockNumber, cmd::kProperties}) {
     EXPECT_TRUE(*EditCommandEnabled(v.view, id));
   }
-  EXPECT_TRUE(*EditCommandEnabled(v.view, cmds::kSetWexlType12));
-  v.view.OnCommand(cmds::kSetWexlType12);
+  EXPECT_TRUE(*EditCommandEnabled(v.view, cmd::kSetWexlType12));
+  v.view.OnCommand(cmd::kSetWexlType12);
   EXPECT_EQ(v.doc.m_nInputs, 12);
-  EXPECT_FALSE(*EditCommandEnabled(v.view, cmds::kSetWexlType12));
+  EXPECT_FALSE(*EditCommandEnabled(v.view, cmd::kSetWexlType12));
   EXPECT_EQ(v.view.m_pCurBlock, nullptr);
   // The conversion is an edit of its own: one Undo takes it back.
-  v.view.OnCommand(cmds::kEditUndo);
+  v.view.OnCommand(cmd::kEditUndo);
   EXPECT_EQ(v.doc.m_nInputs, 6);
 }
 

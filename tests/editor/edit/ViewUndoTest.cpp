@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "EditTestSupport.h"
+#include "base/CommandIds.h"
 #include "editor/EditCommands.h"
-#include "editor/ViewCommands.h"
 
 namespace nuvel {
 namespace {
@@ -19,22 +19,22 @@ bool Enabled(CEditView& v, int id) {
 TEST(ViewUndoTest, PlaceTwiceThenUndoTwiceGivesTheEmptyDiagramAndRedoComesBack) {
   CEditView v;
   const auto empty = v.Bytes();
-  EXPECT_FALSE(Enabled(v, cmds::kEditUndo));
+  EXPECT_FALSE(Enabled(v, cmd::kEditUndo));
   v.Place({200, 200});
   const auto one = v.Bytes();
   v.Place({300, 200});
   const auto two = v.Bytes();
 
-  v.view.OnCommand(cmds::kEditUndo);
+  v.view.OnCommand(cmd::kEditUndo);
   EXPECT_TRUE(test::SameBytes(v.Bytes(), one));
-  v.view.OnCommand(cmds::kEditUndo);
+  v.view.OnCommand(cmd::kEditUndo);
   EXPECT_TRUE(test::SameBytes(v.Bytes(), empty));
-  EXPECT_FALSE(Enabled(v, cmds::kEditUndo));
-  ASSERT_TRUE(Enabled(v, cmds::kEditRedo));
-  v.view.OnCommand(cmds::kEditRedo);
-  v.view.OnCommand(cmds::kEditRedo);
+  EXPECT_FALSE(Enabled(v, cmd::kEditUndo));
+  ASSERT_TRUE(Enabled(v, cmd::kEditRedo));
+  v.view.OnCommand(cmd::kEditRedo);
+  v.view.OnCommand(cmd::kEditRedo);
   EXPECT_TRUE(test::SameBytes(v.Bytes(), two));
-  EXPECT_FALSE(Enabled(v, cmds::kEditRedo));
+  EXPECT_FALSE(Enabled(v, cmd::kEditRedo));
   EXPECT_GE(v.host.m_nUpdateAll, 4);
 }
 
@@ -43,7 +43,7 @@ TEST(ViewUndoTest, PlaceTwiceThenUndoTwiceGivesTheEmptyDiagramAndRedoComesBack) 
 // by the zoom and truncated, so it comes back at that zoom with the same
 // blocks but not always to the same pixel.
 TEST(ViewUndoTest, ZoomCommandsAreUndoneByteForByteAndRedoneToTheirZoom) {
-  for (int zoomCommand : {cmds::kZoom150, cmds::kZoom75, cmds::kZoom50}) {
+  for (int zoomCommand : {cmd::kZoom150, cmd::kZoom75, cmd::kZoom50}) {
     SCOPED_TRACE(zoomCommand);
     CEditView v;
     v.Place({300, 200});
@@ -52,10 +52,10 @@ TEST(ViewUndoTest, ZoomCommandsAreUndoneByteForByteAndRedoneToTheirZoom) {
     const float zoomed = v.doc.m_fZoom;
     ASSERT_NE(before, v.Bytes());
 
-    v.view.OnCommand(cmds::kEditUndo);
+    v.view.OnCommand(cmd::kEditUndo);
     EXPECT_EQ(v.doc.m_fZoom, 1.0f);
     EXPECT_TRUE(test::SameBytes(v.Bytes(), before));
-    v.view.OnCommand(cmds::kEditRedo);
+    v.view.OnCommand(cmd::kEditRedo);
     EXPECT_EQ(v.doc.m_fZoom, zoomed);
     EXPECT_EQ(v.doc.m_listBlocks.size(), 11u);
     EXPECT_EQ(v.doc.m_nUndoLevel, v.doc.m_undo.Top());
@@ -72,7 +72,7 @@ TEST(ViewUndoTest, AnUndoKeepsAResizedWindowAndDropsTheSelection) {
   v.view.SelectBlock(b1);
   v.view.m_pCurBlock = &b1;
 
-  v.view.OnCommand(cmds::kEditUndo);
+  v.view.OnCommand(cmd::kEditUndo);
   EXPECT_EQ(v.doc.m_rectLogic, resized);
   EXPECT_TRUE(v.view.m_listSelBlocks.empty());
   EXPECT_EQ(v.view.m_pCurBlock, nullptr);

@@ -1,8 +1,7 @@
 #pragma once
-// Command numbers of the menus and toolbars. The platform's standard
-// commands start at 57600, the program's own at 32769 and 34100.
-
-#include "editor/ViewCommands.h"
+// Command numbers of the menus, toolbars and the views that handle them; the
+// one table for every layer. The platform's standard commands start at 57600,
+// the program's own at 32769 and 34100.
 
 namespace nuvel::cmd {
 
@@ -19,19 +18,20 @@ constexpr int kPrintPreview = 57609;
 constexpr int kAppExit = 57665;
 constexpr int kAppAbout = 57664;
 constexpr int kFileMru1 = 57616;  // the recent files: kFileMru1 .. kFileMru1 + 3
-// Edit and search (the editor view's own numbers)
-constexpr int kEditDelete = cmds::kEditDelete;
-constexpr int kEditCopy = cmds::kEditCopy;
-constexpr int kEditCut = cmds::kEditCut;
-constexpr int kEditPaste = cmds::kEditPaste;
-constexpr int kEditSelectAll = cmds::kEditSelectAll;
-constexpr int kEditUndo = cmds::kEditUndo;
-constexpr int kEditRedo = cmds::kEditRedo;
-constexpr int kChangeBlockNumber = cmds::kChangeBlockNumber;
-constexpr int kProperties = cmds::kProperties;
-constexpr int kFindByName = cmds::kFindByName;
-constexpr int kFindByNumber = cmds::kFindByNumber;
-constexpr int kSetWexlType12 = cmds::kSetWexlType12;
+// Edit and search
+constexpr int kEditDelete = 57632;
+constexpr int kEditCopy = 57634;
+constexpr int kEditCut = 57635;
+constexpr int kEditPaste = 57637;
+constexpr int kEditSelectAll = 57642;
+constexpr int kEditUndo = 57643;
+constexpr int kEditRedo = 57644;
+constexpr int kChangeBlockNumber = 32842;
+constexpr int kProperties = 32829;
+constexpr int kFindByName = 32776;
+constexpr int kFindByNumber = 32780;
+constexpr int kSetWexlType12 = 32827;
+constexpr int kLineMenuDelete = 34803;  // "Delete" in the line's pop-up menu
 // Placing from the palette (sent to the active view)
 constexpr int kPlaceBlock = 32769;
 // Lines
