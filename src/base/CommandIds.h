@@ -31,6 +31,7 @@ constexpr int kProperties = 32829;
 constexpr int kFindByName = 32776;
 constexpr int kFindByNumber = 32780;
 constexpr int kSetWexlType12 = 32827;
+constexpr int kLineMenuDelete = 34803;  // "Delete" in the line's pop-up menu
 // Placing from the palette (sent to the active view)
 constexpr int kPlaceBlock = 32769;
 // Lines
