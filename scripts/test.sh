@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build's
 # suites, then the system layer's suites again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the suites that run threads (the simulation
+# UndefinedBehaviorSanitizer, the suites that run threads (the simulation
 # thread, the communication engine with its scheduler, the serial link) under
-# ThreadSanitizer.
+# ThreadSanitizer, then a short fuzzing pass (scripts/fuzz.sh) of every fuzz
+# target. NUVEL_SKIP_SANITIZE=1 and NUVEL_SKIP_FUZZ=1 leave those out;
+# NUVEL_FUZZ_SECONDS sets the time per target (30).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,4 +26,8 @@ if [ "${NUVEL_SKIP_SANITIZE:-0}" != 1 ]; then
   (cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     ctest --output-on-failure --timeout 300 -j "$(nproc)" \
       -R '^(SimSession|SimThread|Engine|Transfer|WriteBack|ComPort|InProcessLink|PortTable|ModemDialer|VirtualWexl|VwexlTool)')
+fi
+
+if [ "${NUVEL_SKIP_FUZZ:-0}" != 1 ]; then
+  scripts/fuzz.sh "${NUVEL_FUZZ_SECONDS:-30}"
 fi

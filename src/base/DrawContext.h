@@ -41,6 +41,10 @@ class CDrawContext {
   virtual ~CDrawContext() = default;
 
   virtual bool IsPrinting() const = 0;
+  // A printout that cuts the diagram into pages draws one page at a time:
+  // the diagram position where the page being drawn starts.
+  void SetPrintPageOrigin(CPoint origin) { m_ptPrintPage = origin; }
+  CPoint PrintPageOrigin() const { return m_ptPrintPage; }
 
   virtual void SelectPen(PenStyle style, int width, COLORREF color) = 0;
   virtual void SelectBrush(COLORREF color) = 0;
@@ -65,6 +69,9 @@ class CDrawContext {
   virtual CSize GetTextExtent(const std::string& text) = 0;
   // One cell of a picture strip, stretched into `dest`.
   virtual void DrawImageCell(int strip, int cell, const CRect& dest) = 0;
+
+ private:
+  CPoint m_ptPrintPage;
 };
 
 // Records every call as one line of text, for tests.
