@@ -1,7 +1,8 @@
 #pragma once
 // The diagram the file and window benchmarks work on: a 12-input, 8-output
 // diagram with 127 gates on a grid, each reading the outputs of the two
-// blocks before it through middle relays, joined by 250 connection lines.
+// blocks before it (some also the third before) through middle relays,
+// joined by 250 connection lines.
 
 #include <memory>
 
@@ -29,6 +30,14 @@ inline std::unique_ptr<CVynDoc> Build127Blocks250Lines() {
     doc->AddBlock(std::move(b));
   }
   ConnectAllByLinkCodes(*doc, nullptr);
+  // Third inputs, read from the block three before, bring the lines to 250.
+  for (size_t k = 3; k < doc->m_listBlocks.size() && doc->m_listLines.size() < 250; ++k) {
+    CBlockObj& b = *doc->m_listBlocks[k];
+    if (!b.IsFunctionBlock() || !b.m_bPinUsed[3] || b.m_nPinLink[0] - 3 < links::kFirstM) continue;
+    b.m_nPinLink[3] = b.m_nPinLink[0] - 3;
+    doc->m_listLines.clear();
+    ConnectAllByLinkCodes(*doc, nullptr);
+  }
   doc->SetModifiedFlag(false);
   return doc;
 }
