@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "BenchDiagram.h"
 #include "app/qt/FrameDialogs.h"
@@ -79,7 +80,8 @@ void BM_StartToFirstPaint(benchmark::State& state) {
     clock.start();
     {
       CNuvelApp app(o);
-      if (app.InitInstance({file.string()}) != CNuvelApp::Start::running) {
+      const std::vector<std::string> args{file.string()};
+      if (app.InitInstance(args) != CNuvelApp::Start::running) {
         state.SkipWithError("start-up failed");
       }
       while (!paint.painted && clock.elapsed() < 5000) {
