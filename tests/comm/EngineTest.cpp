@@ -4,11 +4,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "CommTestFolder.h"
 #include "base/StringTable.h"
 #include "comm/CommStrings.h"
 #include "comm/CommWnd.h"
 #include "comm/InProcessLink.h"
+#include "support/TempDir.h"
 
 namespace nuvel::comm {
 namespace {
@@ -74,7 +74,7 @@ class EngineTest : public ::testing::Test {
   CRecordingCommHost host;
   CRecordingMessageHost messages;
   CCommWnd engine{clock, port, host, messages};
-  test::CTestFolder folder;
+  test::CTempDir folder;
 };
 
 const std::string kCommError = LoadString(ids::kCommError);

@@ -43,6 +43,7 @@ class Vwexl : public test::CChildProcess {
   }
   // The next frame that arrives.
   std::optional<Frame> Listen(int timeoutMs = 2000) {
+    CFrameStream stream;
     for (;;) {
       pollfd p{m_fd, POLLIN, 0};
       if (::poll(&p, 1, timeoutMs) <= 0) return std::nullopt;
