@@ -231,7 +231,6 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   void UpdateWindowTitle();
 
   friend class CFrameCommHost;
-  class CFramePrinting;
 
   CAppContext& m_app;
   std::unique_ptr<CFrameCommHost> m_pCommHost;

@@ -19,6 +19,7 @@
 #include "app/qt/ViewContract.h"
 #include "comm/CommWnd.h"
 #include "doc/VynDoc.h"
+#include "print/qt/QtPrintLibrary.h"
 
 namespace nuvel {
 
