@@ -1,6 +1,6 @@
 #include "app/FrameCommands.h"
 
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "app/Language.h"
 
 namespace nuvel {
@@ -70,6 +70,9 @@ std::optional<CCommandUi> FrameCommandUi(int command, const CFrameState& s) {
       return Enabled(s.editorViewActive && !s.simulating);
     case cmd::kPageSetup:
       return Enabled(s.documentViewActive);
+    // Chosen at any time; the next write follows it.
+    case cmd::kVerifyAfterWrite:
+      return Enabled(true, s.verifyAfterWrite);
     default:
       break;
   }

@@ -109,7 +109,8 @@ class CVynView {
   // ---- modes
   void SetModeHandler(int mode, std::unique_ptr<CViewMode> handler);
   CViewMode* ModeHandler(int mode) const;
-  // Called where an undo snapshot is due; wired to the document's undo store.
+  // Called where an undo snapshot is due instead of the document's undo
+  // store (tests count snapshots with it).
   std::function<void()> m_fnTakeSnapshot;
   // Called after the lines were rescaled in a zoom step, to re-route them
   // and replay hand-edited routes; given the factor new zoom / old zoom.

@@ -3,11 +3,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "app/CommandIds.h"
 #include "app/qt/ChildFrame.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/QtText.h"
 #include "app/qt/ViewContract.h"
+#include "base/CommandIds.h"
 #include "base/StringTable.h"
 #include "doc/VynDoc.h"
 #include "editor/ViewPrinting.h"

@@ -111,7 +111,8 @@ void CQtPrintLibrary::Print() {
     m_strError = "no page to print";
     return;
   }
-  if (PrintsToPdf() && m_pPrinter->outputFileName().isEmpty()) {
+  const bool ask = PrintsToPdf() && m_pPrinter->outputFileName().isEmpty();
+  if (ask) {
     const QString suggested = QDir::home().filePath(
         (m_pPrinter->docName().isEmpty() ? QStringLiteral("Nuvel") : m_pPrinter->docName()) +
         QStringLiteral(".pdf"));
@@ -123,8 +124,11 @@ void CQtPrintLibrary::Print() {
     m_pPrinter->setOutputFileName(path);
   }
   m_nSheets = PaintPages(*m_pPrinter, *m_pPage, m_bFitToPaper, m_dZoom);
+  // A file asked for this printout is not written over by the next one.
+  const QString written = m_pPrinter->outputFileName();
+  if (ask) m_pPrinter->setOutputFileName({});
   if (m_nSheets == 0) {
-    m_strError = PrintsToPdf() ? "cannot write " + m_pPrinter->outputFileName().toStdString()
+    m_strError = PrintsToPdf() ? "cannot write " + written.toStdString()
                                : "the printer " + m_pPrinter->printerName().toStdString() +
                                      " did not take the page";
   }
