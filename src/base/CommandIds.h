@@ -31,6 +31,7 @@ constexpr int kProperties = 32829;
 constexpr int kFindByName = 32776;
 constexpr int kFindByNumber = 32780;
 constexpr int kSetWexlType12 = 32827;
+constexpr int kLineMenuDelete = 34803;  // "Delete" in the line's pop-up menu
 // Placing from the palette (sent to the active view)
 constexpr int kPlaceBlock = 32769;
 // Lines
@@ -46,6 +47,7 @@ constexpr int kDisconnect = 32775;
 constexpr int kReadFromController = 32771;
 constexpr int kWexlToPc = 32782;
 constexpr int kPcToWexl = 32781;
+constexpr int kVerifyAfterWrite = 32901;  // check mark: read the program back after a write
 constexpr int kMonitor = 32715;
 constexpr int kRun = 32712;
 constexpr int kStop = 32713;

@@ -5,6 +5,7 @@
 #include "base/StringTable.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
+#include "editor/EditCommands.h"
 #include "editor/IdleMode.h"
 #include "editor/ViewStrings.h"
 #include "editor/WindowResizeMode.h"
@@ -30,7 +31,11 @@ CViewMode* CVynView::ModeHandler(int mode) const {
 }
 
 void CVynView::TakeSnapshot() {
-  if (m_fnTakeSnapshot) m_fnTakeSnapshot();
+  if (m_fnTakeSnapshot) {
+    m_fnTakeSnapshot();
+  } else {
+    m_doc.m_undo.Submit(m_doc);
+  }
 }
 
 // ---- lifecycle ----------------------------------------------------------------
@@ -170,6 +175,7 @@ void CVynView::ChooseColor(COLORREF& color, int titleId) {
 }
 
 bool CVynView::OnCommand(int id) {
+  if (RunEditCommand(*this, id)) return true;
   switch (id) {
     case cmd::kLibraryWindowColor:
       ChooseColor(m_doc.m_clrLibraryWindow, viewtext::kLibraryColorTitle);
