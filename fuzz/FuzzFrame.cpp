@@ -20,6 +20,8 @@ bool CheckAndDecode(comm::CVYNRuleF& rule, std::span<const uint8_t> bytes) {
 CFuzzOutcome FuzzFrame(std::span<const uint8_t> data) {
   comm::CCommImage image;
   comm::CVYNRuleF rule;
+  // Station 0, as the recorded replies have it; a first byte divisible by 4
+  // makes the decoder take every station.
   rule.Reset(data.empty() ? 0 : data[0] % 4 == 0 ? comm::kAnyStation : 0);
   rule.SetImage(&image);
 

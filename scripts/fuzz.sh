@@ -31,8 +31,16 @@ cmake --build "$build" --parallel "$(nproc)" --target nuvel_fuzz_seeds \
 # target grows is kept between runs.
 rm -rf "$build/fuzz-seeds"
 "$build/fuzz/nuvel_fuzz_seeds" "$build/fuzz-seeds"
-mkdir -p "$build/fuzz-tmp" "$build/fuzz-logs"
-export TMPDIR=$PWD/$build/fuzz-tmp
+mkdir -p "$build/fuzz-logs"
+# The targets write their inputs to files (the readers take paths): in
+# memory where the machine has /dev/shm, which makes them many times faster.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  scratch=$(mktemp -d /dev/shm/nuvel-fuzz.XXXXXX)
+else
+  scratch=$(mktemp -d "$PWD/$build/fuzz-tmp.XXXXXX")
+fi
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR=$scratch
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 

@@ -45,7 +45,7 @@ CPathInputs CPathInputs::FromSystem(const fs::path& exeFolder, const fs::path& i
   in.home = Env("HOME");
   in.xdgConfigHome = Env("XDG_CONFIG_HOME");
   in.xdgDataHome = Env("XDG_DATA_HOME");
-  in.tmpDir = Env("TMPDIR");
+  in.xdgRuntimeDir = Env("XDG_RUNTIME_DIR");
   in.exeFolderWritable = CanWriteIn(exeFolder);
   return in;
 }
@@ -60,8 +60,9 @@ CAppPaths CAppPaths::Resolve(const CPathInputs& in) {
   p.m_pathConfig = p.m_bPortable ? in.exeFolder : userConfig;
   p.m_pathData = p.m_bPortable ? in.exeFolder : userData;
   p.m_pathUser = userData;
-  p.m_pathTemp = !in.tmpDir.empty() && fs::path(in.tmpDir).is_absolute() ? fs::path(in.tmpDir)
-                                                                         : fs::path("/tmp");
+  p.m_pathTemp = !in.xdgRuntimeDir.empty() && fs::path(in.xdgRuntimeDir).is_absolute()
+                     ? fs::path(in.xdgRuntimeDir) / "nuvel"
+                     : userData / "tmp";
   return p;
 }
 

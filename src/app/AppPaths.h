@@ -18,7 +18,7 @@ struct CPathInputs {
   std::string home;
   std::string xdgConfigHome;
   std::string xdgDataHome;
-  std::string tmpDir;
+  std::string xdgRuntimeDir;  // the user's private run-time folder, when the session has one
   bool exeFolderWritable = false;
 
   static CPathInputs FromSystem(const std::filesystem::path& exeFolder,
@@ -37,6 +37,9 @@ class CAppPaths {
   const std::filesystem::path& ProgramFolder() const { return m_pathProgram; }
   // Folder of "debug.dbg" and "debugmsg.txt".
   const std::filesystem::path& DebugFolder() const { return m_pathData; }
+  // The user's own temporary folder: "nuvel" in the run-time folder of the
+  // session, else "tmp" in the user data folder. Never a folder other users
+  // can write into, so no one can plant a file or link where we write.
   const std::filesystem::path& TempFolder() const { return m_pathTemp; }
 
   std::filesystem::path ConfigIni() const { return m_pathConfig / "config.ini"; }

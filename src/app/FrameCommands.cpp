@@ -59,7 +59,17 @@ std::optional<CCommandUi> FrameCommandUi(int command, const CFrameState& s) {
                         s.emulationViewShown ? "Close Emulation View" : "Open Emulation View"};
     case cmd::kFrameColor:
     case cmd::kHelpContents:
+    case cmd::kPrintSetup:
       return Enabled(true);
+    // Printing switches the editor view's zoom and the page size and label
+    // change the diagram: not while the simulation works on its blocks.
+    case cmd::kPrint:
+    case cmd::kPrintPreview:
+    case cmd::kPrintLabel:
+    case cmd::kPageSize:
+      return Enabled(s.editorViewActive && !s.simulating);
+    case cmd::kPageSetup:
+      return Enabled(s.documentViewActive);
     // Chosen at any time; the next write follows it.
     case cmd::kVerifyAfterWrite:
       return Enabled(true, s.verifyAfterWrite);

@@ -81,6 +81,8 @@ constexpr CMenuEntry kDocumentMenu[] = {
     Item(cmd::kPrintPreview, "Print pre&view"),
     Item(cmd::kPageSetup, "Page  Set&up..."),
     Item(cmd::kPrintSetup, "P&rint Setup..."),
+    Item(cmd::kPrintLabel, "Set Print Label Data"),
+    Item(cmd::kPageSize, "Schematic Page Size"),
     Sep(),
     {K::recentFiles, cmd::kFileMru1, "Recent File"},
     Sep(),

@@ -176,9 +176,11 @@ void CCommWnd::CloseLine() {
   m_bLinkOpen = false;
   m_bWaiting = false;
   m_port.Close();
-  // The request builder forgets this engine: nothing posted before or after
-  // the close reaches the line or the user.
+  // The request builder and the libraries forget this engine: nothing
+  // posted before or after the close reaches the line or the user, and a
+  // late arrival cannot mark the line open again.
   m_ruleC.SetPostTarget({});
+  m_port.SetHandle(nullptr, kReceiveMessageId);
   ++m_nLineGeneration;
 }
 
@@ -438,7 +440,9 @@ void CCommWnd::HandleReceived() {
 
 bool CCommWnd::AnswersRequestInFlight(const uint8_t* r) const {
   if (!m_bWaiting || m_ruleC.Request() == req::kNone) return false;
-  return ReplyAnswersRequest(std::span<const uint8_t>(r, kFrameSize), m_ruleF.SendFrame());
+  const int length = std::max(m_ruleF.ReceivedLength(), 0);
+  return ReplyAnswersRequest(std::span<const uint8_t>(r, static_cast<size_t>(length)),
+                             m_ruleF.SendFrame());
 }
 
 void CCommWnd::BusyOut(int textId) {

@@ -21,6 +21,7 @@ int CInProcessLink::Commopen(int port, int, int, int, int, int mode, const char*
   m_nOpenPort = port;
   m_nOpenMode = mode;
   m_strDial = dial ? dial : "";
+  m_received.clear();
   m_bOpen = m_bAvailable;
   return m_bOpen ? 1 : 0;
 }

@@ -43,11 +43,17 @@ bool AsksForData(int function) {
 }  // namespace
 
 bool ReplyAnswersRequest(std::span<const uint8_t> reply, std::span<const uint8_t> request) {
-  if (reply.size() < static_cast<size_t>(kFrameSize) ||
+  if (reply.size() < static_cast<size_t>(kFrameSize - 1) ||
       request.size() < static_cast<size_t>(kFrameSize)) {
     return false;
   }
-  if (FrameAddress(reply.data()) != FrameAddress(request.data())) return false;
+  // A 25-byte frame (taken behind 0x0A) lacks a byte: its last one is the
+  // checksum, so only the address's high byte is there to compare.
+  const bool whole = reply.size() >= static_cast<size_t>(kFrameSize);
+  if (whole ? FrameAddress(reply.data()) != FrameAddress(request.data())
+            : reply[kOffAddressHigh] != request[kOffAddressHigh]) {
+    return false;
+  }
   const int answer = reply[kOffFunction];
   const int asked = request[kOffFunction];
   switch (answer) {

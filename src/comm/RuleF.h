@@ -49,7 +49,8 @@ int RequestFunctionCode(int request);
 // and refused (254) carry no function code of their request, and done never
 // answers a request that asks for data. Reply 21 (end of the area) answers a
 // read of 20 bytes. This keeps a late answer to an earlier request from
-// acknowledging a later one.
+// acknowledging a later one. A 25-byte reply (one led by 0x0A, shifted) is
+// paired on the high byte of its address, the only one it carries.
 bool ReplyAnswersRequest(std::span<const uint8_t> reply, std::span<const uint8_t> request);
 
 class CVYNRuleF {
@@ -76,6 +77,7 @@ class CVYNRuleF {
   void SetReceived(std::span<const uint8_t> bytes);
   uint8_t* ReceiveBuffer() { return m_byRecv.data(); }
   int& ReceiveLength() { return m_nRecvLen; }
+  int ReceivedLength() const { return m_nRecvLen; }
   const uint8_t* Received() const { return m_byRecv.data(); }
 
   // Checks the received frame in the controller's order (may shift it).

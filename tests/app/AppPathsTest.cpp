@@ -38,18 +38,22 @@ TEST(AppPaths, AReadOnlyProgramFolderSendsWritesToTheUserFolders) {
   EXPECT_EQ(p.UndoFolder(), fs::path("/home/ann/.local/share/nuvel/TEMP"));
   EXPECT_EQ(p.LineTableFile(), fs::path("/home/ann/.local/share/nuvel/c/VynLine.dat"));
   EXPECT_EQ(p.LineDumpFile(), fs::path("/home/ann/.local/share/nuvel/c/Linedata.txt"));
-  EXPECT_EQ(p.RunStateFile(), fs::path("/tmp/vyn_status.dat"));
+  EXPECT_EQ(p.RunStateFile(), fs::path("/home/ann/.local/share/nuvel/tmp/vyn_status.dat"));
 }
 
 TEST(AppPaths, XdgVariablesCountOnlyWhenAbsolute) {
   CPathInputs in = Inputs(false);
   in.xdgConfigHome = "/x/conf";
   in.xdgDataHome = "relative/data";
-  in.tmpDir = "/var/tmp";
+  in.xdgRuntimeDir = "run/user/1000";
+  const CAppPaths relative = CAppPaths::Resolve(in);
+  EXPECT_EQ(relative.TempFolder(), fs::path("/home/ann/.local/share/nuvel/tmp"));
+  in.xdgRuntimeDir = "/run/user/1000";
   const CAppPaths p = CAppPaths::Resolve(in);
   EXPECT_EQ(p.ConfigIni(), fs::path("/x/conf/nuvel/config.ini"));
   EXPECT_EQ(p.DebugFolder(), fs::path("/home/ann/.local/share/nuvel"));
-  EXPECT_EQ(p.TempFolder(), fs::path("/var/tmp"));
+  // The status file goes to the user's private run-time folder.
+  EXPECT_EQ(p.RunStateFile(), fs::path("/run/user/1000/nuvel/vyn_status.dat"));
 }
 
 TEST(AppPaths, ProgramFilesAreFoundBesideTheProgramThenInTheDataFolder) {

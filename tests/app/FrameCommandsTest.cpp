@@ -22,6 +22,33 @@ bool Enabled(int command, const CFrameState& s) {
   return ui && ui->enabled;
 }
 
+TEST(FrameCommands, PrintingCommandsFollowTheActiveView) {
+  struct Case {
+    const char* name;
+    CFrameState state;
+    bool print, pageSetup;  // print: Print, Print preview, label data and page size
+  };
+  CFrameState none;
+  CFrameState editor = Online();
+  editor.lineOpen = false;
+  CFrameState emulation = editor;
+  emulation.editorViewActive = false;
+  CFrameState simulating = editor;
+  simulating.simulating = true;
+  const Case cases[] = {
+      {"no document", none, false, false},
+      {"editor view", editor, true, true},
+      {"emulation view", emulation, false, true},
+      {"simulating", simulating, false, true},
+  };
+  for (const Case& c : cases) {
+    for (int id : {cmd::kPrint, cmd::kPrintPreview, cmd::kPrintLabel, cmd::kPageSize})
+      EXPECT_EQ(Enabled(id, c.state), c.print) << c.name << " " << id;
+    EXPECT_EQ(Enabled(cmd::kPageSetup, c.state), c.pageSetup) << c.name;
+    EXPECT_TRUE(Enabled(cmd::kPrintSetup, c.state)) << c.name;
+  }
+}
+
 TEST(FrameCommands, TheLineCommandsFollowTheLine) {
   CFrameState offline;
   EXPECT_TRUE(Enabled(cmd::kConfiguration, offline));

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "CommTestFolder.h"
 #include "base/StringTable.h"
 #include "comm/CommStrings.h"
 #include "comm/CommWnd.h"
 #include "comm/InProcessLink.h"
+#include "support/TempDir.h"
 
 namespace nuvel::comm {
 namespace {
@@ -74,7 +74,7 @@ class EngineTest : public ::testing::Test {
   CRecordingCommHost host;
   CRecordingMessageHost messages;
   CCommWnd engine{clock, port, host, messages};
-  test::CTestFolder folder;
+  test::CTempDir folder;
 };
 
 const std::string kCommError = LoadString(ids::kCommError);
@@ -138,6 +138,30 @@ TEST_F(EngineTest, InvalidRepliesTakeTheRepeatPathToo) {
   Run(op::kRun, 20000);
   EXPECT_EQ(link.m_sent.size(), 4u);
   EXPECT_EQ(Texts(), std::vector<std::string>{kCommError});
+}
+
+// A damaged reply handed over by the line is repeated at once, not after
+// the one-second wait; a reply led by 0x0A is shifted and taken.
+TEST_F(EngineTest, DamagedReplyIsRepeatedAtOnceAndAShiftedOneIsTaken) {
+  wexl.m_nStation = 40;
+  engine.m_nStation = 40;
+  Open();
+  link.m_nLatencyMs = 500;
+  engine.StartOperation(op::kRun);
+  clock.Advance(10);
+  ASSERT_EQ(link.m_sent.size(), 1u);
+  Frame damaged = MakeFrame(40, 253, {}, 0);
+  damaged[9] ^= 0x04;
+  link.Inject(damaged);
+  clock.Advance(0);
+  EXPECT_EQ(link.m_sent.size(), 2u);
+  EXPECT_EQ(link.m_sent[1], link.m_sent[0]);
+  std::vector<uint8_t> shifted = {0x0A, 0xAA, 40, 253};
+  shifted.resize(25, 0);
+  shifted.push_back(Checksum(std::span<const uint8_t>(shifted.data() + 1, 24)));
+  link.Inject(shifted);
+  clock.Advance(0);
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Run Wexl OK!"});
 }
 
 TEST_F(EngineTest, RefusedRepliesAreRepeatedLikeTimeOuts) {
@@ -247,6 +271,9 @@ TEST_F(EngineTest, AfterDisconnectNothingIsPostedOrShown) {
               1u);  // only the direct read's frame, refused by the closed line
   EXPECT_TRUE(messages.m_messages.empty());
   EXPECT_EQ(clock.TimerCount(), 0u);
+  link.Inject(MakeFrame(0, 253, {}, 0));  // a frame the library still announces
+  clock.Advance(0);
+  EXPECT_FALSE(engine.m_bLinkOpen);
   Open();
   Run(op::kRun, 2000);
   EXPECT_EQ(Texts(), std::vector<std::string>{"Run Wexl OK!"});

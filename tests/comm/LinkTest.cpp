@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "CommTestFolder.h"
 #include "comm/ComPort.h"
 #include "comm/InProcessLink.h"
 #include "comm/PortTable.h"
+#include "support/TempDir.h"
 
 namespace nuvel::comm {
 namespace {
@@ -85,7 +85,7 @@ TEST(InProcessLink, ClosingDropsRepliesOnTheWay) {
 }
 
 TEST(PortTable, DevicesByKindAndNumberThenConfiguredNames) {
-  const test::CTestFolder folder;
+  const test::CTempDir folder;
   const std::filesystem::path& dir = folder.Path();
   for (const char* name : {"ttyUSB0", "ttyS10", "ttyS2", "ttyACM0", "ttyS1", "tty0", "ttySx"}) {
     std::ofstream(dir / name) << "";

@@ -93,6 +93,11 @@ TEST(ReplyPairing, RepliesPairWithTheirRequestByKindAndAddress) {
       {16, 0x1000, 16, 0x1000, true},
       {17, 0x15E0, 253, 0x15E0, true},
   };
+  // A 25-byte reply shifted from behind 0x0A carries only the address's high byte.
+  const Frame record2 = MakeFrame(0, 13, {}, 0x0134);
+  const Frame shortDone = MakeFrame(0, 253, {}, 0x0100);
+  EXPECT_TRUE(ReplyAnswersRequest(std::span(shortDone).first(25), record2));
+  EXPECT_FALSE(ReplyAnswersRequest(std::span(shortDone).first(25), MakeFrame(0, 11, {}, 0)));
   for (const Case& c : cases) {
     const Frame request = MakeFrame(0, c.requestFunction, {}, c.requestAddress);
     const Frame reply = MakeFrame(0, c.replyFunction, {}, c.replyAddress);

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "CommTestFolder.h"
 #include "comm/CommHost.h"
 #include "comm/CommImage.h"
 #include "comm/CommWnd.h"
 #include "comm/InProcessLink.h"
+#include "support/TempDir.h"
 
 namespace nuvel::comm {
 
@@ -136,7 +136,7 @@ class CTransferLine {
     return s;
   }
 
-  test::CTestFolder folder;
+  test::CTempDir folder;
   CManualScheduler clock;
   CVirtualWexl wexl;
   CInProcessLink link{clock, &wexl};

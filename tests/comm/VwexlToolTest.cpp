@@ -39,6 +39,10 @@ class Vwexl : public test::CChildProcess {
   }
   std::optional<Frame> Ask(const Frame& request, int timeoutMs = 2000) {
     EXPECT_EQ(::write(m_fd, request.data(), request.size()), 26);
+    return Listen(timeoutMs);
+  }
+  // The next frame that arrives.
+  std::optional<Frame> Listen(int timeoutMs = 2000) {
     CFrameStream stream;
     for (;;) {
       pollfd p{m_fd, POLLIN, 0};
@@ -84,6 +88,20 @@ TEST(VwexlTool, PrintsItsSlaveAndAnswersFrames) {
   reply = tool.Ask(f.SendFrame());
   ASSERT_TRUE(reply);
   EXPECT_EQ((*reply)[5], 0x02);
+}
+
+// Repeated and held-back replies: every reply comes twice, after the
+// request's own delay, and the faults follow the seed.
+TEST(VwexlTool, DuplicateAndLateRepliesArriveTwice) {
+  Vwexl tool({"--duplicate", "100", "--late", "100", "--late-ms", "150", "--seed", "4"});
+  ASSERT_TRUE(tool.OpenSlave());
+  const Frame request = MakeFrame(0, 11, std::vector<uint8_t>{0xFF}, 0);
+  const auto first = tool.Ask(request);
+  ASSERT_TRUE(first);
+  EXPECT_EQ((*first)[kOffFunction], 253);
+  const auto second = tool.Listen();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(*second, *first);
 }
 
 TEST(VwexlTool, DroppedRequestsGetNoReply) {

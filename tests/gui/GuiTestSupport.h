@@ -119,7 +119,6 @@ class CSandbox {
     o.paths.home = Home().string();
     o.paths.xdgConfigHome = (Home() / ".config").string();
     o.paths.xdgDataHome = (Home() / ".local/share").string();
-    o.paths.tmpDir = Root().string();
     o.paths.exeFolderWritable = portable;
     o.guardName = m_strGuard;
     o.messages = &m_messages;

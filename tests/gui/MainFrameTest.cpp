@@ -278,8 +278,9 @@ class MainFrameTest : public QObject {
     for (int id : {cmd::kDisconnect, cmd::kWexlToPc, cmd::kMonitor, cmd::kChangeAddress, cmd::kRun,
                    cmd::kStop, cmd::kDiagnosis, cmd::kPcToWexl})
       QVERIFY2(!s.frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
-    // Printing comes later; the file commands work.
-    QVERIFY(!s.frame->Action(cmd::kPrint)->isEnabled());
+    // Printing needs no line; the file commands work.
+    for (int id : {cmd::kPrint, cmd::kPrintPreview, cmd::kPageSetup, cmd::kPrintSetup})
+      QVERIFY2(s.frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
     QVERIFY(s.frame->Action(cmd::kFileSave)->isEnabled());
     QVERIFY(s.frame->Action(cmd::kFileNew)->isEnabled());
     // Cancel in the Configuration opens nothing and says nothing.

@@ -49,6 +49,9 @@ void AddImportFbdCommand(CLI::App& app, CCliContext& ctx);
 void AddWriteCommand(CLI::App& app, CCliContext& ctx);
 void AddReadCommand(CLI::App& app, CCliContext& ctx);
 
+// Prints a diagram's page (built with Qt's printing).
+void AddPrintCommand(CLI::App& app, CCliContext& ctx);
+
 // Builds the whole tool; `RunCli` parses the arguments and runs the chosen command.
 int RunCli(int argc, const char* const* argv, CCliContext& ctx);
 

@@ -25,6 +25,9 @@ inline const std::vector<CliCommandAdder>& CliCommandTable() {
       AddWriteCommand,
       AddReadCommand,
 #endif
+#ifdef NUVEL_CLI_PRINT
+      AddPrintCommand,
+#endif
   };
   return table;
 }

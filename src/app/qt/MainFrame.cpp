@@ -21,6 +21,7 @@
 #include "app/qt/DiagramViews.h"
 #include "app/qt/FrameCommHost.h"
 #include "app/qt/FrameDialogs.h"
+#include "app/qt/FramePrinting.h"
 #include "app/qt/PaletteView.h"
 #include "app/qt/ProgressDialog.h"
 #include "app/qt/QtText.h"
@@ -68,6 +69,7 @@ CMainFrame::CMainFrame(CAppContext& app, QWidget* parent)
   m_progress.Reset();
 
   CreateLink();
+  m_pPrinting = std::make_unique<CFramePrinting>(*this);
 
   m_pIdleTimer = new QTimer(this);
   m_pIdleTimer->setInterval(kIdleMs);

@@ -50,6 +50,7 @@ class CCommWnd;
 }
 class CChildFrame;
 class CFrameCommHost;
+class CFramePrinting;
 class CVYNCoreRule;
 class CFrameDialogs;
 class CProgressDialog;
@@ -99,6 +100,7 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   COLORREF GetFrameBkColor() const override { return m_clrFrame; }
   void SetFrameBkColor(COLORREF color) override;
   CMessageHost& Messages() override;
+  void SetPrintWorkingType(int pageSizeType) override;
   std::filesystem::path UndoFolder() const override { return m_app.paths.UndoFolder(); }
 
   // ---- commands
@@ -165,6 +167,8 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   CVYNCoreRule& CompilerObject() { return *m_pRule; }
 
   CAppContext& App() { return m_app; }
+  // The printing commands and their back end.
+  CFramePrinting& Printing() { return *m_pPrinting; }
   int TerminalCount() const { return m_nTerminalCount; }
 
   // The frame state that other parts of the program use.
@@ -240,6 +244,7 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   std::unique_ptr<CFrameCommHost> m_pCommHost;
   std::unique_ptr<CVYNCoreRule> m_pRule;
   std::unique_ptr<CFrameLink> m_pLink;  // goes before the host and the compiler object
+  std::unique_ptr<CFramePrinting> m_pPrinting;
   comm::CCommWnd* m_pCommWnd = nullptr;
   COLORREF m_clrFrame = kDefaultFrameColor;
   int m_nTerminalCount = 0;

@@ -13,11 +13,13 @@
 #include "app/Language.h"
 #include "app/qt/ChildFrame.h"
 #include "app/qt/FrameDialogs.h"
+#include "app/qt/FramePrinting.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/QtText.h"
 #include "app/qt/ViewContract.h"
 #include "comm/CommWnd.h"
 #include "doc/VynDoc.h"
+#include "print/qt/QtPrintLibrary.h"
 
 namespace nuvel {
 
@@ -30,12 +32,6 @@ CScriptSupport InstalledScripts() {
                     !QFontDatabase::families(QFontDatabase::TraditionalChinese).isEmpty();
   support.cyrillic = !QFontDatabase::families(QFontDatabase::Cyrillic).isEmpty();
   return support;
-}
-
-// Commands of later issues that the frame itself answers for until then.
-bool IsPrintingCommand(int id) {
-  return id == cmd::kPrint || id == cmd::kPrintPreview || id == cmd::kPageSetup ||
-         id == cmd::kPrintSetup;
 }
 
 }  // namespace
@@ -117,7 +113,6 @@ CCommandUi CMainFrame::CommandUi(int id, bool documentMenu, const CFrameState& s
     default:
       break;
   }
-  if (IsPrintingCommand(id)) return {false, false, {}};
   // Everything else belongs to the active view: disabled without one, and
   // until the view offers the command.
   if (const auto view = ViewCommandUi(id)) return *view;
@@ -234,6 +229,14 @@ void CMainFrame::OnCommand(int id, bool documentMenu) {
       else
         OnRunStop(id == cmd::kRun);
       break;
+    case cmd::kPrint:
+    case cmd::kPrintPreview:
+    case cmd::kPrintLabel:
+    case cmd::kPageSize:
+    case cmd::kPageSetup:
+    case cmd::kPrintSetup:
+      m_pPrinting->OnCommand(id);
+      break;
     case cmd::kChangeAddress:
     case cmd::kMonitor:
       // The controller link comes with its own issue.
@@ -321,6 +324,10 @@ void CMainFrame::OnPaletteMessage(int wParam, int lParam) {
     target->setProperty(kPaletteTypeProperty, lParam);
     ViewOnCommand(frame->View(), cmd::kPlaceBlock);
   }
+}
+
+void CMainFrame::SetPrintWorkingType(int pageSizeType) {
+  m_pPrinting->Library().SetWorkingType(pageSizeType);
 }
 
 }  // namespace nuvel

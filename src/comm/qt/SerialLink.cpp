@@ -60,10 +60,9 @@ int CSerialLink::SendData(const uint8_t* frame) {
 
 int CSerialLink::ReceiveData(uint8_t* buffer) {
   if (m_received.empty()) return 0;
-  const size_t n = std::min<size_t>(m_received.size(), kReceiveBufferSize);
-  std::copy_n(m_received.begin(), n, buffer);
-  m_received.clear();
-  return static_cast<int>(n);
+  std::copy_n(m_received.front().begin(), kFrameSize, buffer);
+  m_received.pop_front();
+  return kFrameSize;
 }
 
 void CSerialLink::CommClose() {
@@ -76,6 +75,7 @@ void CSerialLink::CommClose() {
   m_waiting.clear();
   m_stream.Clear();
   m_received.clear();
+  ++m_nOpenGeneration;
 }
 
 void CSerialLink::OnReadyRead() {
@@ -109,11 +109,15 @@ void CSerialLink::OnModemBytes(std::span<const uint8_t> bytes) {
 void CSerialLink::FeedFrames(std::span<const uint8_t> bytes) {
   m_stream.Feed(bytes);
   while (auto frame = m_stream.Next()) {
-    m_received.assign(frame->begin(), frame->end());
-    // The library posts its message: the receiver runs from the event loop.
-    QTimer::singleShot(0, m_port.get(), [this, alive = std::weak_ptr<bool>(m_alive)] {
-      if (!alive.expired() && m_pReceiver) m_pReceiver->OnCommReceive(kFrameSize);
-    });
+    m_received.push_back(*frame);
+    // The library posts its message: the receiver runs from the event loop,
+    // unless the line was closed in between.
+    QTimer::singleShot(0, m_port.get(),
+                       [this, alive = std::weak_ptr<bool>(m_alive), open = m_nOpenGeneration] {
+                         if (!alive.expired() && open == m_nOpenGeneration && m_pReceiver) {
+                           m_pReceiver->OnCommReceive(kFrameSize);
+                         }
+                       });
   }
 }
 

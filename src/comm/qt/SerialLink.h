@@ -1,13 +1,16 @@
 #pragma once
 // The serial-port communication library over QSerialPort: COM
 // port number n opens entry n - 1 of the port table at 9600 baud, 8 data
-// bits, 1 stop bit, no parity. Bytes that arrive are cut into 26-byte frames
-// re-synchronised on 0xAA; each complete frame is kept as the receive
-// buffer and announced to the receiver with wParam 26 through a queued call.
+// bits, 1 stop bit, no parity. Bytes that arrive are cut into 26-byte frame
+// candidates (CFrameStream), damaged ones included, which the engine checks
+// itself; each waits in order to be fetched and is announced to the receiver
+// with wParam 26 through a queued call. Closing the line drops the frames
+// not fetched and the announcements still queued.
 // With a dial string the line first dials through the modem (CModemDialer);
 // frames sent before the modem connects wait and go out on CONNECT.
 
 #include <QSerialPort>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,13 +50,14 @@ class CSerialLink : public ICommLibrary {
   std::vector<std::string> m_table;
   ICommReceiver* m_pReceiver = nullptr;
   CFrameStream m_stream;
-  std::vector<uint8_t> m_received;
+  std::deque<Frame> m_received;  // frames not fetched yet, oldest first
   std::string m_strDial;
   CModemDialer m_dialer;
   bool m_bModem = false;
   std::vector<std::vector<uint8_t>> m_waiting;  // frames sent while dialling
   int m_nDebugForm = 0;
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+  uint32_t m_nOpenGeneration = 0;  // grows at every close
 };
 
 }  // namespace nuvel::comm

@@ -1,0 +1,261 @@
+// nuvel-cli print: the diagram page printed headless exactly as the window
+// prints it (the same view drawing, page and label), into a PDF file, a PNG
+// picture of the paper, or onto a system printer.
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "CliContext.h"
+#include "doc/DocHost.h"
+#include "doc/VynDoc.h"
+#include "editor/ViewHost.h"
+#include "editor/ViewPrinting.h"
+#include "editor/VynView.h"
+#include "print/LabelFields.h"
+#include "print/PageSizeCommand.h"
+#include "print/PrintFlow.h"
+#include "print/qt/PagePainter.h"
+#include "print/qt/QtPrintHost.h"
+#include "print/qt/QtPrintLibrary.h"
+
+namespace nuvel {
+
+namespace {
+
+int g_argc = 1;
+char g_name[] = "nuvel-cli";
+char* g_argv[] = {g_name, nullptr};
+
+// Painting needs a Qt application for the command's time; without a display
+// it runs offscreen. Nothing when one runs already (`ok` tells whether it paints).
+std::unique_ptr<QGuiApplication> StartGuiApplication(bool& ok) {
+  ok = true;
+  if (QCoreApplication::instance()) {
+    ok = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    return nullptr;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  return std::make_unique<QGuiApplication>(g_argc, g_argv);
+}
+
+class CCliMessages : public CMessageHost {
+ public:
+  explicit CCliMessages(CCliContext& ctx) : m_ctx(ctx) {}
+  MsgAnswer Show(const std::string& text, MsgIcon, MsgButtons buttons,
+                 const std::string&) override {
+    m_ctx.err << "nuvel-cli: " << text << '\n';
+    return FirstButton(buttons);
+  }
+  void Beep(int) override {}
+
+ private:
+  CCliContext& m_ctx;
+};
+
+// The window around the view, without a window.
+class CHeadlessViewHost : public CViewHost {
+ public:
+  explicit CHeadlessViewHost(CMessageHost& messages) : m_messages(messages) {}
+  void Invalidate() override {}
+  CRect GetClientRect() const override { return {0, 0, 1600, 1000}; }
+  CPoint GetScrollPosition() const override { return {}; }
+  void ScrollToPosition(CPoint) override {}
+  void SetScrollSizes(CSize) override {}
+  void MoveCursorBy(int, int) override {}
+  void SetCursor(ViewCursor) override {}
+  void SetCapture(bool) override {}
+  void StartTimer(int, int) override {}
+  void KillTimer(int) override {}
+  void SetTooltipText(const std::string&) override {}
+  CMessageHost& Messages() override { return m_messages; }
+  std::optional<COLORREF> ChooseColor(const std::string&, COLORREF) override {
+    return std::nullopt;
+  }
+  void WriteSystemProfileInt(const std::string&, const std::string&, int) override {}
+
+ private:
+  CMessageHost& m_messages;
+};
+
+// The print dialog answered as its defaults would be, and the page's copy
+// drawn (there is no clipboard to put it on).
+class CCliPrintHost : public CPrintHost {
+ public:
+  bool ShowPrintDialog(CPrintSettings&, bool) override { return true; }
+  bool CapturePage(CPrintPage& page, CSize capture) override {
+    return !CapturePageImage(page, capture).isNull();
+  }
+};
+
+// A back end whose "printer" is a PNG picture of the paper.
+class CPngPrintLibrary : public CPrintLibrary {
+ public:
+  CPngPrintLibrary(QString path, int dpi) : m_path(std::move(path)), m_nDpi(dpi) {}
+  void SetWorkingType(int pageCode) override { m_nPageCode = pageCode; }
+  int GetPageSettingType() override { return m_nPageCode; }
+  int LoadPage(CPrintPage& page, const std::string&) override {
+    m_pPage = &page;
+    return 0;
+  }
+  void SetPrintType(int type) override { m_bFit = type == 1; }
+  int Zoom(float scale) override {
+    m_dZoom = scale;
+    return 0;
+  }
+  void Print() override {
+    if (!m_pPage) return;
+    const QImage image = RenderSheetImage(*m_pPage, PaperForPage(m_nPageCode, m_pPage->Size()),
+                                          m_nDpi, m_bFit, m_dZoom);
+    m_bWritten = !image.isNull() && image.save(m_path, "PNG");
+    m_pPage = nullptr;
+  }
+  void Preview() override {}
+  void PrintSetup() override {}
+  int PrintSetupReturn() override { return 1; }
+  std::string GetPrinterName() override { return "PNG"; }
+  void PageSetup() override {}
+  std::string GetPageSize() override { return {}; }
+  std::string DefaultPrinterName() override { return "PNG"; }
+  std::string DefaultPaperSize() override { return {}; }
+
+  bool m_bWritten = false;
+
+ private:
+  QString m_path;
+  int m_nDpi;
+  int m_nPageCode = 4;
+  CPrintPage* m_pPage = nullptr;
+  bool m_bFit = false;
+  double m_dZoom = 1.0;
+};
+
+struct CPrintOptions {
+  std::string file;
+  std::string pdf;
+  std::string png;
+  int dpi = 150;
+  std::string page;
+  std::vector<std::string> labels;
+  std::string printer;
+};
+
+void RunPrintCommand(const CPrintOptions& o, CCliContext& ctx) {
+  const int targets = !o.pdf.empty() + !o.png.empty() + !o.printer.empty();
+  if (targets != 1) {
+    ctx.Fail(exitcode::kBadInput, "print: give exactly one of --pdf, --png and --printer");
+    return;
+  }
+  CLabelFields fields;
+  CPageSizeChoice page;
+  if (!o.page.empty() && !ParsePageSpec(o.page, page)) {
+    ctx.Fail(exitcode::kBadInput, "print: --page " + o.page + ": A4, A3, A2, WxHmm or WxHin");
+    return;
+  }
+  CCliMessages messages(ctx);
+  CDocHost docHost;
+  CVynDoc doc(&docHost);
+  if (!OpenDiagramForCli(o.file, doc, ctx)) return;
+  fields = LabelFieldsOf(doc);
+  for (const std::string& kv : o.labels) {
+    const size_t eq = kv.find('=');
+    std::string error;
+    if (eq == std::string::npos ||
+        !SetLabelField(fields, kv.substr(0, eq), kv.substr(eq + 1), error)) {
+      ctx.Fail(exitcode::kBadInput,
+               "print: --label " + kv + ": " + (error.empty() ? "KEY=VALUE" : error));
+      return;
+    }
+  }
+  ApplyLabelFields(doc, fields);
+  bool paints = false;
+  const std::unique_ptr<QGuiApplication> app = StartGuiApplication(paints);
+  if (!paints) {
+    ctx.Fail(exitcode::kRefused, "print: cannot paint in this process");
+    return;
+  }
+
+  // The diagram laid out in a view as the window lays out an opened file.
+  CHeadlessViewHost host(messages);
+  CVynView view(doc, host);
+  view.SetLayoutFromDocument(true);
+  view.SetPathName(std::filesystem::absolute(o.file).lexically_normal().string());
+  view.OnInitialUpdate();
+  view.InitialLayout();
+  CViewPrinting printing(view);
+
+  std::unique_ptr<CQtPrintLibrary> qtLib;
+  std::unique_ptr<CPngPrintLibrary> pngLib;
+  CPrintLibrary* lib = nullptr;
+  if (!o.png.empty()) {
+    if (o.dpi < 10 || o.dpi > 1200) {
+      ctx.Fail(exitcode::kBadInput, "print: --dpi from 10 to 1200");
+      return;
+    }
+    pngLib = std::make_unique<CPngPrintLibrary>(QString::fromStdString(o.png), o.dpi);
+    lib = pngLib.get();
+  } else {
+    qtLib = std::make_unique<CQtPrintLibrary>();
+    if (!o.pdf.empty()) {
+      qtLib->UsePdfFile(QString::fromStdString(o.pdf));
+    } else if (!qtLib->UseSystemPrinter(QString::fromStdString(o.printer))) {
+      ctx.Fail(exitcode::kBadInput, "print: no printer named " + o.printer);
+      return;
+    }
+    lib = qtLib.get();
+  }
+  lib->SetWorkingType(doc.m_nPageSizeType);
+  if (!o.page.empty() && ApplyPageSize(printing, page, lib) != PageSizeResult::applied) {
+    ctx.Fail(exitcode::kRefused, "print: the diagram does not fit the page " + o.page);
+    return;
+  }
+
+  CCliPrintHost printHost;
+  CPrintSettings settings = InitialPrintSettings();
+  const PrintOutcome outcome = RunPrint(printing, printHost, lib, settings, false);
+  if (outcome != PrintOutcome::printed) {
+    ctx.Fail(exitcode::kRefused, "print: the page was not printed");
+    return;
+  }
+  if (pngLib && !pngLib->m_bWritten) {
+    ctx.Fail(exitcode::kRefused, "print: cannot write " + o.png);
+    return;
+  }
+  if (qtLib && !qtLib->LastError().empty()) {
+    ctx.Fail(exitcode::kRefused, "print: " + qtLib->LastError());
+    return;
+  }
+  const std::string target = !o.pdf.empty() ? o.pdf : !o.png.empty() ? o.png : o.printer;
+  const int sheets = qtLib ? qtLib->PagesPrinted() : 1;
+  ctx.out << "printed " << sheets << (sheets == 1 ? " page" : " pages") << " to " << target << '\n';
+}
+
+}  // namespace
+
+void AddPrintCommand(CLI::App& app, CCliContext& ctx) {
+  auto* cmd = app.add_subcommand(
+      "print",
+      "Print a diagram's page with its label as the window prints it: to a PDF file, a "
+      "PNG picture of the paper, or a system printer");
+  auto o = std::make_shared<CPrintOptions>();
+  cmd->add_option("FILE", o->file, "diagram file (.wex)")->required();
+  cmd->add_option("--pdf", o->pdf, "write the printout into this PDF file");
+  cmd->add_option("--png", o->png, "write a picture of the printed paper into this PNG file");
+  cmd->add_option("--dpi", o->dpi, "dots per inch of the PNG picture (default 150)");
+  cmd->add_option("--page", o->page,
+                  "print on this page instead of the stored one: A4, A3, A2, WxHmm or WxHin "
+                  "(the drawing area of a custom page)");
+  cmd->add_option("--label", o->labels,
+                  "a print label field, KEY=VALUE: title, size, number, revision, date "
+                  "(YYYY-MM-DD[ HH:MM:SS]) or drawnby; may be given several times");
+  cmd->add_option("--printer", o->printer, "send the printout to this system printer");
+  cmd->callback([&ctx, o] { RunPrintCommand(*o, ctx); });
+}
+
+}  // namespace nuvel
