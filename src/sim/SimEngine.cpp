@@ -457,10 +457,9 @@ void CSimEngine::EvalClockSwitch(CSimSlot& s) {
     for (int i = 0; i < t.nDateCount; ++i) {
       const double day = std::floor(t.dDate[static_cast<size_t>(i)] + 1e-9);
       if (t.dDate[static_cast<size_t>(i)] < 0) continue;  // not set
-      // A recording counts once its moment has come: an earlier day, or
-      // today with its time of day reached.
-      if (day < today ||
-          (day == today && nowSec >= SecondsOfDay(t.dDateTime[static_cast<size_t>(i)]))) {
+      // A recording counts when its day is not after today and its time of
+      // day has been reached today, whatever day it was set for.
+      if (day <= today && nowSec >= SecondsOfDay(t.dDateTime[static_cast<size_t>(i)])) {
         s.nOut = t.byDateOn[static_cast<size_t>(i)] ? 1 : 0;
       }
     }
