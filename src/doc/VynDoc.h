@@ -75,6 +75,7 @@ class CVynDoc : public CDocContext {
   // CDocContext
   bool IsPinLinked(const CBlockObj& block, int pin) const override;
   CBlockObj* FindBlockByMidRelay(int midRelay) const override;
+  const CBlockObj* FindBlockDriving(int linkCode) const override;
   float GetZoom() const override { return m_fZoom; }
 
   CDocHost& Host() const { return *m_pHost; }
