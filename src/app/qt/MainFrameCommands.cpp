@@ -135,7 +135,7 @@ void CMainFrame::UpdateCommandUi() {
     }
   };
   for (const auto& [id, action] : m_actions) update(action, id, false);
-  if (m_pChangeTimeAction) update(m_pChangeTimeAction, cmd::kChangeTime, true);
+  for (const auto& [id, action] : m_documentActions) update(action, id, true);
 }
 
 bool CMainFrame::RouteToView(int id) {

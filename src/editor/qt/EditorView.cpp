@@ -101,6 +101,18 @@ bool CEditorView::OnCommand(int id) {
   return handled;
 }
 
+void CEditorView::ClearSelection() {
+  m_pView->ClearSelection();
+  Invalidate();
+}
+
+void CEditorView::SelectBlock(int midRelay) {
+  if (CBlockObj* block = m_pView->GetDocument().FindBlockByMidRelay(midRelay)) {
+    m_pView->SelectBlock(*block);
+    Invalidate();
+  }
+}
+
 int CEditorView::CommandState(int id) {
   switch (id) {
     case cmds::kZoomIn:
