@@ -459,6 +459,9 @@ INSTANTIATE_TEST_SUITE_P(
                      kJan2At10,
                      {{SYSTEMTIME{2024, 1, 3, 3, 0, 0, 0, 0}, TimeOfDay(0, 0), 1}},
                      0},
+        // 24:00:00 is never reached within a day, not even at 23:59:59.
+        DateRuleCase{
+            "MidnightOfTheDayEnd", SYSTEMTIME{2024, 1, 2, 2, 23, 59, 59, 0}, {{kJan1, 1.0, 1}}, 0},
         DateRuleCase{
             "LastMatchWins",
             kJan2At10,

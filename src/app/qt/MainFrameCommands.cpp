@@ -276,6 +276,8 @@ void CMainFrame::OnFrameColor() {
 
 void CMainFrame::OnHelp() {
   const auto file = m_app.paths.FindProgramFile(texts::kHelpFile);
+  // Kept on purpose: a missing help file is said in the status bar rather
+  // than ignored, so the command never seems to do nothing.
   if (file.empty()) {
     m_progress.m_strLastStatus.clear();
     statusBar()->showMessage(
