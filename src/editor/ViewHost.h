@@ -10,8 +10,11 @@
 #include "base/Colorref.h"
 #include "base/Geometry.h"
 #include "base/MessageHost.h"
+#include "doc/DiagramClipboard.h"
 
 namespace nuvel {
+
+class CBlockObj;
 
 enum class ViewCursor {
   arrow,
@@ -64,6 +67,17 @@ class CViewHost {
   virtual void PublishTerminalStates(const std::vector<CTerminalState>& /*states*/) {}
   // Repaints every view of the document, this one included.
   virtual void UpdateAllViews() { Invalidate(); }
+
+  // The diagram clipboard; the default keeps it in this process.
+  virtual CClipboardHost& Clipboard() { return CClipboardHost::InProcess(); }
+  // Dialog "Change Block Number" showing the current B-number: the number
+  // entered, nothing on Cancel.
+  virtual std::optional<int> AskBlockNumber(int /*current*/) { return std::nullopt; }
+  // Dialogs "Search By Comment" and "Search By Signal Number": the text
+  // entered, nothing on Cancel.
+  virtual std::optional<std::string> AskSearchText(bool /*byNumber*/) { return std::nullopt; }
+  // The property dialog of a block; true when it was closed with OK.
+  virtual bool EditBlockProperties(CBlockObj& /*block*/) { return false; }
 };
 
 }  // namespace nuvel

@@ -1,15 +1,16 @@
 #include "editor/VynView.h"
 
+#include "base/CommandIds.h"
 #include "base/DebugLog.h"
 #include "base/StringTable.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
+#include "editor/EditCommands.h"
 #include "editor/IdleMode.h"
-#include "editor/PageSheet.h"
-#include "editor/ViewCommands.h"
 #include "editor/ViewStrings.h"
 #include "editor/WindowResizeMode.h"
 #include "model/Catalogue.h"
+#include "print/PageSheet.h"
 
 namespace nuvel {
 
@@ -30,7 +31,11 @@ CViewMode* CVynView::ModeHandler(int mode) const {
 }
 
 void CVynView::TakeSnapshot() {
-  if (m_fnTakeSnapshot) m_fnTakeSnapshot();
+  if (m_fnTakeSnapshot) {
+    m_fnTakeSnapshot();
+  } else {
+    m_doc.m_undo.Submit(m_doc);
+  }
 }
 
 // ---- lifecycle ----------------------------------------------------------------
@@ -170,35 +175,36 @@ void CVynView::ChooseColor(COLORREF& color, int titleId) {
 }
 
 bool CVynView::OnCommand(int id) {
+  if (RunEditCommand(*this, id)) return true;
   switch (id) {
-    case cmds::kLibraryWindowColor:
+    case cmd::kLibraryWindowColor:
       ChooseColor(m_doc.m_clrLibraryWindow, viewtext::kLibraryColorTitle);
       return true;
-    case cmds::kWindowColor:
+    case cmd::kWindowColor:
       ChooseColor(m_doc.m_clrWindow, viewtext::kWindowColorTitle);
       return true;
-    case cmds::kGridColor:
+    case cmd::kGridColor:
       ChooseColor(m_doc.m_clrGrid, viewtext::kGridColorTitle);
       return true;
-    case cmds::kWireColor:
+    case cmd::kWireColor:
       ChooseColor(m_doc.m_clrWire, viewtext::kWireColorTitle);
       return true;
-    case cmds::kZoom150:
+    case cmd::kZoom150:
       OnZoom(1.5f);
       return true;
-    case cmds::kZoom100:
+    case cmd::kZoom100:
       OnZoom(1.0f);
       return true;
-    case cmds::kZoom75:
+    case cmd::kZoom75:
       OnZoom(0.75f);
       return true;
-    case cmds::kZoom50:
+    case cmd::kZoom50:
       OnZoom(0.5f);
       return true;
-    case cmds::kZoomIn:
+    case cmd::kZoomIn:
       ZoomIn();
       return true;
-    case cmds::kZoomOut:
+    case cmd::kZoomOut:
       ZoomOut();
       return true;
     default:
@@ -208,13 +214,13 @@ bool CVynView::OnCommand(int id) {
 
 bool CVynView::IsCommandChecked(int id) const {
   switch (id) {
-    case cmds::kZoom150:
+    case cmd::kZoom150:
       return m_doc.m_fZoom == 1.5f;
-    case cmds::kZoom100:
+    case cmd::kZoom100:
       return m_doc.m_fZoom == 1.0f;
-    case cmds::kZoom75:
+    case cmd::kZoom75:
       return m_doc.m_fZoom == 0.75f;
-    case cmds::kZoom50:
+    case cmd::kZoom50:
       return m_doc.m_fZoom == 0.5f;
     default:
       return false;

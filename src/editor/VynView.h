@@ -58,6 +58,8 @@ class CVynView {
 
   // ---- painting
   void OnDraw(CDrawContext& dc);
+  // The diagram page alone, without the client area's background: what a printout shows.
+  void DrawPage(CDrawContext& dc) { PaintDiagram(dc); }
 
   // ---- events (points in client coordinates)
   void OnLButtonDown(const CMouseEvent& ev);
@@ -107,7 +109,8 @@ class CVynView {
   // ---- modes
   void SetModeHandler(int mode, std::unique_ptr<CViewMode> handler);
   CViewMode* ModeHandler(int mode) const;
-  // Called where an undo snapshot is due; wired to the document's undo store.
+  // Called where an undo snapshot is due instead of the document's undo
+  // store (tests count snapshots with it).
   std::function<void()> m_fnTakeSnapshot;
   // Called after the lines were rescaled in a zoom step, to re-route them
   // and replay hand-edited routes; given the factor new zoom / old zoom.

@@ -40,9 +40,10 @@ class CLinkDialogs : public CScriptedDialogs {
  public:
   std::optional<CConfigurationEntry> AskConfiguration(QWidget*,
                                                       const std::vector<std::string>& ports,
-                                                      int vynType) override {
+                                                      int vynType, int selected) override {
     m_ports = ports;
     m_nVynTypeShown = vynType;
+    m_nSelectedShown = selected;
     if (!m_configuration) return std::nullopt;
     CConfigurationEntry entry = *m_configuration;
     // An empty port text picks the first entry, as the dialog does.
@@ -58,6 +59,7 @@ class CLinkDialogs : public CScriptedDialogs {
   std::optional<comm::CPasswordEntry> m_password = comm::CPasswordEntry{};
   std::vector<std::string> m_ports;
   int m_nVynTypeShown = -1;
+  int m_nSelectedShown = -1;
   std::vector<bool> m_asked;
 };
 
@@ -350,6 +352,37 @@ class ControllerLinkTest : public QObject {
     QCOMPARE(s.wexl.ProgramRecordCount(), 0);
   }
 
+  // "Verify after write" in the Controller menu: the program is read back
+  // and compared, so a write spoiled with its checksum kept is not reported
+  // as a download.
+  void verifyAfterWriteFindsWhatTheChecksumMissed() {
+    CLinkedApp s({Fixture("small4.wex").string()});
+    s.frame->Action(cmd::kConfiguration)->trigger();
+    QVERIFY(s.LineOpen());
+    s.frame->UpdateCommandUi();
+    QAction* verify = s.frame->Action(cmd::kVerifyAfterWrite);
+    QVERIFY(verify->isCheckable() && !verify->isChecked());
+    verify->trigger();
+    s.frame->UpdateCommandUi();
+    QVERIFY(verify->isChecked());
+    s.wexl.SetFaults({.nSameSumCorruptPercent = 100});
+    s.frame->Action(cmd::kPcToWexl)->trigger();
+    auto failed = [&] {
+      const auto& all = s.box.m_messages.m_messages;
+      return std::any_of(all.begin(), all.end(), [](const auto& m) {
+        return m.text.rfind("Verify after write failed", 0) == 0;
+      });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(failed(), kTransferWaitMs);
+    QVERIFY(!s.Shown("Download completed"));
+    // On a clean line the same choice ends with the download.
+    s.wexl.SetFaults({});
+    QTRY_VERIFY_WITH_TIMEOUT(s.Idle(), kTransferWaitMs);
+    s.frame->UpdateCommandUi();
+    s.frame->Action(cmd::kPcToWexl)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(s.Shown("Download completed"), kTransferWaitMs);
+  }
+
   void theLineStaysClosedWhenTheConfigurationDoesNotOpenIt() {
     struct Case {
       const char* name;
@@ -380,10 +413,16 @@ class ControllerLinkTest : public QObject {
 
   void theConfigurationDialogOffersWhatItCanOpen() {
     {
-      CConfigurationDialog none({}, 1);
+      CConfigurationDialog none({}, 1, 0);
       QVERIFY(!none.OkButton()->isEnabled());
     }
-    CConfigurationDialog dialog({"COM1  /dev/ttyS0", "COM2  /dev/pts/7"}, 0);
+    // The port chosen last time is preselected; one no longer listed is not.
+    QCOMPARE(CConfigurationDialog({"COM1  /dev/ttyS0", "COM2  /dev/pts/7"}, 0, 1)
+                 .Ports()
+                 ->currentIndex(),
+             1);
+    QCOMPARE(CConfigurationDialog({"COM1  /dev/ttyS0"}, 0, 5).Ports()->currentIndex(), 0);
+    CConfigurationDialog dialog({"COM1  /dev/ttyS0", "COM2  /dev/pts/7"}, 0, 0);
     QVERIFY(dialog.OkButton()->isEnabled());
     QCOMPARE(dialog.Ports()->currentIndex(), 0);
     QVERIFY(!dialog.Modem()->isChecked());
@@ -403,14 +442,14 @@ class ControllerLinkTest : public QObject {
     QCOMPARE(entry.strDial, std::string("0123$45"));
     QCOMPARE(entry.nVynType, 1);
     // The dial string is built on every OK, with "Modem" ticked or not.
-    CConfigurationDialog direct({"COM1  /dev/ttyS0"}, 1);
+    CConfigurationDialog direct({"COM1  /dev/ttyS0"}, 1, 0);
     direct.Modem()->setChecked(true);
     direct.Phone()->setText(QStringLiteral(" 555$12 "));
     direct.Modem()->setChecked(false);
     direct.accept();
     QCOMPARE(direct.Entry().strDial, std::string("555$12"));
     QCOMPARE(direct.Entry().nVynType, 1);
-    CConfigurationDialog empty({"COM1  /dev/ttyS0"}, 1);
+    CConfigurationDialog empty({"COM1  /dev/ttyS0"}, 1, 0);
     empty.accept();
     QCOMPARE(empty.Entry().strDial, std::string());
   }

@@ -86,6 +86,11 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   std::function<void(const std::vector<CTerminalState>&)> m_fnPublishTerminalStates;
   // Repaints every view of the document; without it only this one.
   std::function<void()> m_fnUpdateAllViews;
+  // Replace the "Change Block Number" and search dialogs (tests).
+  std::function<std::optional<int>(int current)> m_fnAskBlockNumber;
+  std::function<std::optional<std::string>(bool byNumber)> m_fnAskSearchText;
+  // The block property dialog; without it the command changes nothing.
+  std::function<bool(CBlockObj& block)> m_fnEditBlockProperties;
 
   // ---- CViewHost
   void Invalidate() override;
@@ -106,6 +111,10 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   void RelayoutEmulation() override;
   void PublishTerminalStates(const std::vector<CTerminalState>& states) override;
   void UpdateAllViews() override;
+  CClipboardHost& Clipboard() override;
+  std::optional<int> AskBlockNumber(int current) override;
+  std::optional<std::string> AskSearchText(bool byNumber) override;
+  bool EditBlockProperties(CBlockObj& block) override;
 
   // What the host shows, for tests.
   ViewCursor CurrentCursor() const { return m_cursor; }

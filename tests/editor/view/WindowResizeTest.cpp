@@ -2,8 +2,8 @@
 
 #include "ViewTestHost.h"
 #include "base/StringTable.h"
-#include "editor/PageSheet.h"
 #include "editor/ViewStrings.h"
+#include "print/PageSheet.h"
 
 namespace nuvel {
 namespace {
