@@ -1,6 +1,6 @@
 #include "app/ControllerTransfer.h"
 
-#include "compiler/CompileHost.h"
+#include "compiler/ProgramCheck.h"
 #include "compiler/VYNCoreRule.h"
 #include "doc/DocHost.h"
 #include "doc/LinkRebuild.h"
@@ -11,7 +11,7 @@ namespace nuvel {
 namespace {
 
 // Report lines and message texts go to one list, in order.
-class CCollectingHost : public CCompileHost, public CDocHost, public CMessageHost {
+class CCollectingHost : public CWriteHost, public CDocHost, public CMessageHost {
  public:
   explicit CCollectingHost(std::vector<std::string>& lines) : m_lines(lines) {}
   void OpenReport() override {}
@@ -45,13 +45,14 @@ class CHostSwap {
 
 }  // namespace
 
-CWriteCheckRun RunWriteChecksCollected(
-    CVynDoc& doc, const std::optional<std::filesystem::path>& lineTableFolder) {
+CWriteCheckRun RunWriteChecksCollected(CVynDoc& doc,
+                                       const std::optional<std::filesystem::path>& lineTableFolder,
+                                       int language) {
   CWriteCheckRun run;
   CCollectingHost report(run.lines);
   CHostSwap swap(doc, report);
   CWriteCheckOptions options;
-  options.nLanguage = 0;  // English: the Compiling window's report
+  options.nLanguage = language;
   options.lineTableFolder = lineTableFolder;
   options.pLineTableError = &run.lineTableError;
   run.result = RunWriteChecks(doc, report, options);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/ProgramCheck.h"
+#include "app/WriteCommand.h"
 
 namespace nuvel {
 
@@ -26,10 +26,13 @@ struct CWriteCheckRun {
   std::string lineTableError;
 };
 
-// The checks of a write in the English report. The document's own host is
-// back in place afterwards.
+// The checks of a write in the user interface language `language` (0 to 3:
+// the Compiling window's report; other languages: the message boxes, and
+// the limit of 100 indirect connections). The document's own host is back
+// in place afterwards.
 CWriteCheckRun RunWriteChecksCollected(CVynDoc& doc,
-                                       const std::optional<std::filesystem::path>& lineTableFolder);
+                                       const std::optional<std::filesystem::path>& lineTableFolder,
+                                       int language = 0);
 
 // Fills a document that already has the controller's inputs and outputs
 // from the image of `rule`. Messages of the checks are appended to `notes`;

@@ -10,7 +10,8 @@
 
 namespace nuvel {
 
-CVynDoc* NewDiagram(CDiagramWindows& windows, bool ask, int inputs, int outputs) {
+CVynDoc* NewDiagram(CDiagramWindows& windows, bool ask, int inputs, int outputs,
+                    CDiagramLayout layout) {
   int simType = 0;
   int terminals = inputs + outputs;
   if (ask) {
@@ -30,7 +31,7 @@ CVynDoc* NewDiagram(CDiagramWindows& windows, bool ask, int inputs, int outputs)
   doc->m_nOutputs = outputs;
   doc->m_nSimType = simType;
   doc->InitNewDiagram();
-  CVynDoc* shown = windows.ShowDocument(std::move(doc), LoadString(ids::kUntitled), {});
+  CVynDoc* shown = windows.ShowDocument(std::move(doc), LoadString(ids::kUntitled), {}, layout);
   // The empty diagram is the first undo level, so the first edit can be undone.
   if (shown) shown->m_undo.Submit(*shown);
   return shown;
@@ -44,7 +45,8 @@ CVynDoc* FileNew(CDiagramWindows& windows, CReadBackRequest& request) {
     }
     if (windows.OpenDiagramCount() > 1) windows.CloseActiveDiagram();
     request.m_bPending = false;
-    return NewDiagram(windows, false, request.m_nInputs, request.m_nOutputs);
+    return NewDiagram(windows, false, request.m_nInputs, request.m_nOutputs,
+                      CDiagramLayout::document);
   }
   if (windows.OpenDiagramCount() > 1) windows.CloseActiveDiagram();
   CVynDoc* doc = NewDiagram(windows, true);
@@ -52,14 +54,11 @@ CVynDoc* FileNew(CDiagramWindows& windows, CReadBackRequest& request) {
   return doc;
 }
 
-CVynDoc* OpenDiagramFile(CDiagramWindows& windows, const std::filesystem::path& path) {
-  DebugLog("0: begin step 0");
-  if (windows.OpenDiagramCount() > 2) windows.CloseActiveDiagram();
-  DebugLog("1: step 1 ok ");
-  if (CVynDoc* active = windows.ActiveDocument()) {
-    if (active->m_bSimulating || active->m_bMonitor) windows.StopSimulationAndMonitor(*active);
-  }
-  DebugLog("2: step 2 ok ");
+namespace {
+
+// Reads the file and shows it, then repairs its lines; the shell's open logs
+// each step.
+CVynDoc* OpenAndRepair(CDiagramWindows& windows, const std::filesystem::path& path, bool logSteps) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
   auto doc = std::make_unique<CVynDoc>(&windows.DocHost());
@@ -73,12 +72,30 @@ CVynDoc* OpenDiagramFile(CDiagramWindows& windows, const std::filesystem::path& 
     windows.DocHost().Messages().ShowText("\"" + path.string() + "\": " + doc->m_strLoadNote,
                                           MsgIcon::warning);
   }
-  DebugLog("3: step 3 ok ");
+  if (logSteps) DebugLog("3: step 3 ok ");
   windows.SetTerminalCount(doc->m_nInputs + doc->m_nOutputs);
-  CVynDoc* shown = windows.ShowDocument(std::move(doc), path.filename().string(), path);
+  CVynDoc* shown = windows.ShowDocument(std::move(doc), path.filename().string(), path,
+                                        CDiagramLayout::document);
   if (shown && shown->ConnectUnlinkedInputs()) windows.DocumentChanged(*shown);
-  DebugLog("4: step 4 ok ");
+  if (logSteps) DebugLog("4: step 4 ok ");
   return shown;
+}
+
+}  // namespace
+
+CVynDoc* OpenDiagramFile(CDiagramWindows& windows, const std::filesystem::path& path) {
+  DebugLog("0: begin step 0");
+  if (windows.OpenDiagramCount() > 2) windows.CloseActiveDiagram();
+  DebugLog("1: step 1 ok ");
+  if (CVynDoc* active = windows.ActiveDocument()) {
+    if (active->m_bSimulating || active->m_bMonitor) windows.StopSimulationAndMonitor(*active);
+  }
+  DebugLog("2: step 2 ok ");
+  return OpenAndRepair(windows, path, true);
+}
+
+CVynDoc* OpenDocumentFile(CDiagramWindows& windows, const std::filesystem::path& path) {
+  return OpenAndRepair(windows, path, false);
 }
 
 }  // namespace nuvel

@@ -14,6 +14,16 @@ namespace nuvel {
 class CDocHost;
 class CVynDoc;
 
+// Where a diagram's active window comes from when its editor view lays it
+// out: the page sheet (a new diagram) or the document's own rectangle (a file
+// opened, a program read back from the controller).
+enum class CDiagramLayout { sheet, document };
+
+// Who asks to open a diagram file: the shell (a file named at start, handed
+// over by a second start, double-clicked) or the user inside the program
+// (File Open, recent files, dropped files).
+enum class CDiagramOpen { shell, plain };
+
 // What the application's window side offers these steps. The shell
 // implements it with real frames; tests with a recorder.
 class CDiagramWindows {
@@ -31,7 +41,7 @@ class CDiagramWindows {
   // Takes a document into its frames under a title, activates the editor
   // view's frame and brings the views up to date.
   virtual CVynDoc* ShowDocument(std::unique_ptr<CVynDoc> doc, const std::string& title,
-                                const std::filesystem::path& path) = 0;
+                                const std::filesystem::path& path, CDiagramLayout layout) = 0;
   // Repaints the views of a document after a change made outside them.
   virtual void DocumentChanged(CVynDoc& doc) = 0;
   // The Save command on the active diagram (the user names a new file at once).
@@ -52,18 +62,25 @@ struct CReadBackRequest {
 // Makes a diagram: with `ask` the controller-type dialog gives its size and
 // simulation type (Cancel makes nothing), otherwise the counts given and
 // simulation type 0. Titled "Untitled".
-CVynDoc* NewDiagram(CDiagramWindows& windows, bool ask, int inputs = 0, int outputs = 0);
+CVynDoc* NewDiagram(CDiagramWindows& windows, bool ask, int inputs = 0, int outputs = 0,
+                    CDiagramLayout layout = CDiagramLayout::sheet);
 
 // File New: a pending read-back request makes its diagram without asking
-// (refused for a ladder program); otherwise the user is asked and then names
+// (refused for a ladder program), laid out later from the window the program
+// brings along; otherwise the user is asked and then names
 // the file at once. With more than one diagram open the active one is closed
 // first.
 CVynDoc* FileNew(CDiagramWindows& windows, CReadBackRequest& request);
 
-// Opens a diagram file. With more than two diagrams open the active one is
-// closed first; the active diagram's simulation and monitoring stop. Once
-// shown, the diagram's lines are repaired from its link codes. A missing
-// file gives nothing; a file that cannot be read is reported.
+// The open that comes from the shell (a file named at start, handed over by a
+// second start or double-clicked): with more than two diagrams open the
+// active one is closed first, and the active diagram's simulation and
+// monitoring stop; then as OpenDocumentFile.
 CVynDoc* OpenDiagramFile(CDiagramWindows& windows, const std::filesystem::path& path);
+
+// The plain open (File Open, recent files, dropped files): no diagram is
+// closed. Once shown, the diagram's lines are repaired from its link codes. A
+// missing file gives nothing; a file that cannot be read is reported.
+CVynDoc* OpenDocumentFile(CDiagramWindows& windows, const std::filesystem::path& path);
 
 }  // namespace nuvel

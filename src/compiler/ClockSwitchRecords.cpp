@@ -21,15 +21,20 @@ bool Pairs(const CRecording& a, const CRecording& b, bool week) {
 
 uint8_t DayByte(const CRecording& rec, bool week, bool last) {
   if (!week) return last ? 0xE0 : 0xF0;
-  if (rec.nDay < 500 || rec.nDay > 512) return 0xFF;
+  // Day codes 513 to 515 match no day, but a record read with one writes it
+  // back unchanged.
+  if (rec.nDay < 500 || rec.nDay > 515) return 0xFF;
   return static_cast<uint8_t>((last ? 0x60 : 0x70) + (rec.nDay - 500));
 }
 
-// Whole seconds of a time of day, rounded: a time stored as a fraction of a
-// day is seldom exact, and truncating would turn 08:00:00 into 07:59:59.
+// Whole seconds of a time of day, rounded rather than truncated on purpose:
+// a time stored as a fraction of a day is seldom exact, and truncating would
+// turn 08:00:00 into 07:59:59. Rounding never reaches midnight from below;
+// a time of a whole day (24:00:00) gives hour 24, written as 0x24.
 void PutTime(double fraction, std::span<uint8_t> out) {
-  long s = std::lround(fraction * kSecondsPerDay);
-  s = std::clamp<long>(s, 0, kSecondsPerDay - 1);
+  const double exact = fraction * kSecondsPerDay;
+  long s = kSecondsPerDay;
+  if (exact < kSecondsPerDay) s = std::clamp<long>(std::lround(exact), 0, kSecondsPerDay - 1);
   out[0] = image::Bcd(static_cast<int>(s / 3600));
   out[1] = image::Bcd(static_cast<int>((s % 3600) / 60));
   out[2] = image::Bcd(static_cast<int>(s % 60));
@@ -105,6 +110,10 @@ bool CRecordTime::IsPossible() const {
   return nHour <= 23 && nMinute <= 59 && nSecond <= 59;
 }
 
+CRecordTime CRecordTime::Nearest() const {
+  return {std::clamp(nHour, 0, 23), std::clamp(nMinute, 0, 59), std::clamp(nSecond, 0, 59)};
+}
+
 double CRecordMoments::OleDay() const {
   SYSTEMTIME date;
   date.wYear = static_cast<uint16_t>(nYear);
@@ -118,6 +127,18 @@ bool CRecordMoments::IsPossible() const {
   if (bHasOff && !off.IsPossible()) return false;
   if (bWeek) return nDayCode >= CBlockCS::kSunday && nDayCode <= 512;
   return nYear >= 100 && nYear <= 9999 && IsValidDate(nYear, nMonth, nDay);
+}
+
+CRecordMoments CRecordMoments::Nearest() const {
+  CRecordMoments m = *this;
+  m.on = on.Nearest();
+  m.off = off.Nearest();
+  if (!bWeek) {
+    m.nYear = std::clamp(nYear, 100, 9999);
+    m.nMonth = std::clamp(nMonth, 1, 12);
+    m.nDay = std::clamp(nDay, 1, DaysInMonth(m.nYear, m.nMonth));
+  }
+  return m;
 }
 
 CRecordMoments DecodeMoments(std::span<const uint8_t, 20> record) {

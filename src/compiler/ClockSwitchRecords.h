@@ -41,6 +41,8 @@ struct CRecordTime {
   int nSecond = 0;
   double Fraction() const;  // of a day
   bool IsPossible() const;  // 00:00:00 to 23:59:59
+  // Each part cut into its range (hour 23, minute and second 59 at most).
+  CRecordTime Nearest() const;
 };
 
 // What one clock-switch record says, before it becomes points of a table:
@@ -62,6 +64,10 @@ struct CRecordMoments {
   // A calendar date of the years 100 to 9999 (date form) or a day code of
   // 500 to 512 (week form), and times within one day.
   bool IsPossible() const;
+  // The same record with an impossible date or time replaced by the nearest
+  // one that exists (year 100 to 9999, month 1 to 12, the month's last day at
+  // most; times as CRecordTime::Nearest). Day codes stay as read.
+  CRecordMoments Nearest() const;
 };
 CRecordMoments DecodeMoments(std::span<const uint8_t, 20> record);
 

@@ -1,8 +1,9 @@
 #pragma once
-// What the write command's checks ask of the windows around them: the
-// Compiling window as a sink of report lines, the editor's selection, the
-// views' redraw, the transfer settings and the start of the write. Every
-// call has a harmless default, so the checks run without any window.
+// What the program check tells the windows around it: the lines of its
+// report (the Compiling window shows them), the editor's selection of the
+// failing blocks and the redraw of the views. Every call has a harmless
+// default, so the checks run without any window. The write command built on
+// these checks lives with the application (app/WriteCommand.h).
 
 #include <string>
 
@@ -17,35 +18,14 @@ enum class ReportKind : int { line = 0, allClear = 1 };
 class CCompileHost {
  public:
   virtual ~CCompileHost() = default;
-  // Opens a new Compiling window (replacing one that is open) with an empty text.
+  // Starts a new report (a new Compiling window, replacing one that is open)
+  // with an empty text.
   virtual void OpenReport() {}
   virtual void AddReportLine(ReportKind /*kind*/, const std::string& /*text*/) {}
   // The editor's selection lists: emptied, then the failing blocks appended.
   virtual void ClearSelection() {}
   virtual void SelectBlock(CBlockObj& /*block*/) {}
   virtual void RedrawViews() {}
-  // Page size code and zoom percent, sent with the program's settings.
-  virtual void SetTransferSettings(int /*pageSizeType*/, int /*zoomPercent*/) {}
-  // Builds the image and hands it to the communication engine.
-  virtual void StartWrite() {}
-  // Shows the "Program Rules" note; returns whether "Do not show anymore" was ticked.
-  virtual bool ShowProgramRules(const std::string& /*text*/) { return false; }
-};
-
-// The note that tells the user the ordering rule, shown before a program is
-// written or cleared until the user ticks it away for this run.
-class CProgramRulesNote {
- public:
-  static constexpr const char* kText =
-      "The numbering of the Function Blocks should be in accordance with the processing "
-      "sequence of the program";
-
-  void Show(CCompileHost& host) {
-    if (!m_bSuppressed) m_bSuppressed = host.ShowProgramRules(kText);
-  }
-
- private:
-  bool m_bSuppressed = false;
 };
 
 }  // namespace nuvel

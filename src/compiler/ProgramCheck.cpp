@@ -1,11 +1,9 @@
 #include "compiler/ProgramCheck.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "base/StringTable.h"
-#include "compiler/LineTable.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
 #include "model/BlockCS.h"
@@ -28,12 +26,10 @@ constexpr int kUnlinked = 921;
 constexpr int kNoInput = 922;
 constexpr int kAllClear = 923;
 constexpr int kShortTime = 924;
-constexpr int kTooManyIndirect = 932;
 }  // namespace msg
 
 constexpr int kShortTimeRecords = 64;
 constexpr double kShortTime = 0.07;
-constexpr int kMaxIndirect = 100;
 
 int BlockLabel(const CBlockObj& block) {
   return block.m_nNoBlock - 99;
@@ -63,13 +59,13 @@ bool IsInputLess(const CBlockObj& b) {
          b.m_nPinLink[3] == links::kOpen;
 }
 
+}  // namespace
+
 int CountIndirectLines(const CVynDoc& doc) {
   int n = 0;
   for (const auto& line : doc.m_listLines) n += !line->m_bDeleted && line->m_bNumbered;
   return n;
 }
-
-}  // namespace
 
 bool IsBuiltInLanguage(int language) {
   return language >= 0 && language <= 3;
@@ -161,30 +157,6 @@ bool RunDocumentChecks(CVynDoc& doc, CCompileHost& host) {
   // The line check pushes the link codes along the lines before they are checked.
   doc.CheckLines();
   return CheckAnyFunctionBlock(doc) && CheckSharedOutputs(doc, host);
-}
-
-WriteCheck RunWriteChecks(CVynDoc& doc, CCompileHost& host, const CWriteCheckOptions& options) {
-  if (!RunDocumentChecks(doc, host)) return WriteCheck::refused;
-  if (options.lineTableFolder) {
-    // A folder that cannot be written costs only the table; the write goes on
-    // and the caller hears why.
-    std::string error;
-    if (!WriteLineTableFiles(BuildLineTable(doc), doc, *options.lineTableFolder, error) &&
-        options.pLineTableError) {
-      *options.pLineTableError = error;
-    }
-  }
-  host.SetTransferSettings(doc.m_nPageSizeType & 0xFF,
-                           static_cast<int>(std::lround(doc.m_fZoom * 100.0f)));
-  if (RunProgramCheck(doc, host, options.nLanguage) != 0) return WriteCheck::refused;
-  if (IsBuiltInLanguage(options.nLanguage)) return WriteCheck::awaitDownload;
-  if (CountIndirectLines(doc) >= kMaxIndirect) {
-    doc.Host().Messages().Beep(kBeepWarning);
-    doc.Host().Messages().ShowId(msg::kTooManyIndirect, MsgIcon::warning);
-    return WriteCheck::refused;
-  }
-  host.StartWrite();
-  return WriteCheck::writeStarted;
 }
 
 }  // namespace nuvel

@@ -130,9 +130,10 @@ CImportResult CTransferImporter::ImportTransferFile() {
     CDecodedBlock decoded = DecodeTransferRecord(record, x, y, *doc);
     if (!decoded) continue;
     if (decoded.joined) {
-      // The clock switch is already in the document; its new step counts
-      // against the limit of later blocks.
-      doc->m_nBlocksUsed = doc->CountBlocksUsed();
+      // The clock switch is already in the document and took the record as
+      // one more step; that step counts against the limit of later blocks as
+      // if the block had been added with it.
+      if (decoded.nJoinedSteps > 0) doc->m_nBlocksUsed += decoded.nJoinedSteps;
       continue;
     }
     CBlockObj* block = decoded.created.get();
@@ -149,7 +150,10 @@ CImportResult CTransferImporter::ImportTransferFile() {
     m_host.RefreshViews(*doc);
   }
 
-  // 9. The final layout.
+  // 9. The final layout. The steps are counted once more from the points, as
+  // the save that follows does: an ON and OFF recording of one date take one
+  // step in the program, while each record joined above counted one.
+  doc->m_nBlocksUsed = doc->CountBlocksUsed();
   FinalLayout();
   result.nBlocks = static_cast<int>(m_added.size());
 
@@ -272,7 +276,7 @@ CDecodedBlock CTransferImporter::DecodeTransferRecord(const transfer::Record& re
   const int output = image::DecodeOutputLink(record[5]);
   if (type == kClockRecord) {
     if (CBlockCS* clock = ClockSwitchDriving(doc, output)) {
-      DecodeRecordParameters(*clock, record);
+      decoded.nJoinedSteps = AddClockRecord(*clock, record);
       decoded.joined = clock;
       return decoded;
     }
@@ -309,9 +313,11 @@ void CTransferImporter::DecodeRecordParameters(CBlockObj& block, const transfer:
 }
 
 int CTransferImporter::AddClockRecord(CBlockCS& clock, const transfer::Record& record) {
-  const clockrec::CRecordMoments m = clockrec::DecodeMoments(record);
-  if (clock.m_bWeekStyle != (m.bWeek ? 1 : 0)) return 0;
-  if (!m.IsPossible()) return 0;
+  const clockrec::CRecordMoments read = clockrec::DecodeMoments(record);
+  if (clock.m_bWeekStyle != (read.bWeek ? 1 : 0)) return 0;
+  // Every record of the block's form is a program step with its points; a
+  // date or time that cannot exist takes the nearest one that does.
+  const clockrec::CRecordMoments m = read.Nearest();
   if (m.bWeek) {
     ++clock.m_nWeekSteps;
   } else {

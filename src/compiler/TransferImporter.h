@@ -59,6 +59,7 @@ struct CImportResult {
 struct CDecodedBlock {
   std::unique_ptr<CBlockObj> created;
   CBlockObj* joined = nullptr;
+  int nJoinedSteps = 0;  // program steps the joined record added to its block
   CBlockObj* get() const { return created ? created.get() : joined; }
   explicit operator bool() const { return get() != nullptr; }
 };
@@ -88,10 +89,11 @@ class CTransferImporter {
   CDecodedBlock DecodeTransferRecord(const transfer::Record& record, int x, int y, CVynDoc& doc);
   // Record bytes 6 to 19 into the block's parameters, by its class.
   void DecodeRecordParameters(CBlockObj& block, const transfer::Record& record);
-  // One clock-switch record into the block's table: 1 when it was taken; 0
-  // when its form differs from the block's style, or when its date or a
-  // time cannot exist (month 0, 31 April, hour 24 and later, minute or
-  // second 60 and later, a year outside 100 to 9999, a day code above 512).
+  // One clock-switch record into the block's table: 1 when it was taken (one
+  // more program step, its ON and OFF points appended); 0 when its form
+  // differs from the block's style. A date or time that cannot exist (month
+  // 0, 31 April, hour 24 and later, a year outside 100 to 9999) takes the
+  // nearest one that does; day codes 513 to 515 are kept as read.
   int AddClockRecord(CBlockCS& clock, const transfer::Record& record);
 
   // The records read by the last ImportTransferFile.

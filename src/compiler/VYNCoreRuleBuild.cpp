@@ -260,13 +260,16 @@ void CVYNCoreRule::BuildIndirect(const CVynDoc& doc) {
   int lines = 0;
   for (const auto& line : doc.m_listLines) {
     if (line->m_bDeleted || !line->m_bNumbered) continue;
-    const CBlockObj* start =
-        line->m_pStartBlock ? line->m_pStartBlock : doc.FindBlockByMidRelay(line->m_nStartMidRelay);
-    if (!start) continue;  // a broken label line: nothing to name
     ++lines;
     if (m_nIndirectIndex >= kMaxIndirect) continue;
-    const CPoint end = line->m_arrRoute.empty() ? line->m_pointEnd : line->m_arrRoute.back();
     auto& rec = m_image.arConnections[static_cast<size_t>(m_nIndirectIndex++)];
+    const CBlockObj* start =
+        line->m_pStartBlock ? line->m_pStartBlock : doc.FindBlockByMidRelay(line->m_nStartMidRelay);
+    // A label line whose start block is gone still takes its place and
+    // counts, so the records after it and the chunks written stay where the
+    // line count puts them; its record stays empty, which a read-back skips.
+    if (!start) continue;
+    const CPoint end = line->m_arrRoute.empty() ? line->m_pointEnd : line->m_arrRoute.back();
     rec[0] = static_cast<uint8_t>(line->m_nLineNo & 0xFF);
     rec[1] = static_cast<uint8_t>(start->m_nNoBlock & 0xFF);
     rec[2] = static_cast<uint8_t>(line->m_nPinStartBlock & 0xFF);

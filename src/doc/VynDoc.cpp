@@ -81,7 +81,9 @@ bool CVynDoc::AddBlock(std::unique_ptr<CBlockObj> block) {
   block->m_nNoBlock = m_nNextBlockNo++;
   block->m_nOldMidRelay = block->m_nMidRelay;
   block->m_nMidRelay = m_nNextMidRelay++;
-  if (block->IsFunctionBlock()) m_nBlocksUsed += block->CountSteps();
+  // The block brings its own step count along; loading and saving recount
+  // from the points.
+  if (block->IsFunctionBlock()) m_nBlocksUsed += block->StoredSteps();
   m_listBlocks.push_back(std::move(block));
   SetModifiedFlag();
   return true;
@@ -115,6 +117,13 @@ bool CVynDoc::IsPinLinked(const CBlockObj& block, int pin) const {
 CBlockObj* CVynDoc::FindBlockByMidRelay(int midRelay) const {
   for (const auto& b : m_listBlocks) {
     if (b->m_nMidRelay == midRelay) return b.get();
+  }
+  return nullptr;
+}
+
+const CBlockObj* CVynDoc::FindBlockDriving(int linkCode) const {
+  for (const auto& b : m_listBlocks) {
+    if (!b->m_bDeleted && b->m_nPinLink[0] == linkCode) return b.get();
   }
   return nullptr;
 }

@@ -78,6 +78,7 @@ class CVynDoc : public CDocContext {
   // CDocContext
   bool IsPinLinked(const CBlockObj& block, int pin) const override;
   CBlockObj* FindBlockByMidRelay(int midRelay) const override;
+  const CBlockObj* FindBlockDriving(int linkCode) const override;
   float GetZoom() const override { return m_fZoom; }
   bool IsRestoringSnapshot() const override { return m_bRestoring != 0; }
 

@@ -33,8 +33,8 @@ class CBlockCS : public CBlockObj {
   // (week table). A style other than date or week counts nothing.
   int CountSteps() const override;
   // The step count kept with the block for the table in force, as the
-  // clock setup dialog last stored it.
-  int StoredSteps() const;
+  // clock setup dialog or the transfer-file import last stored it.
+  int StoredSteps() const override;
 
   // Orders the date points in use by date, then time of day.
   void SortDateRecords();

@@ -75,7 +75,9 @@ void CBlockInOut::DrawPicture(CDrawContext& dc, const CRect& body) {
   const int cell = m_nPicture - (output ? 50 : 10);
   // A picture number that names no cell of the strip (a damaged file) shows none.
   if (cell < 0 || cell >= (output ? kOutputPictures : kInputPictures)) return;
-  const bool lit = IsOn();
+  // The lit picture needs a state of exactly 1, also for an analog input,
+  // whose fill colour follows the 6.0 V threshold instead.
+  const bool lit = m_nPinState[static_cast<size_t>(MainPin())] == 1;
   const int strip = output ? (lit ? strips::kOutputsLit : strips::kOutputs)
                            : (lit ? strips::kInputsLit : strips::kInputs);
   dc.DrawImageCell(strip, cell, body);

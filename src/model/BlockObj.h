@@ -40,6 +40,9 @@ class CBlockObj : public CObject {
   // Program steps the block takes in the controller: one, or a clock
   // switch's count by its recordings.
   virtual int CountSteps() const { return 1; }
+  // The steps the document counts when the block is added: the same one, or
+  // for a clock switch the step count it keeps with its table.
+  virtual int StoredSteps() const { return 1; }
 
   bool IsFunctionBlock() const { return m_nNoBlock >= 100; }
   bool IsInputTerminal() const { return m_nNoBlock >= 10 && m_nNoBlock < 50; }

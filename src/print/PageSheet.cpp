@@ -58,11 +58,9 @@ CRect EnlargeForBlocks(const CRect& rect, std::span<const CPoint> functionBlockC
   // it then takes the sheets' bottom, which holds every block as well.
   const int32_t q = y > 0 ? x / y : 0;
   const int32_t bottom = q > 0 ? y + 70 + 300 / q : y + 370;
-  CRect grown{pages::kMargin, pages::kMargin, x + 370, bottom};
-  // Blocks outside on the left or top would otherwise shrink the window.
-  grown.right = std::max(grown.right, rect.right);
-  grown.bottom = std::max(grown.bottom, rect.bottom);
-  return grown;
+  // The new window follows the outside blocks alone, so it can also come out
+  // smaller than before (a block left of or above the window).
+  return {pages::kMargin, pages::kMargin, x + 370, bottom};
 }
 
 int HitTestWindowEdge(const CRect& w, CPoint p) {

@@ -30,9 +30,10 @@ CRect ActiveWindowOf(int pageSizeType);
 double SheetAspect(int pageSizeType);
 int MinWindowHeight(int inputs, int outputs);
 
-// A loaded window grown so that the function blocks whose top-left corner
-// lies outside it come to lie inside, in the sheet's proportions. The result
-// is never smaller than `rect`.
+// A loaded window remade when function blocks have their top-left corner
+// outside it: from (70, 70) to beyond the farthest such corner, in the
+// sheet's proportions. Only those blocks count, so the result can also be
+// smaller than `rect`; without such blocks `rect` is kept.
 CRect EnlargeForBlocks(const CRect& rect, std::span<const CPoint> functionBlockCorners,
                        int pageSizeType);
 

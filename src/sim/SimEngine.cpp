@@ -26,8 +26,12 @@ bool IsTimer(int type) {
          type == types::kBlinker || type == types::kRetentiveOnDelay;
 }
 
-// Seconds of the day of a time-of-day fraction, to the nearest second.
+// Whole seconds of a recording's time of day, rounded on purpose (a stored
+// fraction is seldom exact; truncating would make 08:00:00 fire at 07:59:59),
+// the same rounding the controller image uses. A whole day (24:00:00) gives
+// 86400, a moment no clock of the day reaches.
 int SecondsOfDay(double fraction) {
+  if (fraction >= 1.0) return 86400;
   const double frac = fraction - std::floor(fraction);
   int s = static_cast<int>(std::lround(frac * 86400.0));
   return std::min(s, 86399);
@@ -460,10 +464,9 @@ void CSimEngine::EvalClockSwitch(CSimSlot& s) {
     for (int i = 0; i < t.nDateCount; ++i) {
       const double day = std::floor(t.dDate[static_cast<size_t>(i)] + 1e-9);
       if (t.dDate[static_cast<size_t>(i)] < 0) continue;  // not set
-      // A recording counts once its moment has come: an earlier day, or
-      // today with its time of day reached.
-      if (day < today ||
-          (day == today && nowSec >= SecondsOfDay(t.dDateTime[static_cast<size_t>(i)]))) {
+      // A recording counts when its day is not after today and its time of
+      // day has been reached today, whatever day it was set for.
+      if (day <= today && nowSec >= SecondsOfDay(t.dDateTime[static_cast<size_t>(i)])) {
         s.nOut = t.byDateOn[static_cast<size_t>(i)] ? 1 : 0;
       }
     }
@@ -479,8 +482,10 @@ void CSimEngine::EvalClockSwitch(CSimSlot& s) {
 }
 
 void CSimEngine::EvalComparator(CSimSlot& s) {
-  // A constant in volts becomes tenths; the small addition keeps 0.7 V at 7
-  // tenths despite its binary float (the same rounding as an analog input).
+  // A constant in volts becomes tenths. The small addition is kept on
+  // purpose: the controller image encodes the constant the same way, and
+  // without it 0.7 V (a binary float just below 0.7) would be 6 tenths on
+  // the PC but 7 in the controller. An analog input rounds alike.
   auto tenths = [](float v) {
     return ClampToInt32((static_cast<double>(v) + 0.001) * 10.0);
   };

@@ -14,6 +14,7 @@
 #include "model/Catalogue.h"
 #include "sim/SimClock.h"
 #include "sim/SimEngine.h"
+#include "sim/SimSession.h"
 
 namespace nuvel {
 
@@ -167,7 +168,7 @@ std::vector<std::string> SimTraceNames(const CVynDoc& doc) {
   return names;
 }
 
-bool RunSimScript(const CVynDoc& doc, const CSimTable& inputs, const CSimScriptOptions& options,
+bool RunSimScript(CVynDoc& doc, const CSimTable& inputs, const CSimScriptOptions& options,
                   CSimTrace& trace, std::string& error) {
   // The input columns and how their values become states.
   std::vector<int> codes;
@@ -234,6 +235,7 @@ bool RunSimScript(const CVynDoc& doc, const CSimTable& inputs, const CSimScriptO
   CSimEngine engine(clock);
   engine.TrackChanges(true);
 
+  ResetBlocksForSimulation(doc);
   const CSimProgram program = CaptureProgram(doc);
   std::optional<CVcdWriter> vcd;
   std::vector<int> vcdValues;

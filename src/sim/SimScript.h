@@ -61,9 +61,10 @@ struct CSimScriptOptions {
 // The output columns of a trace: Q1 to Qn.
 std::vector<std::string> SimTraceNames(const CVynDoc& doc);
 
-// Runs the diagram. False with a message (the time and the reason) when the
+// Runs the diagram from the same rest state as every simulation start (the
+// blocks' run-time state is reset first). False with a message (the time and the reason) when the
 // inputs are malformed or the simulation refuses or fails.
-bool RunSimScript(const CVynDoc& doc, const CSimTable& inputs, const CSimScriptOptions& options,
+bool RunSimScript(CVynDoc& doc, const CSimTable& inputs, const CSimScriptOptions& options,
                   CSimTrace& trace, std::string& error);
 
 void WriteSimTrace(std::ostream& out, const CSimTrace& trace);

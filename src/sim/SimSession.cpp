@@ -14,6 +14,23 @@ bool CheckSimulationStart(CVynDoc& doc) {
   return RunDocumentChecks(doc, noWindow);
 }
 
+void ResetBlocksForSimulation(CVynDoc& doc) {
+  for (auto& b : doc.m_listBlocks) {
+    b->ResetState();
+    if (b->m_nTypeCom == types::kRSRelay) {
+      b->m_nPinState[1] = 0;
+      b->m_nPinState[3] = 0;
+    }
+  }
+}
+
+bool BeginSimulation(CVynDoc& doc) {
+  if (!CheckSimulationStart(doc)) return false;
+  doc.m_nPValues.fill(0);
+  ResetBlocksForSimulation(doc);
+  return true;
+}
+
 CSimSession::CSimSession(CVynDoc& doc, CSimClock& clock, CSimHost& host)
     : m_doc(doc), m_clock(clock), m_host(host) {}
 
@@ -24,22 +41,10 @@ CSimSession::~CSimSession() {
   }
 }
 
-void CSimSession::ResetBlocks() {
-  for (auto& b : m_doc.m_listBlocks) {
-    b->ResetState();
-    if (b->m_nTypeCom == types::kRSRelay) {
-      b->m_nPinState[1] = 0;
-      b->m_nPinState[3] = 0;
-    }
-  }
-}
-
 bool CSimSession::Start() {
   if (m_pThread) return false;
-  if (!CheckSimulationStart(m_doc)) return false;
-  m_doc.m_nPValues.fill(0);
+  if (!BeginSimulation(m_doc)) return false;
   m_emulation.Clear();
-  ResetBlocks();
   m_pThread =
       std::make_unique<CSimThread>(m_clock, m_host, CaptureProgram(m_doc), CaptureInputs(m_doc));
   m_pThread->Start();
@@ -56,7 +61,7 @@ void CSimSession::Stop() {
   // Joining waits exactly as long as the thread needs to end, not a fixed 500 ms.
   if (m_pThread) m_pThread->Join();
   m_pThread.reset();
-  ResetBlocks();
+  ResetBlocksForSimulation(m_doc);
   m_emulation.Clear();
 }
 

@@ -24,6 +24,16 @@ constexpr int kNotAllowed = 328;        // a pass failed
 // message has been shown and the later block on the output is marked selected.
 bool CheckSimulationStart(CVynDoc& doc);
 
+// Every block back to its run-time state at rest (counters at their start
+// value, timers stopped, step relays in state 0) and both inputs of each RS
+// relay cleared.
+void ResetBlocksForSimulation(CVynDoc& doc);
+
+// Everything a start does before the passes run, the same for the window, the
+// command line and scripted benches: the checks, then the document's P values
+// cleared and every block reset. False when a check refused.
+bool BeginSimulation(CVynDoc& doc);
+
 class CSimSession {
  public:
   CSimSession(CVynDoc& doc, CSimClock& clock, CSimHost& host);
@@ -52,8 +62,6 @@ class CSimSession {
   CSimThread* Thread() const { return m_pThread.get(); }
 
  private:
-  void ResetBlocks();
-
   CVynDoc& m_doc;
   CSimClock& m_clock;
   CSimHost& m_host;

@@ -10,7 +10,9 @@
 #include "doc/DocFile.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
+#include "model/BlockFactory.h"
 #include "model/Catalogue.h"
+#include "model/ConnectLineObj.h"
 
 namespace nuvel {
 namespace {
@@ -34,8 +36,9 @@ class CFakeWindows : public CDiagramWindows, public CDocHost {
     return m_choice;
   }
   CVynDoc* ShowDocument(std::unique_ptr<CVynDoc> doc, const std::string& title,
-                        const std::filesystem::path&) override {
+                        const std::filesystem::path&, CDiagramLayout layout) override {
     m_log.push_back("show " + title);
+    m_layouts.push_back(layout);
     m_docs.push_back(std::move(doc));
     return m_docs.back().get();
   }
@@ -52,6 +55,7 @@ class CFakeWindows : public CDiagramWindows, public CDocHost {
 
   std::vector<std::unique_ptr<CVynDoc>> m_docs;
   std::vector<std::string> m_log;
+  std::vector<CDiagramLayout> m_layouts;
   std::optional<CControllerTypeChoice> m_choice = CControllerTypeChoice{};
   int m_nTerminalCount = 0;
   CRecordingMessageHost m_messages;
@@ -99,6 +103,7 @@ TEST(NewDiagram, TheChosenTypeGivesTheTerminals) {
     EXPECT_EQ(TerminalCount(*doc), c.terminals);
     EXPECT_EQ(w.m_nTerminalCount, c.terminals);
     EXPECT_EQ(w.m_log, (Log{"ask", "show Untitled"}));
+    EXPECT_EQ(w.m_layouts, std::vector{CDiagramLayout::sheet});
   }
 }
 
@@ -143,6 +148,8 @@ TEST(FileNew, AReadBackRequestMakesItsDiagramWithoutAsking) {
   EXPECT_EQ(w.m_nTerminalCount, 20);
   EXPECT_FALSE(request.m_bPending);
   EXPECT_EQ(w.m_log, (Log{"show Untitled"}));
+  // The window the program brings along is laid out as an opened file's.
+  EXPECT_EQ(w.m_layouts, std::vector{CDiagramLayout::document});
 }
 
 TEST(FileNew, ALadderProgramReadBackIsRefused) {
@@ -182,8 +189,39 @@ TEST_F(OpenDiagramTest, OpensTheFileAndLogsEachStep) {
   EXPECT_EQ(w.m_nTerminalCount, 20);
   // The third diagram closes; the simulation of the one then active stops.
   EXPECT_EQ(w.m_log, (Log{"close", "stop", "show plan.wex"}));
+  EXPECT_EQ(w.m_layouts, std::vector{CDiagramLayout::document});
   EXPECT_EQ(StepLines(ReadText(dir / "debugmsg.txt")),
             "0: begin step 0|1: step 1 ok |2: step 2 ok |3: step 3 ok |4: step 4 ok |");
+}
+
+// File Open inside the program closes nothing and stops nothing, but repairs
+// the opened diagram's lines as the shell's open does.
+TEST_F(OpenDiagramTest, ThePlainOpenClosesNothingAndStillRepairs) {
+  {
+    CVynDoc doc;
+    doc.m_nInputs = 6;
+    doc.m_nOutputs = 4;
+    doc.InitNewDiagram();
+    auto block = CreateBlock(types::kAnd);
+    block->m_pointLeftTop = {300, 200};
+    block->m_nWidth = 35;
+    block->m_nHeight = 50;
+    block->m_nPinLink = {13, 1, 23, 23};  // I1 -> Q1 by link codes, no lines
+    ASSERT_TRUE(doc.AddBlock(std::move(block)));
+    ASSERT_TRUE(SaveDocument(doc, dir / "unlinked.wex"));
+  }
+  CFakeWindows w;
+  w.AddOpenDiagrams(3);
+  w.m_docs[2]->m_bSimulating = 1;
+  CVynDoc* doc = OpenDocumentFile(w, dir / "unlinked.wex");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(w.m_docs.size(), 4u);
+  EXPECT_EQ(w.m_log, (Log{"show unlinked.wex", "changed"}));
+  EXPECT_EQ(w.m_layouts, std::vector{CDiagramLayout::document});
+  int lines = 0;
+  for (const auto& l : doc->m_listLines) lines += !l->m_bDeleted;
+  EXPECT_EQ(lines, 2);
+  EXPECT_EQ(StepLines(ReadText(dir / "debugmsg.txt")), "");
 }
 
 TEST_F(OpenDiagramTest, TwoOpenDiagramsStayAndIdleOnesAreNotStopped) {

@@ -171,6 +171,32 @@ TEST(ImageBuild, PairedDateRecordTakesOneSlotAndShiftsLaterBlocks) {
   }
 }
 
+// Times are rounded to whole seconds (a stored fraction is seldom exact, and
+// truncating would give 07:59:59 for 08:00:00); a whole day is 24:00:00,
+// written as hour 0x24, and rounding never reaches it from below.
+TEST(ImageBuild, ClockTimesRoundToSecondsAndAWholeDayIsHour24) {
+  struct Case {
+    const char* name;
+    double time;
+    const char* bytes;  // 11..13
+  };
+  const Case cases[] = {
+      {"08:00:00 a little short", test::TimeOfDay(8, 0) - 1e-9, "08 00 00"},
+      {"08:00:00 with the small addition", test::TimeOfDay(8, 0) + 1e-9, "08 00 00"},
+      {"23:59:59.6", (86399.6) / 86400.0, "23 59 59"},
+      {"24:00:00", 1.0, "24 00 00"},
+      {"24:00:00 with the small addition", 1.0 + 1e-9, "24 00 00"},
+  };
+  for (const Case& c : cases) {
+    auto doc = test::NewDiagram();
+    auto* cs = AddBlock<CBlockCS>(*doc, types::kClockSwitch, {23, 23, 23}, 13);
+    test::SetDatePoints(*cs, {{true, test::Date(2004, 3, 1), c.time}});
+    CVYNCoreRule rule;
+    ASSERT_EQ(rule.Build(*doc), 1);
+    EXPECT_EQ(SlotHex(rule, 0, 11, 3), c.bytes) << c.name;
+  }
+}
+
 TEST(ImageBuild, ClockSwitchRecordsAreSortedAndWeekCodesMarked) {
   auto doc = test::NewDiagram();
   auto* cs = AddBlock<CBlockCS>(*doc, types::kClockSwitch, {23, 23, 23}, 13);
@@ -305,6 +331,27 @@ TEST(ImageBuild, OnlyTheFirstHundredIndirectLinesAreStoredButAllCounted) {
   int chunks = 0;
   for (const auto& c : rule.MemoryMap()) chunks += c.nAddress >= 0x1600 && c.nAddress < 0x1B32;
   EXPECT_EQ(chunks, 50);  // records 0..99, the count capped at 99
+}
+
+// Every label line counts, also one whose start block cannot be found; its
+// record stays empty and the lines after it keep their places.
+TEST(ImageBuild, ALabelLineWithoutItsStartBlockStillCounts) {
+  auto doc = test::NewDiagram();
+  auto* b1 = AddBlock(*doc, types::kAnd, {1, 2, 23}, 13);
+  auto* broken = test::AddLabelLine(*doc, *b1, 0, 5, {400, 200});
+  broken->m_pStartBlock = nullptr;
+  broken->m_nStartMidRelay = 9999;
+  test::AddLabelLine(*doc, *b1, 0, 6, {400, 240});
+  test::AddLabelLine(*doc, *b1, 0, 7, {400, 260});
+  CVYNCoreRule rule;
+  ASSERT_EQ(rule.Build(*doc), 1);
+  EXPECT_EQ(rule.IndirectCount(), 4);
+  EXPECT_EQ(Hex(rule.Image().arConnections[0]), "FF FF FF 00 00 00 00");
+  EXPECT_EQ(rule.Image().arConnections[1][0], 6);
+  EXPECT_EQ(rule.Image().arConnections[2][0], 7);
+  int chunks = 0;
+  for (const auto& c : rule.MemoryMap()) chunks += c.nAddress >= 0x1600 && c.nAddress < 0x1B32;
+  EXPECT_EQ(chunks, 3);  // pairs m = 0, 1, 2 while 2m is at most the count 4
 }
 
 TEST(ImageBuild, NeedsLargeControllerLooksOnlyAtThePinsOfTheType) {

@@ -5,7 +5,10 @@
 #include "doc/DocFile.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
+#include "model/BlockCS.h"
 #include "model/BlockInOut.h"
+#include "model/BlockSound.h"
+#include "model/BlockTelephone.h"
 #include "model/Catalogue.h"
 #include "support/Bytes.h"
 
@@ -121,6 +124,20 @@ TEST(VynDocTest, AddBlockRefusesTheHundredTwentyEighthStep) {
   EXPECT_NE(AddAnd(*doc, {100, 100}), nullptr);
 }
 
+// Adding a clock switch counts the step count it keeps for its table in
+// force; saving and loading count again from its points.
+TEST(VynDocTest, AddingAClockSwitchCountsItsStoredSteps) {
+  auto doc = NewDiagram(12, 8);
+  auto clock = std::make_unique<CBlockCS>(types::kClockSwitch);
+  clock->m_pointLeftTop = {200, 200};
+  clock->m_bWeekStyle = 1;
+  clock->m_nWeekSteps = 5;  // one week point only: a recount gives 1
+  clock->m_nDateSteps = 3;
+  ASSERT_TRUE(doc->AddBlock(std::move(clock)));
+  EXPECT_EQ(doc->m_nBlocksUsed, 5);
+  EXPECT_EQ(doc->CountBlocksUsed(), 1);
+}
+
 TEST(VynDocTest, PlainDiagramOpensAndSavesByteForByte) {
   auto doc = NewDiagram(12, 8);
   AddAnd(*doc, {150, 200})->m_strComment = "start";
@@ -219,6 +236,54 @@ TEST(VynDocTest, DeletedBlocksLeaveTheListWhenSaved) {
   ASSERT_TRUE(LoadDocumentFromBytes(back, bytes));
   EXPECT_EQ(back.m_listBlocks.size(), 11u);
   EXPECT_EQ(back.m_nBlocksUsed, 1);
+}
+
+// The monitor follows a signal through the first block, not deleted, whose
+// output carries it; input terminals drive their own codes.
+TEST(VynDocTest, MonitoredBlocksFollowTheBlockDrivingTheirCode) {
+  auto doc = NewDiagram(12, 8);
+  CBlockObj* stale = AddAnd(*doc, {300, 100});
+  CBlockObj* driver = AddAnd(*doc, {300, 200});
+  CBlockObj* second = AddAnd(*doc, {300, 300});
+  constexpr int kM3 = 37;
+  for (CBlockObj* b : {stale, driver, second}) b->m_nPinLink[0] = kM3;
+  stale->m_bDeleted = 1;
+  EXPECT_EQ(doc->FindBlockDriving(kM3), driver);
+  EXPECT_EQ(doc->FindBlockDriving(1)->m_nNoBlock, 10);  // I1
+  EXPECT_EQ(doc->FindBlockDriving(kM3 + 1), nullptr);
+  ASSERT_EQ(doc->m_listBlocks[1]->m_nNoBlock, 11);  // I2
+
+  auto phone = std::make_unique<CBlockTelephone>(types::kTelephone);
+  phone->m_nPinLink[CBlockTelephone::kTriggerPin] = kM3;
+  auto* rawPhone = phone.get();
+  ASSERT_TRUE(doc->AddBlock(std::move(phone)));
+  auto voice = std::make_unique<CBlockSound>(types::kPlaying);
+  voice->m_nPinLink = {0, 1, links::kOpen, 2};  // start I1, stop I2
+  auto* rawVoice = voice.get();
+  ASSERT_TRUE(doc->AddBlock(std::move(voice)));
+
+  CRecordingDrawContext dc;
+  struct Step {
+    int driverOut, secondOut, i1, i2;
+    int calling, latched;
+  };
+  const Step steps[] = {
+      {0, 1, 0, 0, 0, 0},  // only the first driver counts
+      {1, 0, 1, 1, 1, 0},  // start and stop both on: not playing
+      {1, 0, 1, 0, 1, 1},  // stop released
+      {0, 0, 0, 0, 0, 1},  // start released: still playing
+      {0, 0, 0, 1, 0, 0},  // stop seen
+  };
+  for (const Step& s : steps) {
+    driver->m_nPinState[0] = s.driverOut;
+    second->m_nPinState[0] = s.secondOut;
+    doc->m_listBlocks[0]->m_nPinState[0] = s.i1;  // I1
+    doc->m_listBlocks[1]->m_nPinState[0] = s.i2;  // I2
+    rawPhone->DrawMonitor(*doc, dc);
+    rawVoice->DrawMonitor(*doc, dc);
+    EXPECT_EQ(rawPhone->m_bCalling, s.calling);
+    EXPECT_EQ(rawVoice->m_bLatched, s.latched);
+  }
 }
 
 TEST(VynDocTest, DamagedFilesFailAndLeaveTheDocumentEmpty) {

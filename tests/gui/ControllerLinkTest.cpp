@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 
 #include "app/AppConfig.h"
 #include "app/qt/ConfigurationDialog.h"
@@ -19,8 +21,12 @@
 #include "comm/CommWnd.h"
 #include "comm/InProcessLink.h"
 #include "comm/VirtualWexl.h"
+#include "compiler/CompilerFixtures.h"
+#include "compiler/ProgramCheck.h"
+#include "doc/DocFile.h"
 #include "doc/VynDoc.h"
 #include "gui/GuiTestSupport.h"
+#include "model/BlockTime.h"
 
 using namespace nuvel;
 using namespace nuvel::test;
@@ -122,8 +128,12 @@ class ControllerLinkTest : public QObject {
     for (int id : {cmd::kDisconnect, cmd::kPcToWexl, cmd::kWexlToPc, cmd::kRun, cmd::kStop})
       QVERIFY2(s.frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
 
-    // Write: the checks pass, the password is asked, the program arrives.
+    // Write: the checks pass and the Compiling window offers Download, the
+    // password is asked, the program arrives.
     s.frame->Action(cmd::kPcToWexl)->trigger();
+    QCOMPARE(s.dialogs.m_compiling.size(), size_t{1});
+    QCOMPARE(s.dialogs.m_compiling[0].back(),
+             std::string("Everything OK. Program can be downloaded to Kavo Wexl"));
     QCOMPARE(s.frame->m_nMark, int(comm::mark::kWrite));
     QTRY_VERIFY_WITH_TIMEOUT(s.Shown("Download completed"), kTransferWaitMs);
     QVERIFY(s.Idle());
@@ -163,6 +173,169 @@ class ControllerLinkTest : public QObject {
     s.frame->UpdateCommandUi();
     QVERIFY(s.frame->Action(cmd::kConfiguration)->isEnabled());
     QVERIFY(!s.frame->Action(cmd::kPcToWexl)->isEnabled());
+  }
+
+  // The controller keeps the diagram's window size with the program; the
+  // diagram read back is laid out in that window, as an opened file is.
+  void aProgramReadBackShowsTheWindowItWasWrittenWith() {
+    QTemporaryDir dir;
+    const std::filesystem::path file = dir.filePath(QStringLiteral("wide.wex")).toStdString();
+    const CRect window{70, 70, 70 + 1008, 70 + 686};
+    {
+      CVynDoc doc;
+      QVERIFY(LoadDocument(doc, Fixture("small4.wex")));
+      doc.m_rectLogic = window;
+      doc.m_rectNormLogic = window;
+      QVERIFY(SaveDocument(doc, file));
+    }
+    CLinkedApp s({file.string()});
+    CVynDoc* written = s.frame->ActiveDocument();
+    QVERIFY(written);
+    QTRY_COMPARE_WITH_TIMEOUT(written->m_rectLogic, window, kTransferWaitMs);
+    s.frame->Action(cmd::kConfiguration)->trigger();
+    QVERIFY(s.LineOpen());
+    s.frame->UpdateCommandUi();
+    s.frame->Action(cmd::kPcToWexl)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(s.Shown("Download completed"), kTransferWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(s.Idle(), kTransferWaitMs);
+    s.frame->UpdateCommandUi();
+    s.frame->Action(cmd::kWexlToPc)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(s.Idle() && !s.frame->m_readBack.m_bPending &&
+                                 s.frame->OpenDiagramCount() == 1 &&
+                                 s.frame->DocumentPath(*s.frame->Documents().front()).empty(),
+                             kTransferWaitMs);
+    CVynDoc* read = s.frame->Documents().front();
+    QTRY_COMPARE_WITH_TIMEOUT(read->m_rectLogic, window, kTransferWaitMs);
+    QCOMPARE(read->m_rectNormLogic, window);
+  }
+
+  // The write command's checks in the window: the Compiling window shows
+  // refusals and warnings alike, the failing blocks become the selection,
+  // the shared output is an error box of its own, and languages 4 to 6
+  // report in message boxes and limit the indirect connections.
+  void theWriteChecksReportInTheWindow() {
+    QTemporaryDir dir;
+    auto save = [&](const char* name, const std::function<void(CVynDoc&)>& add) {
+      auto doc = test::NewDiagram();
+      add(*doc);
+      const std::string path = dir.filePath(QString::fromLatin1(name)).toStdString();
+      if (!SaveDocument(*doc, path)) qFatal("cannot save %s", name);
+      return path;
+    };
+    const std::string shortTimer = save("short.wex", [](CVynDoc& doc) {
+      for (int i = 1; i <= 64; ++i) {
+        auto* b = test::AddBlock<CBlockTime>(doc, types::kOnDelay, {1, 23, 23}, 34 + i);
+        b->m_dTime = i == 2 ? 0.05 : 1.0;
+      }
+    });
+    const std::string unlinked = save("unlinked.wex", [](CVynDoc& doc) {
+      test::AddBlock(doc, types::kAnd, {1, 2, 23}, 35);
+      test::AddBlock(doc, types::kAnd, {1, 2, 23}, 0);
+      test::AddBlock(doc, types::kAnd, {1, 2, 23}, 0);
+    });
+    const std::string shared = save("shared.wex", [](CVynDoc& doc) {
+      test::AddBlock(doc, types::kAnd, {1, 2, 23}, 13);
+      test::AddBlock(doc, types::kOr, {1, 2, 23}, 13);
+    });
+    const std::string labels = save("labels.wex", [](CVynDoc& doc) {
+      auto* b1 = test::AddBlock(doc, types::kAnd, {1, 2, 23}, 13);
+      for (int i = 0; i < 100; ++i) test::AddLabelLine(doc, *b1, 0, i, {400, 100 + i});
+    });
+
+    struct Case {
+      const char* name;
+      std::string file;
+      int language;
+      std::vector<std::string> report;  // empty: no Compiling window
+      bool download;
+      std::string message;  // a message box of its own, or empty
+      MsgIcon icon;
+      std::vector<int> beeps;
+      std::vector<int> selected;  // block labels marked selected afterwards
+    };
+    const Case cases[] = {
+        {"short timer, English",
+         shortTimer,
+         0,
+         {"Compiling. Please wait",
+          "B2Time value less than 0.07sec. may be to low for processing by Kavo Wexl",
+          "Everything OK. Program can be downloaded to Kavo Wexl"},
+         true,
+         "",
+         MsgIcon::none,
+         {},
+         {}},
+        {"unlinked, German",
+         unlinked,
+         1,
+         {"Compiling. Please wait", "B2 Without connection to other Blocks",
+          "B3 Without connection to other Blocks"},
+         false,
+         "",
+         MsgIcon::none,
+         {},
+         {2, 3}},
+        {"shared output",
+         shared,
+         0,
+         {},
+         false,
+         "The input had been connected.",
+         MsgIcon::error,
+         {},
+         {2}},
+        {"unlinked, Chinese",
+         unlinked,
+         4,
+         {},
+         false,
+         "Unlinked Blocks can not be written B2, B3, ",
+         MsgIcon::information,
+         {kBeepInformation},
+         {2, 3}},
+        {"100 label lines, Russian",
+         labels,
+         6,
+         {},
+         false,
+         "Maximal 100 indirect connections",
+         MsgIcon::warning,
+         {kBeepWarning},
+         {}},
+    };
+    for (const Case& c : cases) {
+      CLinkedApp s({c.file});
+      s.app->Context().config.m_nLanguage = c.language;
+      s.frame->Action(cmd::kConfiguration)->trigger();
+      QVERIFY2(s.LineOpen(), c.name);
+      CVynDoc* doc = s.frame->ActiveDocument();
+      s.box.m_messages.m_messages.clear();
+      s.box.m_messages.m_beeps.clear();
+      s.frame->UpdateCommandUi();
+      s.frame->Action(cmd::kPcToWexl)->trigger();
+      if (c.report.empty()) {
+        QVERIFY2(s.dialogs.m_compiling.empty(), c.name);
+      } else {
+        QVERIFY2(s.dialogs.m_compiling.size() == 1, c.name);
+        QVERIFY2(s.dialogs.m_compiling[0] == c.report, c.name);
+        QVERIFY2(s.dialogs.m_compilingDownload[0] == c.download, c.name);
+      }
+      const auto& shown = s.box.m_messages.m_messages;
+      if (c.message.empty()) {
+        QVERIFY2(shown.empty(), c.name);
+      } else {
+        QVERIFY2(shown.size() == 1 && shown[0].text == c.message, c.name);
+        QVERIFY2(shown[0].icon == c.icon, c.name);
+      }
+      QVERIFY2(s.box.m_messages.m_beeps == c.beeps, c.name);
+      std::vector<int> selected;
+      for (const auto& b : doc->m_listBlocks)
+        if (b->m_bSelected) selected.push_back(b->m_nNoBlock - 99);
+      QVERIFY2(selected == c.selected, c.name);
+      // Only the all-clear English case writes.
+      QVERIFY2((s.frame->m_nMark == int(comm::mark::kWrite)) == c.download, c.name);
+      if (c.download) QTRY_VERIFY_WITH_TIMEOUT(s.Shown("Download completed"), kTransferWaitMs);
+    }
   }
 
   void aWrongPasswordWritesNothingAndSaysNoDownload() {
@@ -268,12 +441,17 @@ class ControllerLinkTest : public QObject {
     QCOMPARE(entry.strPortText, std::string("COM2  /dev/pts/7"));
     QCOMPARE(entry.strDial, std::string("0123$45"));
     QCOMPARE(entry.nVynType, 1);
-    // Without the modem no dial string goes to the line.
+    // The dial string is built on every OK, with "Modem" ticked or not.
     CConfigurationDialog direct({"COM1  /dev/ttyS0"}, 1, 0);
-    direct.Phone()->setText(QStringLiteral("555"));
+    direct.Modem()->setChecked(true);
+    direct.Phone()->setText(QStringLiteral(" 555$12 "));
+    direct.Modem()->setChecked(false);
     direct.accept();
-    QCOMPARE(direct.Entry().strDial, std::string());
+    QCOMPARE(direct.Entry().strDial, std::string("555$12"));
     QCOMPARE(direct.Entry().nVynType, 1);
+    CConfigurationDialog empty({"COM1  /dev/ttyS0"}, 1, 0);
+    empty.accept();
+    QCOMPARE(empty.Entry().strDial, std::string());
   }
 
   void thePasswordDialogHandsOverFourDigits() {

@@ -67,6 +67,12 @@ class CScriptedDialogs : public CFrameDialogs {
     return true;
   }
   void ShowAbout(QWidget*) override { ++m_nAboutShown; }
+  // The Compiling window: records what it showed, answers Download when enabled.
+  bool ShowCompiling(QWidget*, const CCompilingReport& report) override {
+    m_compiling.push_back(report.Lines());
+    m_compilingDownload.push_back(report.DownloadEnabled());
+    return report.DownloadEnabled() && m_bDownload;
+  }
 
   // A choice of controller type: 1 for 6/4, 2 for 12/8.
   static CControllerTypeChoice Type(int type) {
@@ -80,6 +86,9 @@ class CScriptedDialogs : public CFrameDialogs {
   std::deque<QString> m_savePaths;
   std::deque<std::optional<COLORREF>> m_colors;
   QList<QUrl> m_opened;
+  std::vector<std::vector<std::string>> m_compiling;  // the lines of each Compiling window
+  std::vector<bool> m_compilingDownload;              // whether it offered Download
+  bool m_bDownload = true;
   int m_nTypeAsked = 0;
   int m_nSaveAsked = 0;
   int m_nAboutShown = 0;

@@ -93,6 +93,13 @@ class MainFrameTest : public QObject {
              QStringLiteral("Change Kavo Wexl Time"));
     QCOMPARE(s.frame->Action(cmd::kChangeTime, false)->text(),
              QStringLiteral("Chinese Simplified"));
+    // 32834 is the same command in both menus, under the document menu's own text.
+    QMenu* view = MenuTitled(*s.frame, "&View");
+    QVERIFY(ItemTexts(view).contains(QStringLiteral("Set Frame Window BK-Color")));
+    QVERIFY(!ItemTexts(view).contains(QStringLiteral("Set Frame Color")));
+    QCOMPARE(s.frame->Action(cmd::kFrameColor, true)->text(),
+             QStringLiteral("Set Frame Window BK-Color"));
+    QCOMPARE(s.frame->Action(cmd::kFrameColor, false)->text(), QStringLiteral("Set Frame Color"));
   }
 
   void toolbarsShowTheirButtonTexts() {
@@ -215,17 +222,37 @@ class MainFrameTest : public QObject {
     QVERIFY(!doc->m_bModified);
   }
 
-  void openingWithThreeDiagramsClosesTheActiveOne() {
-    CStartedApp s;
-    s.NewDiagram(1);
-    s.NewDiagram(1);
-    QCOMPARE(s.frame->OpenDiagramCount(), 2);
-    QVERIFY(s.frame->OpenFile(Fixture("sample.wex")));
-    QCOMPARE(s.frame->OpenDiagramCount(), 3);
-    const auto copy = s.box.Root() / "second.wex";
-    std::filesystem::copy_file(Fixture("sample.wex"), copy);
-    QVERIFY(s.frame->OpenFile(copy));
-    QCOMPARE(s.frame->OpenDiagramCount(), 3);
+  // Only the shell's open (a file named at start, handed over, double-clicked)
+  // makes room by closing the active diagram; File Open, recent files and
+  // dropped files open beside the others.
+  void onlyTheShellsOpenClosesTheActiveDiagram() {
+    struct Case {
+      const char* name;
+      std::function<void(CStartedApp&, const std::filesystem::path&)> open;
+      int countAfterFourth;
+    };
+    const Case cases[] = {
+        {"shell", [](CStartedApp& s, const auto& p) { s.frame->OpenFile(p, CDiagramOpen::shell); },
+         3},
+        {"File Open",
+         [](CStartedApp& s, const auto& p) {
+           s.box.m_dialogs.m_openPaths.push_back(QString::fromStdString(p.string()));
+           s.frame->OnCommand(cmd::kFileOpen);
+         },
+         4},
+    };
+    for (const Case& c : cases) {
+      CStartedApp s;
+      s.NewDiagram(1);
+      s.NewDiagram(1);
+      QVERIFY(s.frame->OpenFile(Fixture("sample.wex")));
+      QCOMPARE(s.frame->OpenDiagramCount(), 3);
+      const auto copy = s.box.Root() / "second.wex";
+      std::filesystem::copy_file(Fixture("sample.wex"), copy);
+      c.open(s, copy);
+      QVERIFY2(s.frame->OpenDiagramCount() == c.countAfterFourth, c.name);
+      QVERIFY2(!s.frame->DocumentPath(*s.frame->ActiveDocument()).empty(), c.name);
+    }
   }
 
   void viewTogglesShowHideAndClose() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "model/BlockCS.h"
 #include "model/BlockComp.h"
 #include "model/BlockCounter.h"
@@ -411,15 +414,60 @@ TEST(ClockSwitchTest, DateRecordingsSwitchAtTheirMoments) {
   EXPECT_EQ(b.Out(1), 0);
 }
 
-TEST(ClockSwitchTest, DateRecordingOfAnEarlierDayHoldsFromTheStart) {
-  SimBench b({2024, 3, 0, 12, 1, 0, 0, 0});
+// A date recording counts when its day is not after today and its time of day
+// has been reached today; the last such recording in table order wins.
+struct DateRuleCase {
+  const char* name;
+  SYSTEMTIME start;
+  std::vector<std::tuple<SYSTEMTIME, double, int>> recordings;  // day, time of day, on
+  int expected;
+};
+
+class DateRuleTest : public ::testing::TestWithParam<DateRuleCase> {};
+
+TEST_P(DateRuleTest, OutputAtTheStart) {
+  const DateRuleCase& c = GetParam();
+  SimBench b(c.start);
   auto* cs = AddClock(b, false);
-  cs->m_dDate[0] = OleDateFromSystemTime({2024, 3, 0, 10, 0, 0, 0, 0});
-  cs->m_dDateTime[0] = TimeOfDay(12, 0);
-  cs->m_byDateStatus[0] = 1;
+  cs->m_nDateCount = static_cast<uint16_t>(c.recordings.size());
+  for (size_t i = 0; i < c.recordings.size(); ++i) {
+    cs->m_dDate[i] = OleDateFromSystemTime(std::get<0>(c.recordings[i]));
+    cs->m_dDateTime[i] = std::get<1>(c.recordings[i]);
+    cs->m_byDateStatus[i] = static_cast<uint8_t>(std::get<2>(c.recordings[i]));
+  }
   ASSERT_EQ(b.Start(), SimPassResult::ok);
-  EXPECT_EQ(b.Out(1), 1);
+  EXPECT_EQ(b.Out(1), c.expected);
 }
+
+constexpr SYSTEMTIME kJan1{2024, 1, 1, 1, 0, 0, 0, 0};
+constexpr SYSTEMTIME kJan2{2024, 1, 2, 2, 0, 0, 0, 0};
+constexpr SYSTEMTIME kJan2At10{2024, 1, 2, 2, 10, 0, 0, 0};
+INSTANTIATE_TEST_SUITE_P(
+    Recordings, DateRuleTest,
+    ::testing::Values(
+        // Yesterday's OFF at 18:00 is not reached at 10:00, yesterday's ON at 08:00 is.
+        DateRuleCase{"OnReachedOffNotYet",
+                     kJan2At10,
+                     {{kJan1, TimeOfDay(8, 0), 1}, {kJan1, TimeOfDay(18, 0), 0}},
+                     1},
+        // Yesterday's 23:00 is later in the day than 10:00: it does not count.
+        DateRuleCase{"EarlierDayLaterTime", kJan2At10, {{kJan1, TimeOfDay(23, 0), 1}}, 0},
+        DateRuleCase{"EarlierDayEarlierTime", kJan2At10, {{kJan1, TimeOfDay(9, 59), 1}}, 1},
+        DateRuleCase{"TodayExactlyNow", kJan2At10, {{kJan2, TimeOfDay(10, 0), 1}}, 1},
+        DateRuleCase{"TodayOneSecondLater", kJan2At10, {{kJan2, TimeOfDay(10, 0, 1), 1}}, 0},
+        DateRuleCase{"TomorrowNever",
+                     kJan2At10,
+                     {{SYSTEMTIME{2024, 1, 3, 3, 0, 0, 0, 0}, TimeOfDay(0, 0), 1}},
+                     0},
+        // 24:00:00 is never reached within a day, not even at 23:59:59.
+        DateRuleCase{
+            "MidnightOfTheDayEnd", SYSTEMTIME{2024, 1, 2, 2, 23, 59, 59, 0}, {{kJan1, 1.0, 1}}, 0},
+        DateRuleCase{
+            "LastMatchWins",
+            kJan2At10,
+            {{kJan1, TimeOfDay(7, 0), 0}, {kJan2, TimeOfDay(6, 0), 1}, {kJan1, TimeOfDay(9, 0), 0}},
+            0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- telephone, voice
 

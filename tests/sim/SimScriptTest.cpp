@@ -17,7 +17,7 @@
 namespace nuvel::test {
 namespace {
 
-CSimTrace RunBench(const CVynDoc& doc, const CSimTable& inputs, int64_t until, bool skip,
+CSimTrace RunBench(CVynDoc& doc, const CSimTable& inputs, int64_t until, bool skip,
                    const SYSTEMTIME& start = {2024, 1, 1, 1, 0, 0, 0, 0}) {
   CSimScriptOptions options;
   options.untilMs = until;

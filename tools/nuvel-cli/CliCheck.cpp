@@ -14,12 +14,13 @@ void AddCheckCommand(CLI::App& app, CCliContext& ctx) {
   cmd->add_option("FILE", *file, "diagram file (.wex)")->required();
   cmd->add_option("--line-table", *folder,
                   "folder to receive VynLine.dat and Linedata.txt (not written without it)");
-  cmd->callback([&ctx, file, folder] {
+  auto language = AddLanguageOption(*cmd);
+  cmd->callback([&ctx, file, folder, language] {
     CVynDoc doc;
     if (!OpenDiagramForCli(*file, doc, ctx)) return;
     std::optional<std::filesystem::path> tables;
     if (!folder->empty()) tables = *folder;
-    const CCliCheckRun run = RunWriteChecksForCli(doc, tables);
+    const CCliCheckRun run = RunWriteChecksForCli(doc, tables, *language);
     for (const auto& line : run.lines) ctx.out << line << '\n';
     ctx.exitCode = run.result == WriteCheck::refused ? exitcode::kRefused : exitcode::kOk;
     // A line table that was asked for and not written fails the command.

@@ -41,10 +41,11 @@ void AddCompileCommand(CLI::App& app, CCliContext& ctx) {
   auto json = std::make_shared<bool>(false);
   cmd->add_option("FILE", *file, "diagram file (.wex)")->required();
   cmd->add_flag("--json", *json, "print a JSON array of {address, bytes} instead of text");
-  cmd->callback([&ctx, file, json] {
+  auto language = AddLanguageOption(*cmd);
+  cmd->callback([&ctx, file, json, language] {
     CVynDoc doc;
     if (!OpenDiagramForCli(*file, doc, ctx)) return;
-    const CCliCheckRun run = RunWriteChecksForCli(doc, std::nullopt);
+    const CCliCheckRun run = RunWriteChecksForCli(doc, std::nullopt, *language);
     if (run.result == WriteCheck::refused) {
       for (const auto& line : run.lines) ctx.out << line << '\n';
       ctx.exitCode = exitcode::kRefused;

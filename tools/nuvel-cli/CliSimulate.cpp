@@ -55,8 +55,8 @@ void RunSimulate(const SimulateArgs& a, CCliContext& ctx) {
   CCliDocHost host;
   CVynDoc doc(&host);
   if (!OpenDiagramForCli(a.file, doc, ctx)) return;
-  // The checks the start of a simulation runs.
-  if (!CheckSimulationStart(doc)) {
+  // The same start as in the window: the checks, then every block reset.
+  if (!BeginSimulation(doc)) {
     const auto& m = host.m_messages.m_messages;
     ctx.Fail(exitcode::kRefused,
              a.file + ": " + (m.empty() ? std::string("refused") : m.back().text));

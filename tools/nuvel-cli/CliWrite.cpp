@@ -25,10 +25,11 @@ void AddWriteCommand(CLI::App& app, CCliContext& ctx) {
                 "the controller starts only when they agree");
   cmd->add_flag("--ignore-hardware", *hardwareYes,
                 "answer Yes when the controller's model does not fit the diagram's inputs");
-  cmd->callback([&ctx, file, options, hardwareYes] {
+  auto language = AddLanguageOption(*cmd);
+  cmd->callback([&ctx, file, options, hardwareYes, language] {
     CVynDoc doc;
     if (!OpenDiagramForCli(*file, doc, ctx)) return;
-    const CCliCheckRun checks = RunWriteChecksForCli(doc, std::nullopt);
+    const CCliCheckRun checks = RunWriteChecksForCli(doc, std::nullopt, *language);
     if (checks.result == WriteCheck::refused) {
       for (const auto& line : checks.lines) ctx.err << line << '\n';
       ctx.Fail(exitcode::kRefused, *file + ": the checks refused the diagram; nothing was written");

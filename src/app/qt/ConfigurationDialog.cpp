@@ -73,19 +73,18 @@ void CConfigurationDialog::OnModem(bool on) {
 
 void CConfigurationDialog::accept() {
   if (m_pPorts->count() == 0) return;
-  std::string dial;
-  if (m_pModem->isChecked()) {
-    const auto built =
-        BuildDialString(m_pExtensions[0]->text().toStdString(), m_pPhone->text().toStdString(),
-                        m_pExtensions[1]->text().toStdString());
-    if (!built) {
-      QMessageBox::warning(this, windowTitle(),
-                           Tr("The phone number is too long (at most 99 characters)."));
-      m_pPhone->setFocus();
-      return;
-    }
-    dial = *built;
+  // The dial string comes from the fields on every OK, whether or not
+  // "Modem" is ticked; the box only unlocks the fields for typing.
+  const auto built =
+      BuildDialString(m_pExtensions[0]->text().toStdString(), m_pPhone->text().toStdString(),
+                      m_pExtensions[1]->text().toStdString());
+  if (!built) {
+    QMessageBox::warning(this, windowTitle(),
+                         Tr("The phone number is too long (at most 99 characters)."));
+    m_pPhone->setFocus();
+    return;
   }
+  const std::string& dial = *built;
   m_entry.nStation = m_pStation->value();
   m_entry.strPortText = m_pPorts->currentText().toStdString();
   m_entry.strDial = dial;

@@ -3,6 +3,8 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "app/qt/AboutDialog.h"
 #include "app/qt/ControllerTypeDialog.h"
@@ -69,6 +71,23 @@ std::optional<comm::CPasswordEntry> CQtFrameDialogs::AskPassword(QWidget* parent
   CPasswordDialog dialog(forWrite, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Entry();
+}
+
+bool CQtFrameDialogs::ShowCompiling(QWidget* parent, const CCompilingReport& report) {
+  // The report in a box of its own until the modeless window takes its place.
+  QMessageBox box(parent);
+  box.setWindowTitle(Tr("Compiling"));
+  QString text;
+  for (const auto& line : report.Lines()) {
+    if (!text.isEmpty()) text += QLatin1Char('\n');
+    text += Tr(line);
+  }
+  box.setText(text);
+  QPushButton* download = box.addButton(Tr("Download"), QMessageBox::AcceptRole);
+  download->setEnabled(report.DownloadEnabled());
+  box.addButton(Tr("Cancel"), QMessageBox::RejectRole);
+  box.exec();
+  return report.DownloadEnabled() && box.clickedButton() == download;
 }
 
 }  // namespace nuvel

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ControllerTypeChoice.h"
+#include "app/WriteCommand.h"
 #include "app/qt/ConfigurationDialog.h"
 #include "base/Colorref.h"
 #include "comm/CommHost.h"
@@ -46,6 +47,12 @@ class CFrameDialogs {
   virtual std::optional<comm::CPasswordEntry> AskPassword(QWidget* /*parent*/, bool /*forWrite*/) {
     return std::nullopt;
   }
+  // The "Compiling" window with the report of the write command's checks;
+  // true when the user pressed Download (offered only when the report
+  // enables it), false on Cancel.
+  virtual bool ShowCompiling(QWidget* /*parent*/, const CCompilingReport& /*report*/) {
+    return false;
+  }
 };
 
 class CQtFrameDialogs : public CFrameDialogs {
@@ -61,6 +68,7 @@ class CQtFrameDialogs : public CFrameDialogs {
                                                       const std::vector<std::string>& ports,
                                                       int vynType, int selected) override;
   std::optional<comm::CPasswordEntry> AskPassword(QWidget* parent, bool forWrite) override;
+  bool ShowCompiling(QWidget* parent, const CCompilingReport& report) override;
 };
 
 // The file filter of the diagram files: "Wexl Files (*.wex)".

@@ -186,7 +186,7 @@ void CMainFrame::RetitleFrames(CDiagram& d) {
 }
 
 CVynDoc* CMainFrame::ShowDocument(std::unique_ptr<CVynDoc> doc, const std::string& title,
-                                  const fs::path& path) {
+                                  const fs::path& path, CDiagramLayout layout) {
   auto d = std::make_unique<CDiagram>();
   d->doc = std::move(doc);
   d->title = title;
@@ -198,7 +198,7 @@ CVynDoc* CMainFrame::ShowDocument(std::unique_ptr<CVynDoc> doc, const std::strin
   QWidget* logicView = CreateLogicView(raw, nullptr);
   if (QObject* target = FindCommandTarget(logicView)) {
     // The view contract's properties (ViewContract.h).
-    target->setProperty("layoutFromDocument", !path.empty());
+    target->setProperty("layoutFromDocument", layout == CDiagramLayout::document);
     target->setProperty("documentPath", QString::fromStdString(path.string()));
     target->setProperty("systemProfileFile",
                         QString::fromStdString(m_app.paths.WindowsConfigIni().string()));
@@ -264,7 +264,7 @@ void CMainFrame::SaveActiveDiagram() {
   if (CVynDoc* doc = ActiveDocument()) SaveDiagram(*doc, false);
 }
 
-CVynDoc* CMainFrame::OpenFile(const fs::path& path) {
+CVynDoc* CMainFrame::OpenFile(const fs::path& path, CDiagramOpen how) {
   std::error_code ec;
   const fs::path full = fs::absolute(path, ec).lexically_normal();
   for (const auto& d : m_diagrams) {
@@ -281,7 +281,7 @@ CVynDoc* CMainFrame::OpenFile(const fs::path& path) {
                         MsgIcon::error);
     return nullptr;
   }
-  return OpenDiagramFile(*this, full);
+  return how == CDiagramOpen::shell ? OpenDiagramFile(*this, full) : OpenDocumentFile(*this, full);
 }
 
 bool CMainFrame::SaveDiagram(CVynDoc& doc, bool askName) {
@@ -445,7 +445,7 @@ void CMainFrame::OnHandOver(const QString& command) {
 void CMainFrame::OnRunDdeCommand() {
   const std::string command = std::move(m_strDdeCommand);
   m_strDdeCommand.clear();
-  if (const auto path = ParseOpenCommand(command)) OpenFile(*path);
+  if (const auto path = ParseOpenCommand(command)) OpenFile(*path, CDiagramOpen::shell);
   emit handOverDone();
 }
 

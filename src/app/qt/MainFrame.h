@@ -90,7 +90,7 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   void StopSimulationAndMonitor(CVynDoc& doc) override;
   std::optional<CControllerTypeChoice> AskControllerType() override;
   CVynDoc* ShowDocument(std::unique_ptr<CVynDoc> doc, const std::string& title,
-                        const std::filesystem::path& path) override;
+                        const std::filesystem::path& path, CDiagramLayout layout) override;
   void DocumentChanged(CVynDoc& doc) override;
   void SaveActiveDiagram() override;
   void SetTerminalCount(int count) override { m_nTerminalCount = count; }
@@ -116,8 +116,9 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   CFrameState State() const;
 
   // ---- files
-  // Opens a diagram file (or activates its window when it is open already).
-  CVynDoc* OpenFile(const std::filesystem::path& path);
+  // Opens a diagram file (or activates its window when it is open already);
+  // only the shell's open makes room by closing the active diagram.
+  CVynDoc* OpenFile(const std::filesystem::path& path, CDiagramOpen how = CDiagramOpen::plain);
   bool SaveDiagram(CVynDoc& doc, bool askName);
   // Closes a diagram, asking first whether to save a modified one; false
   // when the user kept it open.
@@ -165,6 +166,9 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   void SetCommWindow(comm::CCommWnd* wnd) { m_pCommWnd = wnd; }
   // The compiler object that holds the program image of writes and reads.
   CVYNCoreRule& CompilerObject() { return *m_pRule; }
+  // Builds the diagram's program image and posts the write to the engine
+  // (the Compiling window's Download, or the write command at once).
+  void StartProgramWrite(CVynDoc& doc);
 
   CAppContext& App() { return m_app; }
   // The printing commands and their back end.
@@ -256,11 +260,14 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   QToolBar* m_pStandardBar = nullptr;
   QToolBar* m_pControllerBar = nullptr;
   std::vector<QLabel*> m_pPanes;
-  std::vector<QMenu*> m_frameMenus;        // resource 122
-  std::vector<QMenu*> m_documentMenus;     // resource 123
-  std::vector<QMenu*> m_recentMenus;       // where the recent files are listed
-  std::map<int, QAction*> m_actions;       // by command number
-  QAction* m_pChangeTimeAction = nullptr;  // 32798 in the document menu
+  std::vector<QMenu*> m_frameMenus;     // resource 122
+  std::vector<QMenu*> m_documentMenus;  // resource 123
+  std::vector<QMenu*> m_recentMenus;    // where the recent files are listed
+  std::map<int, QAction*> m_actions;    // by command number
+  // Items of the document menu whose number the frame menu uses with another
+  // text or meaning (32798 "Change Kavo Wexl Time", 32834 "Set Frame Window
+  // BK-Color"), by command number.
+  std::map<int, QAction*> m_documentActions;
   std::vector<QAction*> m_recentActions;
   QTimer* m_pIdleTimer = nullptr;
   QPointer<CChildFrame> m_pActiveFrame;

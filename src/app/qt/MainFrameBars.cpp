@@ -133,16 +133,22 @@ QIcon MakeAppIcon() {
 }
 
 QAction* CMainFrame::MakeAction(int id, const char* text, bool documentMenu) {
-  const bool changeTime = documentMenu && id == cmd::kChangeTime;
-  if (!changeTime) {
-    if (auto it = m_actions.find(id); it != m_actions.end()) return it->second;
-  } else if (m_pChangeTimeAction) {
-    return m_pChangeTimeAction;
+  // The document menu gets an item of its own where the frame menu shows the
+  // number with another text (or, for 32798, another command).
+  const auto shared = m_actions.find(id);
+  const bool own = documentMenu &&
+                   (id == cmd::kChangeTime || (shared != m_actions.end() &&
+                                               shared->second->text() != Tr(MenuItemText(text))));
+  if (own) {
+    if (auto it = m_documentActions.find(id); it != m_documentActions.end()) return it->second;
+  } else if (shared != m_actions.end()) {
+    return shared->second;
   }
+  const bool changeTime = own && id == cmd::kChangeTime;
   auto* action = new QAction(Tr(MenuItemText(text)), this);
   action->setData(id);
   action->setProperty("untranslatedText", QString::fromLatin1(text));
-  action->setProperty("documentMenu", changeTime);
+  action->setProperty("documentMenu", own);
   QList<QKeySequence> keys;
   if (const std::string shortcut = MenuItemShortcut(text); !shortcut.empty())
     keys.append(QKeySequence(QString::fromStdString(shortcut)));
@@ -151,13 +157,10 @@ QAction* CMainFrame::MakeAction(int id, const char* text, bool documentMenu) {
   action->setShortcuts(keys);
   action->setCheckable(!changeTime && IsCheckable(id));
   if (const auto icon = IconOf(id)) action->setIcon(MakeToolIcon(*icon));
-  connect(action, &QAction::triggered, this, [this, id, changeTime] { OnCommand(id, changeTime); });
+  connect(action, &QAction::triggered, this, [this, id, own] { OnCommand(id, own); });
   // Shortcuts work whichever menu is shown.
   addAction(action);
-  if (changeTime)
-    m_pChangeTimeAction = action;
-  else
-    m_actions[id] = action;
+  (own ? m_documentActions : m_actions)[id] = action;
   return action;
 }
 
@@ -169,7 +172,9 @@ void CMainFrame::CreateActions() {
 }
 
 QAction* CMainFrame::Action(int id, bool documentMenu) const {
-  if (documentMenu && id == cmd::kChangeTime) return m_pChangeTimeAction;
+  if (documentMenu) {
+    if (auto it = m_documentActions.find(id); it != m_documentActions.end()) return it->second;
+  }
   auto it = m_actions.find(id);
   return it == m_actions.end() ? nullptr : it->second;
 }

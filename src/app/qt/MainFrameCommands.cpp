@@ -131,7 +131,7 @@ void CMainFrame::UpdateCommandUi() {
     }
   };
   for (const auto& [id, action] : m_actions) update(action, id, false);
-  if (m_pChangeTimeAction) update(m_pChangeTimeAction, cmd::kChangeTime, true);
+  for (const auto& [id, action] : m_documentActions) update(action, id, true);
 }
 
 bool CMainFrame::RouteToView(int id) {
@@ -283,6 +283,8 @@ void CMainFrame::OnFrameColor() {
 
 void CMainFrame::OnHelp() {
   const auto file = m_app.paths.FindProgramFile(texts::kHelpFile);
+  // Kept on purpose: a missing help file is said in the status bar rather
+  // than ignored, so the command never seems to do nothing.
   if (file.empty()) {
     m_progress.m_strLastStatus.clear();
     statusBar()->showMessage(

@@ -9,9 +9,12 @@
 #include "app/ControllerTransfer.h"
 #include "app/Diagrams.h"
 #include "app/LinkSetup.h"
+#include "app/WriteCommand.h"
+#include "app/qt/ChildFrame.h"
 #include "app/qt/FrameCommHost.h"
 #include "app/qt/FrameDialogs.h"
 #include "app/qt/MainFrame.h"
+#include "app/qt/ViewContract.h"
 #include "base/StringTable.h"
 #include "comm/CommStrings.h"
 #include "comm/CommWnd.h"
@@ -23,15 +26,32 @@ namespace nuvel {
 
 namespace {
 
-// Lines of a report as one message text.
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& line : lines) {
-    if (!text.empty()) text += '\n';
-    text += line;
+// The write command in the main frame: the check's report fills the
+// Compiling window's text, the failing blocks become the selection of the
+// diagram's editor view, and the write itself is the frame's.
+class CFrameWriteHost : public CWriteHost {
+ public:
+  CFrameWriteHost(CMainFrame& frame, CVynDoc& doc, CCompilingReport& report)
+      : m_frame(frame), m_doc(doc), m_report(report) {}
+  void OpenReport() override { m_report.Open(); }
+  void AddReportLine(ReportKind kind, const std::string& text) override {
+    m_report.Add(kind, text);
   }
-  return text;
-}
+  void ClearSelection() override {
+    if (CChildFrame* frame = m_frame.LogicFrame(m_doc)) ViewClearSelection(frame->View());
+  }
+  void SelectBlock(CBlockObj& block) override {
+    if (CChildFrame* frame = m_frame.LogicFrame(m_doc))
+      ViewSelectBlock(frame->View(), block.m_nMidRelay);
+  }
+  void RedrawViews() override { m_frame.DocumentChanged(m_doc); }
+  void StartWrite() override { m_frame.StartProgramWrite(m_doc); }
+
+ private:
+  CMainFrame& m_frame;
+  CVynDoc& m_doc;
+  CCompilingReport& m_report;
+};
 
 }  // namespace
 
@@ -100,12 +120,23 @@ void CMainFrame::OnReadProgram() {
 void CMainFrame::OnWriteProgram() {
   CVynDoc* doc = ActiveDocument();
   if (!m_pCommWnd || !doc) return;
-  const CWriteCheckRun checks = RunWriteChecksCollected(*doc, m_app.paths.DriveCFolder());
-  if (checks.result == WriteCheck::refused) {
-    Messages().ShowText(JoinLines(checks.lines), MsgIcon::warning);
-    return;
-  }
-  if (m_pRule->Build(*doc) < 0) return;  // no function block: the checks said so
+  CCompilingReport report;
+  CFrameWriteHost host(*this, *doc, report);
+  CWriteCheckOptions options;
+  options.nLanguage = m_app.config.m_nLanguage;
+  options.lineTableFolder = m_app.paths.DriveCFolder();
+  const WriteCheck result = RunWriteChecks(*doc, host, options);
+  // With a built-in language the Compiling window shows the report, refusals
+  // and warnings included; only its Download starts the write. The other
+  // languages have started it already or shown their refusal.
+  if (!report.IsOpen()) return;
+  if (m_app.dialogs->ShowCompiling(this, report) && result == WriteCheck::awaitDownload)
+    StartProgramWrite(*doc);
+}
+
+void CMainFrame::StartProgramWrite(CVynDoc& doc) {
+  if (!m_pCommWnd) return;
+  if (m_pRule->Build(doc) < 0) return;  // no function block: the checks said so
   comm::CCommWnd& engine = *m_pCommWnd;
   engine.m_pImage = &m_pRule->Image();
   engine.m_ruleC.m_nHardwareByte = m_pRule->m_nPageSizeType;

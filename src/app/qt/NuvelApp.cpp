@@ -130,7 +130,7 @@ CNuvelApp::Start CNuvelApp::InitInstance(std::span<const std::string> args) {
 
   switch (shell.kind) {
     case CShellCommand::Kind::fileOpen:
-      m_pFrame->OpenFile(shell.path);
+      m_pFrame->OpenFile(shell.path, CDiagramOpen::shell);
       break;
     case CShellCommand::Kind::fileNew:
       m_pFrame->OnCommand(cmd::kFileNew);

@@ -64,4 +64,16 @@ int ViewCommandState(QWidget* root, int id) {
   return IsEditorViewCommand(id) ? kViewCommandEnabled : -1;
 }
 
+void ViewClearSelection(QWidget* root) {
+  QObject* target = FindCommandTarget(root);
+  if (target && HasMethod(target, "ClearSelection()"))
+    QMetaObject::invokeMethod(target, "ClearSelection", Qt::DirectConnection);
+}
+
+void ViewSelectBlock(QWidget* root, int midRelay) {
+  QObject* target = FindCommandTarget(root);
+  if (target && HasMethod(target, "SelectBlock(int)"))
+    QMetaObject::invokeMethod(target, "SelectBlock", Qt::DirectConnection, Q_ARG(int, midRelay));
+}
+
 }  // namespace nuvel

@@ -20,6 +20,12 @@
 // window on layout), "documentPath" (string) and "systemProfileFile" (the
 // path-map file standing for "Config.ini" of the system folder).
 //
+// The write command's checks report failing blocks as the view's selection
+// through two optional methods:
+//
+//   Q_INVOKABLE void ClearSelection();
+//   Q_INVOKABLE void SelectBlock(int midRelay);   (the block's identity)
+//
 // The frame looks for these on the frame's widget first, then on its
 // descendants, so a view may sit inside a scroll area.
 
@@ -39,5 +45,9 @@ QObject* FindCommandTarget(QWidget* root);
 bool ViewOnCommand(QWidget* root, int id);
 // The view's state for a command: -1 unknown, else the bits above.
 int ViewCommandState(QWidget* root, int id);
+// Empties the view's selection lists; nothing for a view without them.
+void ViewClearSelection(QWidget* root);
+// Appends the block with this identity (`m_nMidRelay`) to the view's selection.
+void ViewSelectBlock(QWidget* root, int midRelay);
 
 }  // namespace nuvel

@@ -104,6 +104,18 @@ bool CEditorView::OnCommand(int id) {
   return handled;
 }
 
+void CEditorView::ClearSelection() {
+  m_pView->ClearSelection();
+  Invalidate();
+}
+
+void CEditorView::SelectBlock(int midRelay) {
+  if (CBlockObj* block = m_pView->GetDocument().FindBlockByMidRelay(midRelay)) {
+    m_pView->SelectBlock(*block);
+    Invalidate();
+  }
+}
+
 int CEditorView::CommandState(int id) {
   if (const auto enabled = EditCommandEnabled(*m_pView, id)) return *enabled ? kEnabled : 0;
   switch (id) {

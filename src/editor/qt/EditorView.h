@@ -65,6 +65,9 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   static constexpr int kChecked = 2;
   Q_INVOKABLE bool OnCommand(int id);
   Q_INVOKABLE int CommandState(int id);
+  // The selection the write command's checks report failing blocks in.
+  Q_INVOKABLE void ClearSelection();
+  Q_INVOKABLE void SelectBlock(int midRelay);
 
   // Renders the client area as the next paint would show it.
   QImage RenderClient();

@@ -78,6 +78,41 @@ TEST(CheckCommandTest, ReportLinesAndExitStatus) {
   }
 }
 
+// The user interface language picks how the checks report, as in the window:
+// 0 to 3 through the Compiling window's lines, 4 to 6 through message boxes
+// listing the blocks, and only there the limit of 100 indirect connections.
+TEST(CheckCommandTest, TheLanguageDecidesHowTheChecksReport) {
+  TempFolder dir("cli-check-language");
+  const std::string unlinked = SaveDiagram(dir, "unlinked.wex", UnlinkedBlock);
+  const std::string labels = SaveDiagram(dir, "labels.wex", [](CVynDoc& doc) {
+    auto* b1 = AddBlock(doc, types::kAnd, {1, 2, 23}, 13);
+    for (int i = 0; i < 100; ++i) AddLabelLine(doc, *b1, 0, i, {400, 100 + i});
+  });
+  const CommandCase cases[] = {
+      {"unlinked, English", unlinked, 1,
+       "Compiling. Please wait\nB1 Without connection to other Blocks\n"},
+      {"unlinked, Chinese", unlinked, 1, "Unlinked Blocks can not be written B1, \n"},
+      {"100 label lines, Spanish", labels, 0,
+       "Compiling. Please wait\nEverything OK. Program can be downloaded to Kavo Wexl\n"},
+      {"100 label lines, Russian", labels, 1, "Maximal 100 indirect connections\n"},
+  };
+  const char* languages[] = {"0", "4", "3", "6"};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const CommandCase& c = cases[i];
+    SCOPED_TRACE(c.name);
+    const CliRun run = RunTool({"check", c.file, "--language", languages[i]});
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    EXPECT_EQ(run.out, c.out);
+    // The write refuses alike, before any line to a controller is opened.
+    if (c.exitCode == 1) {
+      const CliRun write =
+          RunTool({"write", c.file, "--language", languages[i], "--port", dir / "no-port"});
+      EXPECT_EQ(write.exitCode, 1) << write.err;
+      EXPECT_NE(write.err.find(Lines(c.out).back()), std::string::npos) << write.err;
+    }
+  }
+}
+
 TEST(CheckCommandTest, WritesTheLineTableFilesWithTheDumpInGbk) {
   TempFolder dir("cli-check-lines");
   const std::string file = SaveDiagram(dir, "and.wex", OneAndBlock);

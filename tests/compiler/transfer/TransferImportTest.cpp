@@ -390,7 +390,10 @@ TEST(TransferClockTest, ARecordOfTheOtherFormAddsNoPoint) {
   EXPECT_EQ(cs.m_nDateCount, 1);
 }
 
-TEST(TransferClockTest, ImpossibleDatesAndTimesAreNotTaken) {
+// Every record of the block's form counts a step and appends its points; a
+// date or time that cannot exist takes the nearest one that does, and day
+// codes 513 to 515 stay as read.
+TEST(TransferClockTest, ImpossibleDatesAndTimesTakeTheNearestOnes) {
   test::CRecordingTransferHost host;
   CTransferImporter importer(host);
   auto dated = [](std::vector<uint8_t> date, std::vector<uint8_t> on, std::vector<uint8_t> off) {
@@ -401,39 +404,77 @@ TEST(TransferClockTest, ImpossibleDatesAndTimesAreNotTaken) {
     return MakeRecord(1, 16, {0, 0, 0}, 0x51, p);
   };
   const std::vector<uint8_t> eight = {0x08, 0x00, 0x00};
-  const Record impossible[] = {
-      dated({0x20, 0x04, 0x00, 0x01}, eight, kNoTime),               // month 0
-      dated({0x20, 0x04, 0x13, 0x01}, eight, kNoTime),               // month 13
-      dated({0x20, 0x04, 0x04, 0x31}, eight, kNoTime),               // 31 April
-      dated({0x20, 0x03, 0x02, 0x29}, eight, kNoTime),               // 29 February 2003
-      dated({0x20, 0x04, 0x03, 0x00}, eight, kNoTime),               // day 0
-      dated({0x00, 0x04, 0x03, 0x01}, eight, kNoTime),               // year 4
-      dated({0x20, 0x04, 0x03, 0x01}, {0x25, 0x00, 0x00}, kNoTime),  // hour 25
-      dated({0x20, 0x04, 0x03, 0x01}, eight, {0x23, 0x60, 0x00}),    // minute 60
-      dated({0x20, 0x04, 0x03, 0x01}, eight, {0x23, 0x59, 0x60}),    // second 60
-      MakeRecord(1, 16, {0, 0, 0}, 0x51, {0x6D, 0, 0, 0, 0, 0x08, 0, 0, 0x24, 0, 0}),  // day 513
+  struct Case {
+    const char* name;
+    Record record;
+    double date;  // date form: the point's day
+    int day;      // week form: the point's day code
+    double time;
   };
-  for (size_t i = 0; i < std::size(impossible); ++i) {
+  const Case cases[] = {
+      {"month 0", dated({0x20, 0x04, 0x00, 0x01}, eight, kNoTime), test::Date(2004, 1, 1), 0,
+       test::TimeOfDay(8, 0)},
+      {"month 13", dated({0x20, 0x04, 0x13, 0x01}, eight, kNoTime), test::Date(2004, 12, 1), 0,
+       test::TimeOfDay(8, 0)},
+      {"31 April", dated({0x20, 0x04, 0x04, 0x31}, eight, kNoTime), test::Date(2004, 4, 30), 0,
+       test::TimeOfDay(8, 0)},
+      {"29 February 2003", dated({0x20, 0x03, 0x02, 0x29}, eight, kNoTime), test::Date(2003, 2, 28),
+       0, test::TimeOfDay(8, 0)},
+      {"day 0", dated({0x20, 0x04, 0x03, 0x00}, eight, kNoTime), test::Date(2004, 3, 1), 0,
+       test::TimeOfDay(8, 0)},
+      {"year 4", dated({0x00, 0x04, 0x03, 0x01}, eight, kNoTime), test::Date(100, 3, 1), 0,
+       test::TimeOfDay(8, 0)},
+      {"hour 25", dated({0x20, 0x04, 0x03, 0x01}, {0x25, 0x00, 0x00}, kNoTime),
+       test::Date(2004, 3, 1), 0, test::TimeOfDay(23, 0)},
+      {"minute 60", dated({0x20, 0x04, 0x03, 0x01}, kNoTime, {0x23, 0x60, 0x00}),
+       test::Date(2004, 3, 1), 0, test::TimeOfDay(23, 59)},
+      {"second 60", dated({0x20, 0x04, 0x03, 0x01}, kNoTime, {0x23, 0x59, 0x60}),
+       test::Date(2004, 3, 1), 0, test::TimeOfDay(23, 59, 59)},
+      {"day code 513",
+       MakeRecord(1, 16, {0, 0, 0}, 0x51, {0x6D, 0, 0, 0, 0, 0x08, 0, 0, 0x24, 0, 0}), 0, 513,
+       test::TimeOfDay(8, 0)},
+      {"day code 515",
+       MakeRecord(1, 16, {0, 0, 0}, 0x51, {0x6F, 0, 0, 0, 0, 0x08, 0, 0, 0x24, 0, 0}), 0, 515,
+       test::TimeOfDay(8, 0)},
+  };
+  for (const Case& c : cases) {
     CBlockCS cs(types::kClockSwitch);
-    cs.m_bWeekStyle = impossible[i][6] & 0x80 ? 0 : 1;
+    const bool week = !(c.record[6] & 0x80);
+    cs.m_bWeekStyle = week ? 1 : 0;
     cs.m_nDateCount = cs.m_nWeekCount = 0;
     cs.m_nDateSteps = cs.m_nWeekSteps = 0;
-    EXPECT_EQ(importer.AddClockRecord(cs, impossible[i]), 0) << i;
-    EXPECT_EQ(cs.m_nDateCount + cs.m_nWeekCount, 0) << i;
-    EXPECT_EQ(cs.m_nDateSteps + cs.m_nWeekSteps, 0) << i;
+    EXPECT_EQ(importer.AddClockRecord(cs, c.record), 1) << c.name;
+    EXPECT_EQ(week ? cs.m_nWeekSteps : cs.m_nDateSteps, 1) << c.name;
+    ASSERT_EQ(week ? cs.m_nWeekCount : cs.m_nDateCount, 1) << c.name;
+    if (week) {
+      EXPECT_EQ(cs.m_nWeekDays[0], c.day) << c.name;
+      EXPECT_NEAR(cs.m_dWeekTime[0], c.time, 1e-12) << c.name;
+    } else {
+      EXPECT_DOUBLE_EQ(cs.m_dDate[0], c.date) << c.name;
+      EXPECT_NEAR(cs.m_dDateTime[0], c.time, 1e-12) << c.name;
+    }
   }
-  // The edges that exist: 29 February 2004, 23:59:59, Saturday to Sunday (512).
-  CBlockCS cs(types::kClockSwitch);
-  cs.m_nDateCount = 0;
-  EXPECT_EQ(
-      importer.AddClockRecord(cs, dated({0x20, 0x04, 0x02, 0x29}, {0x23, 0x59, 0x59}, kNoTime)), 1);
-  EXPECT_EQ(cs.m_nDateCount, 1);
-  cs.m_bWeekStyle = 1;
-  cs.m_nWeekCount = 0;
-  EXPECT_EQ(importer.AddClockRecord(
-                cs, MakeRecord(1, 16, {0, 0, 0}, 0x51, {0x6C, 0, 0, 0, 0, 0x08, 0, 0, 0x24, 0, 0})),
-            1);
-  EXPECT_EQ(cs.m_nWeekDays[0], 512);
+}
+
+// The import counts the step of each joined record as it joins, without
+// counting the document's blocks again, and counts once from the points at
+// the end: an ON and OFF recording of one date share one program step.
+TEST(TransferClockTest, JoinedRecordsCountAsTheyJoinAndTheEndCountsThePoints) {
+  test::TransferFolder dir("import-clock-joined");
+  std::vector<Record> records = {
+      MakeRecord(1, 16, {0, 0, 0}, 0x81, DateRecording(0xF0, {0x08, 0x00, 0x00}, kNoTime)),
+      MakeRecord(2, 16, {0, 0, 0}, 0x81, DateRecording(0xE0, kNoTime, {0x17, 0x30, 0x00})),
+  };
+  // 126 gates: with the clock switch's two steps the last one is one too many.
+  for (int i = 0; i < 126; ++i) records.push_back(MakeRecord(3, 1, {0x81, 0x41, 0x41}, 0x51));
+  test::CRecordingTransferHost host;
+  const CImportResult r = Import(host, WriteTransferFile(dir, "joined.vyn-fbd", records));
+  ASSERT_EQ(r.outcome, ImportOutcome::imported) << r.detail;
+  EXPECT_EQ(r.nDropped, 1);
+  EXPECT_EQ(r.nBlocks, 126);
+  const auto& cs = dynamic_cast<CBlockCS&>(*FunctionBlocks(*host.docs[0])[0]);
+  EXPECT_EQ(cs.m_nDateSteps, 2);
+  EXPECT_EQ(host.docs[0]->m_nBlocksUsed, 126);  // 1 + 125 once counted from the points
 }
 
 TEST(TransferClockTest, ATableTakesAtMost255Points) {

@@ -77,9 +77,10 @@ TEST(EnlargeForBlocksTest, GrowsToHoldOutsideBlocksInTheSheetsProportions) {
       // Custom: not fitted; q = 1600 div 700 = 2 gives bottom Y + 70 + 150.
       {"Custom", 1, {{1600, 700}}, {70, 70, 1970, 920}},
       // Custom taller than wide: q would be 0; the bottom holds the blocks.
-      {"CustomTall", 1, {{300, 900}}, {70, 70, 1040, 1270}},
-      // A block left of the window never makes the window smaller.
-      {"LeftOfTheWindow", 4, {{10, 100}}, {70, 70, 1040, 705}},
+      {"CustomTall", 1, {{300, 900}}, {70, 70, 670, 1270}},
+      // The window follows the outside blocks alone and may shrink: X = 10,
+      // Y = 100 fitted to X = trunc(100 × 1.5275) = 152.
+      {"LeftOfTheWindowShrinksIt", 4, {{10, 100}}, {70, 70, 522, 470}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(EnlargeForBlocks(window, c.corners, c.page), c.expected) << c.name;

@@ -280,17 +280,23 @@ TEST_F(TerminalDraw, LabelPlaceByZoom) {
 TEST_F(TerminalDraw, PicturesLightWithTheState) {
   struct Case {
     int number, link, picture, state;
+    bool analog;
     const char* image;
   };
   const Case cases[] = {
-      {51, 14, 52, 1, "Image(163,2,100,200,125,225)"},
-      {51, 14, 52, 0, "Image(161,2,100,200,125,225)"},
-      {10, 1, 25, 1, "Image(160,15,100,200,125,225)"},
-      {10, 1, 10, 0, "Image(162,0,100,200,125,225)"},
+      {51, 14, 52, 1, false, "Image(163,2,100,200,125,225)"},
+      {51, 14, 52, 0, false, "Image(161,2,100,200,125,225)"},
+      {10, 1, 25, 1, false, "Image(160,15,100,200,125,225)"},
+      {10, 1, 10, 0, false, "Image(162,0,100,200,125,225)"},
+      // An analog input lights its picture at a state of exactly 1 (0.1 V),
+      // not above 6.0 V as its fill colour does.
+      {10, 1, 10, 75, true, "Image(162,0,100,200,125,225)"},
+      {10, 1, 10, 1, true, "Image(160,0,100,200,125,225)"},
   };
   for (const Case& c : cases) {
     Terminal(c.number, c.link);
     t.m_nPicture = c.picture;
+    t.m_bAnalog = c.analog ? 1 : 0;
     t.m_nPinState[static_cast<size_t>(t.MainPin())] = c.state;
     EXPECT_TRUE(Drawn(t).Has(c.image)) << c.image;
   }

@@ -20,6 +20,7 @@ class FakeDoc : public CDocContext {
     return nullptr;
   }
   float GetZoom() const override { return 1.0f; }
+  const CBlockObj* FindBlockDriving(int) const override { return nullptr; }
 
   // A function block B(number - 99) with the given identity and used inputs.
   CBlockObj& Add(int number, int midRelay, std::array<int32_t, 4> used = {1, 1, 1, 1}) {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "CompilerFixtures.h"
+#include "app/WriteCommand.h"
 #include "base/MessageHost.h"
+#include "compiler/CompilerFixtures.h"
 #include "compiler/ProgramCheck.h"
 #include "doc/DocHost.h"
 #include "model/BlockSound.h"
@@ -20,7 +21,7 @@ class CTestDocHost : public CDocHost {
   CRecordingMessageHost m_messages;
 };
 
-class CRecordingCompileHost : public CCompileHost {
+class CRecordingCompileHost : public CWriteHost {
  public:
   void OpenReport() override {
     ++m_nOpened;
