@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "doc/VynDoc.h"
-#include "editor/RouteRepair.h"
+#include "doc/RouteRepair.h"
 #include "editor/VynView.h"
 
 namespace nuvel {
