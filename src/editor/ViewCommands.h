@@ -2,6 +2,8 @@
 // Command numbers the editor view handles, as in the menus and toolbars.
 
 namespace nuvel::cmds {
+constexpr int kPlaceBlock = 32769;  // from the palette: start placing
+constexpr int kProperties = 32829;
 constexpr int kZoomIn = 32788;
 constexpr int kZoomOut = 32789;
 constexpr int kWireColor = 32795;

@@ -96,6 +96,12 @@ bool CEditorView::event(QEvent* event) {
 }
 
 bool CEditorView::OnCommand(int id) {
+  if (id == cmds::kPlaceBlock) {
+    m_pView->StartPlacing(property(kPaletteModeViewProperty).toInt(),
+                          property(kPaletteTypeViewProperty).toInt());
+    Invalidate();
+    return true;
+  }
   const bool handled = m_pView->OnCommand(id);
   if (handled) Invalidate();
   return handled;
@@ -103,6 +109,7 @@ bool CEditorView::OnCommand(int id) {
 
 int CEditorView::CommandState(int id) {
   switch (id) {
+    case cmds::kPlaceBlock:
     case cmds::kZoomIn:
     case cmds::kZoomOut:
     case cmds::kWireColor:
@@ -303,6 +310,13 @@ void CEditorView::UpdateAllViews() {
   } else {
     Invalidate();
   }
+}
+
+void CEditorView::ShowContextMenu(ViewMenu menu, CPoint point) {
+  if (!m_fnShowContextMenu) return;
+  const CPoint scroll = GetScrollPosition();
+  const QPoint client(point.x - scroll.x, point.y - scroll.y);
+  m_fnShowContextMenu(menu, viewport()->mapToGlobal(client));
 }
 
 // ---- input -----------------------------------------------------------------------------

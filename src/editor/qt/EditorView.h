@@ -30,8 +30,11 @@ class CVynDoc;
 constexpr const char* kLayoutFromDocumentProperty = "layoutFromDocument";
 // the document's path, shown in the print label (string);
 constexpr const char* kDocumentPathProperty = "documentPath";
-// the file that stands for "Config.ini" of the system folder (string).
+// the file that stands for "Config.ini" of the system folder (string);
 constexpr const char* kSystemProfileProperty = "systemProfileFile";
+// before command 32769 (start placing): the palette's mode and type code (int).
+constexpr const char* kPaletteModeViewProperty = "paletteMode";
+constexpr const char* kPaletteTypeViewProperty = "paletteType";
 
 class CEditorView : public QAbstractScrollArea, public CViewHost {
   Q_OBJECT
@@ -83,6 +86,8 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   std::function<void(const std::vector<CTerminalState>&)> m_fnPublishTerminalStates;
   // Repaints every view of the document; without it only this one.
   std::function<void()> m_fnUpdateAllViews;
+  // Shows a context menu at a global screen position; without it none is shown.
+  std::function<void(ViewMenu menu, QPoint global)> m_fnShowContextMenu;
 
   // ---- CViewHost
   void Invalidate() override;
@@ -103,6 +108,7 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   void RelayoutEmulation() override;
   void PublishTerminalStates(const std::vector<CTerminalState>& states) override;
   void UpdateAllViews() override;
+  void ShowContextMenu(ViewMenu menu, CPoint point) override;
 
   // What the host shows, for tests.
   ViewCursor CurrentCursor() const { return m_cursor; }
