@@ -181,6 +181,17 @@ void SimplifyRoute(CConnectLineObj& line) {
   SyncEnds(line);
 }
 
+void SnapRouteToEnds(CConnectLineObj& line, int reach) {
+  const CPoint s = line.m_pointStart;
+  const CPoint e = line.m_pointEnd;
+  for (CPoint& p : line.m_arrRoute) {
+    if (std::abs(p.x - s.x) <= reach) p.x = s.x;
+    if (std::abs(p.x - e.x) <= reach) p.x = e.x;
+    if (std::abs(p.y - s.y) <= reach) p.y = s.y;
+    if (std::abs(p.y - e.y) <= reach) p.y = e.y;
+  }
+}
+
 void RebuildRoute(CConnectLineObj& line) {
   auto& r = line.m_arrRoute;
   if (r.size() < 2) return;

@@ -15,19 +15,6 @@ bool TouchesBlock(const CConnectLineObj& line, const CBlockObj& block) {
   return line.m_nStartMidRelay == block.m_nMidRelay || line.m_nEndMidRelay == block.m_nMidRelay;
 }
 
-// An x (or y) within `reach` of the start's takes the start's, then one within
-// reach of the end's takes the end's.
-void SnapRoute(CConnectLineObj& line, int reach) {
-  const CPoint s = line.m_pointStart;
-  const CPoint e = line.m_pointEnd;
-  for (CPoint& p : line.m_arrRoute) {
-    if (std::abs(p.x - s.x) <= reach) p.x = s.x;
-    if (std::abs(p.x - e.x) <= reach) p.x = e.x;
-    if (std::abs(p.y - s.y) <= reach) p.y = s.y;
-    if (std::abs(p.y - e.y) <= reach) p.y = e.y;
-  }
-}
-
 }  // namespace
 
 void CVynView::RememberPositions() {
@@ -41,7 +28,7 @@ void CVynView::RememberPositions() {
                     [&](const auto& b) { return !b->m_bDeleted && TouchesBlock(*line, *b); });
     if (!atLiveBlock) continue;
     m_setReplayPending.insert(line.get());
-    if (m_bReplayAll && !line->m_bNumbered) SnapRoute(*line, 2);
+    if (m_bReplayAll && !line->m_bNumbered) SnapRouteToEnds(*line, 2);
     line->m_arrBackupRoute = line->m_arrRoute;
     line->m_pointBackupStart = line->m_pointStart;
     line->m_pointBackupEnd = line->m_pointEnd;

@@ -4,14 +4,17 @@
 #include "base/StringTable.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
+#include "editor/LineMenu.h"
 #include "editor/PageSheet.h"
 #include "editor/ViewCommands.h"
 #include "editor/ViewKeys.h"
 #include "editor/ViewStrings.h"
 #include "editor/modes/IdleMode.h"
+#include "editor/modes/LinkMode.h"
 #include "editor/modes/MoveMode.h"
 #include "editor/modes/PlacingMode.h"
 #include "editor/modes/RubberBandMode.h"
+#include "editor/modes/SegmentDragMode.h"
 #include "editor/modes/WindowResizeMode.h"
 #include "model/Catalogue.h"
 
@@ -20,7 +23,9 @@ namespace nuvel {
 CVynView::CVynView(CVynDoc& doc, CViewHost& host) : m_doc(doc), m_host(host) {
   SetModeHandler(EditMode::idle, std::make_unique<CIdleMode>());
   SetModeHandler(EditMode::placing, std::make_unique<CPlacingMode>());
+  SetModeHandler(EditMode::lineDrawing, std::make_unique<CLinkMode>());
   SetModeHandler(EditMode::moving, std::make_unique<CMoveMode>());
+  SetModeHandler(EditMode::segmentDrag, std::make_unique<CSegmentDragMode>());
   SetModeHandler(EditMode::windowResize, std::make_unique<CWindowResizeMode>());
   SetModeHandler(EditMode::rubberBand, std::make_unique<CRubberBandMode>());
 }
@@ -266,7 +271,27 @@ void CVynView::ChooseColor(COLORREF& color, int titleId) {
 }
 
 bool CVynView::OnCommand(int id) {
+  if (const int connect = ConnectModeOf(id); connect >= 0) {
+    m_nConnectMode = connect;
+    return true;
+  }
   switch (id) {
+    case cmds::kLink:
+      CLinkMode::Toggle(*this);
+      return true;
+    case cmds::kAutoRoute:
+    case cmds::kManualRoute:
+      m_bAutoRoute = id == cmds::kAutoRoute ? 1 : 0;
+      return true;
+    case cmds::kCutLine:
+    case cmds::kJoinLine:
+    case cmds::kNoLine:
+    case cmds::kGoToPartner:
+      if (m_pCurLine && RunLineMenu(id, *m_pCurLine)) {
+        m_doc.SetModifiedFlag();
+        m_host.Invalidate();
+      }
+      return true;
     case cmds::kLibraryWindowColor:
       ChooseColor(m_doc.m_clrLibraryWindow, viewtext::kLibraryColorTitle);
       return true;
@@ -305,8 +330,28 @@ bool CVynView::OnCommand(int id) {
   }
 }
 
+bool CVynView::IsCommandEnabled(int id) const {
+  if (const int connect = ConnectModeOf(id); connect >= 0) return connect != m_nConnectMode;
+  switch (id) {
+    case cmds::kCutLine:
+    case cmds::kJoinLine:
+    case cmds::kNoLine:
+    case cmds::kDeleteLine:
+    case cmds::kGoToPartner:
+      return IsLineMenuEnabled(id, m_pCurLine);
+    default:
+      return true;
+  }
+}
+
 bool CVynView::IsCommandChecked(int id) const {
   switch (id) {
+    case cmds::kLink:
+      return m_nMode == EditMode::lineDrawing;
+    case cmds::kAutoRoute:
+      return m_bAutoRoute != 0;
+    case cmds::kManualRoute:
+      return m_bAutoRoute == 0;
     case cmds::kZoom150:
       return m_doc.m_fZoom == 1.5f;
     case cmds::kZoom100:

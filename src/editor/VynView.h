@@ -73,6 +73,9 @@ class CVynView {
   bool OnCommand(int id);
   // Whether the command's menu item shows a check mark.
   bool IsCommandChecked(int id) const;
+  // Whether the command's menu item is enabled (true for commands the view
+  // has no rule for).
+  bool IsCommandEnabled(int id) const;
   void OnZoom(float factor);
   void ZoomIn();
   void ZoomOut();
@@ -91,6 +94,10 @@ class CVynView {
 
   // ---- positions, selection and lines
   void RememberPositions();
+  // After a zoom step, while the document has hand-edited routes: lines
+  // whose remembered route still bends the same way get its inner points
+  // back, scaled by the step; then every route snaps to its ends.
+  void ReplayEditedRoutes();
   void ClearSelection();
   // Selects exactly the blocks that meet the band, and the lines between them.
   void SelectByBand(const CRect& band);
@@ -179,8 +186,6 @@ class CVynView {
   std::vector<CBlockObj*> m_listSelBlocks;
   std::vector<CConnectLineObj*> m_listSelLines;
   CPoint m_ptLast;
-  CConnectLineObj m_lineRubber;
-  int32_t m_nLinkClicks = 0;
   uint8_t m_bSimulating = 0;
   float m_fOldZoom = 1.0f;
   float m_fNewZoom = 1.0f;
@@ -192,6 +197,8 @@ class CVynView {
   int32_t m_bCurLineIsLabel = 0;
   // Lines whose hand-edited route has not been replayed since positions were remembered.
   std::set<CConnectLineObj*> m_setReplayPending;
+  // Lines whose hand-edited route is replayed at every zoom step.
+  std::set<CConnectLineObj*> m_setReplayMarked;
   static constexpr std::array<CSize, 3> m_sizePage{{{1110, 775}, {1565, 1110}, {2235, 1565}}};
 
  private:

@@ -16,7 +16,10 @@ void CVynView::OnZoom(float z) {
 
   m_fOldZoom = m_doc.m_fZoom;
   m_fNewZoom = z;
-  ZoomDiagram(m_doc, z, m_fnAfterZoomLines);
+  ZoomDiagram(m_doc, z, [this](float factor) {
+    if (m_doc.m_bRoutesEdited) ReplayEditedRoutes();
+    if (m_fnAfterZoomLines) m_fnAfterZoomLines(factor);
+  });
   m_host.Invalidate();
   m_doc.SetModifiedFlag();
 

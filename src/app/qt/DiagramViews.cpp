@@ -1,6 +1,7 @@
 #include "app/qt/DiagramViews.h"
 
 #include <QCoreApplication>
+#include <QMenu>
 #include <QVariant>
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "app/ProfileFile.h"
 #include "app/qt/QtMessageHost.h"
 #include "doc/VynDoc.h"
+#include "editor/LineMenu.h"
 #include "editor/qt/EditorView.h"
 
 namespace nuvel {
@@ -44,6 +46,22 @@ QWidget* CreateLogicView(CVynDoc* doc, QWidget* parent) {
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     CProfileFile(file).WriteInt(key, value, section);
+  };
+  // The line menu at the pointer; its items are enabled as the view says.
+  view->m_fnShowContextMenu = [view](ViewMenu menu, QPoint global) {
+    if (menu != ViewMenu::line) return;
+    static constexpr std::pair<int, const char*> kItems[] = {{cmds::kCutLine, "Cut Line"},
+                                                             {cmds::kJoinLine, "Join Line"},
+                                                             {cmds::kNoLine, "No Line"},
+                                                             {cmds::kDeleteLine, "Delete"},
+                                                             {cmds::kGoToPartner, "GoTo Partner"}};
+    QMenu popup(view);
+    for (const auto& [id, text] : kItems) {
+      QAction* action = popup.addAction(QString::fromUtf8(text));
+      action->setData(id);
+      action->setEnabled((view->CommandState(id) & CEditorView::kEnabled) != 0);
+    }
+    if (QAction* chosen = popup.exec(global)) view->OnCommand(chosen->data().toInt());
   };
   return view;
 }

@@ -3,6 +3,7 @@
 #include <QMetaMethod>
 #include <QWidget>
 
+#include "editor/LineMenu.h"
 #include "editor/ViewCommands.h"
 
 namespace nuvel {
@@ -26,6 +27,12 @@ bool IsEditorViewCommand(int id) {
     case cmds::kZoom50:
     case cmds::kGridColor:
     case cmds::kLibraryWindowColor:
+    case cmds::kLink:
+    case cmds::kAutoRoute:
+    case cmds::kManualRoute:
+    case cmds::kConnectWithLine:
+    case cmds::kConnectWithoutLine:
+    case cmds::kConnectWithCutLine:
       return true;
     default:
       return false;

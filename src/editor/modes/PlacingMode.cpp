@@ -10,7 +10,6 @@ void CPlacingMode::Begin(CVynView& view, int typeCode) {
   m_nPlaceType = typeCode;
   // A line being drawn is dropped when placing starts.
   if (view.Mode() == EditMode::lineDrawing) view.AbortGesture();
-  view.m_nLinkClicks = 0;
   view.SetMode(EditMode::placing);
   view.Host().Invalidate();
 }

@@ -12,6 +12,7 @@
 
 #include "base/StringTable.h"
 #include "doc/VynDoc.h"
+#include "editor/LineMenu.h"
 #include "editor/ViewCommands.h"
 #include "editor/qt/KeyMap.h"
 #include "editor/qt/ViewCursors.h"
@@ -120,7 +121,19 @@ int CEditorView::CommandState(int id) {
     case cmds::kZoom100:
     case cmds::kZoom75:
     case cmds::kZoom50:
-      return kEnabled | (m_pView->IsCommandChecked(id) ? kChecked : 0);
+    case cmds::kLink:
+    case cmds::kAutoRoute:
+    case cmds::kManualRoute:
+    case cmds::kConnectWithLine:
+    case cmds::kConnectWithoutLine:
+    case cmds::kConnectWithCutLine:
+    case cmds::kCutLine:
+    case cmds::kJoinLine:
+    case cmds::kNoLine:
+    case cmds::kDeleteLine:
+    case cmds::kGoToPartner:
+      return (m_pView->IsCommandEnabled(id) ? kEnabled : 0) |
+             (m_pView->IsCommandChecked(id) ? kChecked : 0);
     default:
       return -1;
   }
