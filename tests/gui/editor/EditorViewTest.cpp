@@ -15,6 +15,7 @@
 #include "DemoDiagram.h"
 #include "base/MessageHost.h"
 #include "doc/VynDoc.h"
+#include "editor/LineMenu.h"
 #include "editor/ViewCommands.h"
 #include "editor/ViewKeys.h"
 #include "editor/modes/ViewMode.h"
@@ -232,6 +233,53 @@ class EditorViewTest : public QObject {
     QVERIFY(v.view->OnCommand(cmds::kZoomIn));
     QCOMPARE(v.doc.m_fZoom, 1.0f);
     QVERIFY(!v.view->OnCommand(57600));
+  }
+
+  void RealMouseClicksLinkPinsInLineDrawing() {
+    CShownView v;
+    auto gate = CreateBlock(300);
+    gate->m_pointLeftTop = {300, 200};
+    gate->m_nWidth = 35;
+    gate->m_nHeight = 50;
+    CBlockObj& b1 = *gate;
+    v.doc.AddBlock(std::move(gate));
+    QCOMPARE(v.view->CommandState(cmds::kLink), CEditorView::kEnabled);
+    QVERIFY(v.view->OnCommand(cmds::kLink));
+    QCOMPARE(v.view->CommandState(cmds::kLink), CEditorView::kEnabled | CEditorView::kChecked);
+    // The connect mode in use is the one item of the three that is disabled.
+    QCOMPARE(v.view->CommandState(cmds::kConnectWithLine), 0);
+    QCOMPARE(v.view->CommandState(cmds::kConnectWithCutLine), CEditorView::kEnabled);
+    auto pin = [&](int number, int p) {
+      for (auto& b : v.doc.m_listBlocks) {
+        if (b->m_nNoBlock == number) return v.Client(v.doc.GetBlockPinRect(*b, p)->CenterPoint());
+      }
+      return QPoint();
+    };
+    auto click = [&](QPoint at) {
+      Send(v.Viewport(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+      Send(v.Viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+      Send(v.Viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    };
+    const QPoint pairs[][2] = {
+        {pin(10, 0), pin(100, 1)}, {pin(11, 0), pin(100, 2)}, {pin(100, 0), pin(50, 2)}};
+    for (const auto& pair : pairs) {
+      click(pair[0]);
+      QVERIFY(v.view->IsCaptured());
+      Send(v.Viewport(), QEvent::MouseMove, pair[1] + QPoint(-40, 10), Qt::NoButton, Qt::NoButton);
+      QCOMPARE(v.view->CurrentCursor(), ViewCursor::link);
+      click(pair[1]);
+      QVERIFY(!v.view->IsCaptured());
+    }
+    QCOMPARE(v.doc.m_listLines.size(), size_t(3));
+    QCOMPARE(b1.m_nPinLink, (std::array<int32_t, 4>{13, 1, 2, 23}));
+    QVERIFY(v.messages->m_messages.empty());
+    // A click past the active window ends line drawing with the message.
+    click(pin(12, 0));
+    click(v.Client({1200, 300}));
+    QCOMPARE(v.view->View().Mode(), EditMode::idle);
+    QCOMPARE(v.messages->m_messages.size(), size_t(1));
+    QCOMPARE(v.messages->m_messages[0].text,
+             std::string("Error: Please point inside active Window."));
   }
 
   void ColourCommandsUseTheColourDialog() {
