@@ -53,9 +53,9 @@ std::string Upper(std::string s) {
 
 // What every command that changed the diagram ends with.
 void FinishEdit(CVynView& view) {
-  view.m_nMode = modes::kIdle;
+  view.SetMode(EditMode::idle);
   view.GetDocument().m_nNextLabelNo = view.CountLabelLines();
-  view.TakeSnapshot();
+  view.EditComplete();
   view.Host().UpdateAllViews();
 }
 
@@ -320,9 +320,9 @@ int PasteClipboard(CVynView& view, std::optional<CPoint> at) {
   }
   doc.SetModifiedFlag();
   doc.m_nNextLabelNo = view.CountLabelLines();
-  view.TakeSnapshot();
-  view.m_nMode = !pasted.empty() && !at ? modes::kMoving : modes::kIdle;
+  view.EditComplete();
   view.m_bCopying = 0;
+  if (!pasted.empty() && !at) view.StartCopyMove();
   view.Host().UpdateAllViews();
   return static_cast<int>(pasted.size());
 }
@@ -355,7 +355,7 @@ BlockNumberChange ChangeCurrentBlockNumber(CVynView& view, int n) {
         MsgIcon::information);
     return result;
   }
-  if (result == BlockNumberChange::changed) view.TakeSnapshot();
+  if (result == BlockNumberChange::changed) view.EditComplete();
   view.Host().Invalidate();
   return result;
 }
@@ -406,7 +406,6 @@ void AfterRestore(CVynView& view) {
   view.m_pCurBlock = nullptr;
   view.m_pCurLine = nullptr;
   view.m_setReplayPending.clear();
-  view.m_nMode = modes::kIdle;
   const CSize canvas = view.CanvasSize();
   view.SetCanvasSize(
       {std::max(canvas.cx, doc.m_nPaperWidth / 10), std::max(canvas.cy, doc.m_nPaperHeight / 10)});
@@ -417,6 +416,9 @@ void AfterRestore(CVynView& view) {
 
 bool Restore(CVynView& view, bool undo) {
   CUndoRedoProcess& store = view.GetDocument().m_undo;
+  // A gesture under way puts back what it changed while its objects still exist.
+  view.AbortGesture();
+  view.SetMode(EditMode::idle);
   auto after = [&view] { AfterRestore(view); };
   const bool restored = undo ? store.Undo(after) : store.Redo(after);
   if (restored) view.Host().UpdateAllViews();
@@ -465,15 +467,17 @@ std::optional<bool> EditCommandEnabled(const CVynView& view, int id) {
     case cmd::kSetWexlType12:
       return !Simulating(view) && doc.m_nInputs != 12;
     case cmd::kEditUndo:
-      return doc.m_undo.CanUndo();
+      return !Simulating(view) && doc.m_undo.CanUndo();
     case cmd::kEditRedo:
-      return doc.m_undo.CanRedo();
+      return !Simulating(view) && doc.m_undo.CanRedo();
     default:
       return std::nullopt;
   }
 }
 
 bool RunEditCommand(CVynView& view, int id) {
+  // The view opens the property dialog itself.
+  if (id == cmd::kProperties) return false;
   const std::optional<bool> enabled = EditCommandEnabled(view, id);
   if (!enabled) return false;
   if (!*enabled) return true;
@@ -500,13 +504,6 @@ bool RunEditCommand(CVynView& view, int id) {
       } else {
         view.Host().Invalidate();
       }
-      break;
-    case cmd::kProperties:
-      if (view.Host().EditBlockProperties(*view.m_pCurBlock)) {
-        view.GetDocument().SetModifiedFlag();
-        view.TakeSnapshot();
-      }
-      view.Host().UpdateAllViews();
       break;
     case cmd::kFindByName:
     case cmd::kFindByNumber:

@@ -161,9 +161,9 @@ bool IsDetourWindow(const std::vector<CPoint>& route, size_t first) {
   if (!leftVertical && !rightVertical) return false;
   const int32_t topWidth = std::abs(route[right[0]].x - route[left[0]].x);
   const int32_t bottomWidth = std::abs(route[right[1]].x - route[left[1]].x);
-  const std::array<size_t, 2> edge =
-      topWidth > bottomWidth ? std::array<size_t, 2>{left[1], right[1]}
-                             : std::array<size_t, 2>{left[0], right[0]};
+  const std::array<size_t, 2> edge = topWidth > bottomWidth
+                                         ? std::array<size_t, 2>{left[1], right[1]}
+                                         : std::array<size_t, 2>{left[0], right[0]};
   const size_t last = route.size() - 1;
   return std::none_of(edge.begin(), edge.end(), [&](size_t i) { return i == 0 || i == last; });
 }

@@ -78,10 +78,10 @@ void CVynView::SelectLinesBetween(CBlockObj& block) {
   }
 }
 
-void CVynView::SelectByBand() {
+void CVynView::SelectByBand(const CRect& rect) {
   m_listSelBlocks.clear();
   m_listSelLines.clear();
-  const CRect band = m_rectBand.Normalized();
+  const CRect band = rect.Normalized();
   for (const auto& b : m_doc.m_listBlocks) {
     const CRect r = CRect(b->m_pointLeftTop, CSize{b->m_nWidth, b->m_nHeight}).Normalized();
     if (!b->m_bDeleted && r.Intersects(band)) {
@@ -102,6 +102,43 @@ CBlockObj* CVynView::BlockAt(CPoint point, int* hit) const {
     return b.get();
   }
   return nullptr;
+}
+
+CConnectLineObj* CVynView::LineAt(CPoint point, bool label) const {
+  for (const auto& line : m_doc.m_listLines) {
+    int segment = 0;
+    int kind = 0;
+    if (!line->m_bDeleted && (line->m_bNumbered != 0) == label &&
+        line->HitTest(point, segment, kind)) {
+      return line.get();
+    }
+  }
+  return nullptr;
+}
+
+void CVynView::SelectAfterClick(CPoint point) {
+  CBlockObj* block = BlockAt(point);
+  if (!m_listSelBlocks.empty()) {
+    m_pCurBlock = block;
+    if (!block) {
+      ClearSelection();
+    } else if (!block->m_bSelected) {
+      ClearSelection();
+      SelectBlock(*block);
+    }
+  } else if (block) {
+    SelectBlock(*block);
+    m_pCurBlock = block;
+  } else if (CConnectLineObj* line = LineAt(point)) {
+    m_pCurLine = line;
+    m_bCurLineIsLabel = 0;
+  } else if (CConnectLineObj* label = LineAt(point, true)) {
+    m_pCurLine = label;
+    m_bCurLineIsLabel = 1;
+  } else {
+    ClearSelection();
+  }
+  m_host.Invalidate();
 }
 
 void CVynView::ReRouteLinesAt(CBlockObj& block) {

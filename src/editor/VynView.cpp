@@ -6,36 +6,87 @@
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
 #include "editor/EditCommands.h"
-#include "editor/IdleMode.h"
+#include "editor/ViewKeys.h"
 #include "editor/ViewStrings.h"
-#include "editor/WindowResizeMode.h"
+#include "editor/modes/IdleMode.h"
+#include "editor/modes/MoveMode.h"
+#include "editor/modes/PlacingMode.h"
+#include "editor/modes/RubberBandMode.h"
+#include "editor/modes/WindowResizeMode.h"
 #include "model/Catalogue.h"
 #include "print/PageSheet.h"
 
 namespace nuvel {
 
 CVynView::CVynView(CVynDoc& doc, CViewHost& host) : m_doc(doc), m_host(host) {
-  SetModeHandler(modes::kIdle, std::make_unique<CIdleMode>());
-  SetModeHandler(modes::kResizingWindow, std::make_unique<CWindowResizeMode>());
+  SetModeHandler(EditMode::idle, std::make_unique<CIdleMode>());
+  SetModeHandler(EditMode::placing, std::make_unique<CPlacingMode>());
+  SetModeHandler(EditMode::moving, std::make_unique<CMoveMode>());
+  SetModeHandler(EditMode::windowResize, std::make_unique<CWindowResizeMode>());
+  SetModeHandler(EditMode::rubberBand, std::make_unique<CRubberBandMode>());
 }
 
 CVynView::~CVynView() = default;
 
-void CVynView::SetModeHandler(int mode, std::unique_ptr<CViewMode> handler) {
+void CVynView::SetModeHandler(EditMode mode, std::unique_ptr<CViewMode> handler) {
   m_modes[mode] = std::move(handler);
 }
 
-CViewMode* CVynView::ModeHandler(int mode) const {
+CViewMode* CVynView::ModeHandler(EditMode mode) const {
   auto it = m_modes.find(mode);
   return it == m_modes.end() ? nullptr : it->second.get();
 }
 
-void CVynView::TakeSnapshot() {
-  if (m_fnTakeSnapshot) {
-    m_fnTakeSnapshot();
+void CVynView::SetMode(EditMode mode) {
+  if (CViewMode* old = ModeHandler(m_nMode)) old->Exit(*this);
+  m_nMode = mode;
+  if (CViewMode* now = ModeHandler(m_nMode)) now->Enter(*this);
+}
+
+void CVynView::AbortGesture() {
+  if (!IsGestureMode(m_nMode)) return;
+  if (CViewMode* mode = ModeHandler(m_nMode)) mode->Abort(*this);
+  SetMode(EditMode::idle);
+  m_host.Invalidate();
+}
+
+void CVynView::StartPlacing(int paletteMode, int typeCode) {
+  if (m_nMode == EditMode::simulation || m_doc.m_bMonitor) return;
+  if (paletteMode != static_cast<int>(EditMode::placing)) {
+    SetMode(static_cast<EditMode>(paletteMode));
+    return;
+  }
+  if (auto* placing = Handler<CPlacingMode>(EditMode::placing)) placing->Begin(*this, typeCode);
+}
+
+void CVynView::StartCopyMove() {
+  m_bCopying = 1;
+  SetMode(EditMode::moving);
+}
+
+void CVynView::EditComplete() {
+  if (m_fnEditComplete) {
+    m_fnEditComplete();
   } else {
     m_doc.m_undo.Submit(m_doc);
   }
+}
+
+void CVynView::PauseInput() {
+  m_bInputPaused = true;
+  m_host.StartTimer(kPauseTimer, kRefusedPauseMs);
+}
+
+void CViewHost::OpenBlockProperties(CBlockObj& /*block*/) {
+  Messages().ShowId(viewtext::kPropertiesNotYet, MsgIcon::information);
+}
+
+void CViewMode::OnRButtonDown(CVynView& view, const CMouseInput& /*in*/) {
+  view.AbortGesture();
+}
+
+void CViewMode::OnKeyDown(CVynView& view, const CKeyEvent& key) {
+  if (key.key == keys::kEscape) view.AbortGesture();
 }
 
 // ---- lifecycle ----------------------------------------------------------------
@@ -53,6 +104,11 @@ void CVynView::OnInitialUpdate() {
 }
 
 void CVynView::OnTimer(int id) {
+  if (id == kPauseTimer) {
+    m_host.KillTimer(kPauseTimer);
+    m_bInputPaused = false;
+    return;
+  }
   if (id != kLayoutTimer) return;
   m_host.KillTimer(kLayoutTimer);
   if (m_bLaidOut) return;
@@ -130,14 +186,20 @@ CMouseInput CVynView::ToInput(const CMouseEvent& ev) const {
 }
 
 void CVynView::OnLButtonDown(const CMouseEvent& ev) {
+  if (m_doc.m_bMonitor || m_bInputPaused) return;
   const CMouseInput in = ToInput(ev);
   if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnLButtonDown(*this, in);
   m_ptLast = in.point;
+  if (m_nMode == EditMode::simulation) return;
+  RememberPositions();
+  // The resize keeps the blocks along the edge it selected.
+  if (m_nMode != EditMode::windowResize) SelectAfterClick(in.point);
 }
 
 void CVynView::OnMouseMove(const CMouseEvent& ev) {
+  if (m_bInputPaused) return;
   CMouseInput in = ToInput(ev);
-  if (m_nMode >= modes::kLinking && m_nMode <= modes::kResizingWindow) {
+  if (m_nMode >= EditMode::lineDrawing && m_nMode <= EditMode::windowResize) {
     AutoScroll(in.point);
   }
   if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnMouseMove(*this, in);
@@ -145,20 +207,54 @@ void CVynView::OnMouseMove(const CMouseEvent& ev) {
 }
 
 void CVynView::OnLButtonUp(const CMouseEvent& ev) {
+  if (m_bInputPaused) return;
   const CMouseInput in = ToInput(ev);
   if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnLButtonUp(*this, in);
   m_ptLast = in.point;
+  if (!m_bSimulating && ReshapeShortLines()) {
+    m_doc.SetModifiedFlag();
+    m_host.Invalidate();
+  }
 }
 
 void CVynView::OnRButtonDown(const CMouseEvent& ev) {
+  if (m_nMode == EditMode::simulation || m_doc.m_bMonitor || m_bInputPaused) return;
   const CMouseInput in = ToInput(ev);
   if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnRButtonDown(*this, in);
   m_ptLast = in.point;
 }
 
 void CVynView::OnLButtonDblClk(const CMouseEvent& ev) {
+  if (m_doc.m_bMonitor || m_bInputPaused) return;
   const CMouseInput in = ToInput(ev);
-  if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnLButtonDblClk(*this, in);
+  if (m_nMode == EditMode::simulation) {
+    if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnLButtonDblClk(*this, in);
+  } else {
+    OnDoubleClickBlock(in);
+  }
+}
+
+void CVynView::OnDoubleClickBlock(const CMouseInput& in) {
+  int hit = -1;
+  CBlockObj* block = BlockAt(in.point, &hit);
+  m_pCurBlock = block;
+  if (block && block->IsFunctionBlock()) {
+    if (hit >= 0 && hit <= 3 && m_nConnectMode == 1) {
+      m_host.OpenPinPopup(*block, hit);
+    } else {
+      OpenProperties(*block);
+    }
+  }
+  m_host.UpdateAllViews();
+}
+
+void CVynView::OpenProperties(CBlockObj& block) {
+  m_host.OpenBlockProperties(block);
+  ClearSelection();
+  block.m_bSelected = 0;
+  m_pCurBlock = nullptr;
+  if (m_nMode != EditMode::simulation) SetMode(EditMode::idle);
+  m_host.Invalidate();
 }
 
 void CVynView::OnKeyDown(const CKeyEvent& key) {
@@ -207,6 +303,9 @@ bool CVynView::OnCommand(int id) {
     case cmd::kZoomOut:
       ZoomOut();
       return true;
+    case cmd::kProperties:
+      if (m_pCurBlock && m_pCurBlock->IsFunctionBlock()) OpenProperties(*m_pCurBlock);
+      return true;
     default:
       return false;
   }
@@ -247,7 +346,7 @@ CRect CVynView::VisibleRect() const {
 }
 
 int CVynView::HitTestWindowEdge(CPoint point) const {
-  if (m_nMode == modes::kSimulation) return 0;
+  if (m_nMode == EditMode::simulation) return 0;
   return nuvel::HitTestWindowEdge(m_doc.m_rectLogic, point);
 }
 

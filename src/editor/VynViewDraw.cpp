@@ -41,11 +41,6 @@ void CVynView::PaintDiagram(CDrawContext& dc) {
   DrawLines(dc);
   DrawBlocks(dc);
   if (m_doc.m_bMonitor) PublishTerminalStates();
-  if (m_nMode == modes::kRubberBand) {
-    dc.SelectPen(PenStyle::solid, 1, kBandColor);
-    dc.SelectNullBrush();
-    dc.Rectangle(m_rectBand.Normalized());
-  }
   if (CViewMode* mode = ModeHandler(m_nMode)) mode->Draw(*this, dc);
   m_rectLabel = LabelBand();
   DrawPrintLabel(dc, m_doc, m_strPathName, m_rectLabel);
@@ -83,7 +78,7 @@ void CVynView::DrawActiveWindow(CDrawContext& dc) const {
 }
 
 COLORREF CVynView::LineColor(const CConnectLineObj& line) const {
-  if (m_nMode != modes::kSimulation && !m_doc.m_bMonitor) return m_doc.m_clrWire;
+  if (m_nMode != EditMode::simulation && !m_doc.m_bMonitor) return m_doc.m_clrWire;
   const CBlockObj* start = line.m_pStartBlock;
   const CBlockObj* end = line.m_pEndBlock;
   int32_t v = 0;
@@ -116,7 +111,7 @@ void CVynView::DrawBlocks(CDrawContext& dc) const {
     if (b->GetImageCell(group, cell)) {
       dc.DrawImageCell(StripOfGroup(group), cell, b->GetBodyRect());
     }
-    if (m_nMode == modes::kSimulation) {
+    if (m_nMode == EditMode::simulation) {
       b->DrawSimulation(m_doc, dc);
     } else if (m_doc.m_bMonitor) {
       b->DrawMonitor(m_doc, dc);

@@ -27,7 +27,7 @@ void CVynView::OnZoom(float z) {
   m_doc.SetModifiedFlag();
 
   if (z != 1.0f) {
-    if (!m_bQuietZoom && !m_doc.m_bRestoring) TakeSnapshot();
+    if (!m_bQuietZoom && !m_doc.m_bRestoring) EditComplete();
     m_bQuietZoom = 0;
   }
 }

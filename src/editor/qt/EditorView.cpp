@@ -99,6 +99,12 @@ bool CEditorView::event(QEvent* event) {
 }
 
 bool CEditorView::OnCommand(int id) {
+  if (id == cmd::kPlaceBlock) {
+    m_pView->StartPlacing(property(kPaletteModeViewProperty).toInt(),
+                          property(kPaletteTypeViewProperty).toInt());
+    Invalidate();
+    return true;
+  }
   const bool handled = m_pView->OnCommand(id);
   if (handled) Invalidate();
   return handled;
@@ -107,6 +113,7 @@ bool CEditorView::OnCommand(int id) {
 int CEditorView::CommandState(int id) {
   if (const auto enabled = EditCommandEnabled(*m_pView, id)) return *enabled ? kEnabled : 0;
   switch (id) {
+    case cmd::kPlaceBlock:
     case cmd::kZoomIn:
     case cmd::kZoomOut:
     case cmd::kWireColor:
@@ -325,9 +332,6 @@ std::optional<std::string> CEditorView::AskSearchText(bool byNumber) {
   return dialog.textValue().toStdString();
 }
 
-bool CEditorView::EditBlockProperties(CBlockObj& block) {
-  return m_fnEditBlockProperties && m_fnEditBlockProperties(block);
-}
 
 void CEditorView::UpdateAllViews() {
   if (m_fnUpdateAllViews) {
@@ -335,6 +339,13 @@ void CEditorView::UpdateAllViews() {
   } else {
     Invalidate();
   }
+}
+
+void CEditorView::ShowContextMenu(ViewMenu menu, CPoint point) {
+  if (!m_fnShowContextMenu) return;
+  const CPoint scroll = GetScrollPosition();
+  const QPoint client(point.x - scroll.x, point.y - scroll.y);
+  m_fnShowContextMenu(menu, viewport()->mapToGlobal(client));
 }
 
 // ---- input -----------------------------------------------------------------------------

@@ -30,8 +30,11 @@ class CVynDoc;
 constexpr const char* kLayoutFromDocumentProperty = "layoutFromDocument";
 // the document's path, shown in the print label (string);
 constexpr const char* kDocumentPathProperty = "documentPath";
-// the file that stands for "Config.ini" of the system folder (string).
+// the file that stands for "Config.ini" of the system folder (string);
 constexpr const char* kSystemProfileProperty = "systemProfileFile";
+// before command 32769 (start placing): the palette's mode and type code (int).
+constexpr const char* kPaletteModeViewProperty = "paletteMode";
+constexpr const char* kPaletteTypeViewProperty = "paletteType";
 
 class CEditorView : public QAbstractScrollArea, public CViewHost {
   Q_OBJECT
@@ -86,8 +89,8 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   // Replace the "Change Block Number" and search dialogs (tests).
   std::function<std::optional<int>(int current)> m_fnAskBlockNumber;
   std::function<std::optional<std::string>(bool byNumber)> m_fnAskSearchText;
-  // The block property dialog; without it the command changes nothing.
-  std::function<bool(CBlockObj& block)> m_fnEditBlockProperties;
+  // Shows a context menu at a global screen position; without it none is shown.
+  std::function<void(ViewMenu menu, QPoint global)> m_fnShowContextMenu;
 
   // ---- CViewHost
   void Invalidate() override;
@@ -111,7 +114,7 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   CClipboardHost& Clipboard() override;
   std::optional<int> AskBlockNumber(int current) override;
   std::optional<std::string> AskSearchText(bool byNumber) override;
-  bool EditBlockProperties(CBlockObj& block) override;
+  void ShowContextMenu(ViewMenu menu, CPoint point) override;
 
   // What the host shows, for tests.
   ViewCursor CurrentCursor() const { return m_cursor; }

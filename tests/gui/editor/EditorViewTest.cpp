@@ -17,7 +17,7 @@
 #include "doc/VynDoc.h"
 #include "base/CommandIds.h"
 #include "editor/ViewKeys.h"
-#include "editor/ViewMode.h"
+#include "editor/modes/ViewMode.h"
 #include "editor/qt/EditorView.h"
 #include "model/BlockFactory.h"
 #include "ui/qt/QtDrawContext.h"
@@ -143,13 +143,13 @@ class EditorViewTest : public QObject {
     Send(v.Viewport(), QEvent::MouseMove, edge, Qt::NoButton, Qt::NoButton);
     QCOMPARE(v.view->CurrentCursor(), ViewCursor::sizeWE);
     Send(v.Viewport(), QEvent::MouseButtonPress, edge, Qt::LeftButton, Qt::LeftButton);
-    QCOMPARE(v.view->View().m_nMode, 5);
+    QCOMPARE(v.view->View().Mode(), EditMode::windowResize);
     QVERIFY(v.view->IsCaptured());
     Send(v.Viewport(), QEvent::MouseMove, edge + QPoint(100, 0), Qt::NoButton, Qt::LeftButton);
     Send(v.Viewport(), QEvent::MouseButtonRelease, edge + QPoint(100, 0), Qt::LeftButton,
          Qt::NoButton);
     QCOMPARE(v.doc.m_rectLogic, CRect(70, 70, 1140, 770));
-    QCOMPARE(v.view->View().m_nMode, 0);
+    QCOMPARE(v.view->View().Mode(), EditMode::idle);
     QVERIFY(!v.view->IsCaptured());
     QCOMPARE(v.view->CurrentCursor(), ViewCursor::arrow);
     QVERIFY(v.doc.m_bModified);
@@ -187,7 +187,11 @@ class EditorViewTest : public QObject {
     CShownView v;
     auto mode = std::make_unique<CRecordingMode>();
     CRecordingMode* rec = mode.get();
-    v.view->View().SetModeHandler(0, std::move(mode));
+    v.view->View().SetModeHandler(EditMode::idle, std::move(mode));
+    // Double-clicks reach the mode while simulating; otherwise the view handles them.
+    auto simulation = std::make_unique<CRecordingMode>();
+    CRecordingMode* sim = simulation.get();
+    v.view->View().SetModeHandler(EditMode::simulation, std::move(simulation));
     v.view->ScrollToPosition({40, 30});
     QTest::keyClick(v.view.get(), Qt::Key_Delete);
     QTest::keyClick(v.view.get(), Qt::Key_A, Qt::ControlModifier);
@@ -199,11 +203,13 @@ class EditorViewTest : public QObject {
              (std::vector<int>{keys::kDelete, keys::kControl, 'A', keys::kShift, keys::kEscape}));
     QVERIFY(rec->keys[2].ctrl && !rec->keys[2].shift);
     QVERIFY(rec->keys[4].shift && !rec->keys[4].ctrl);
+    v.view->View().SetMode(EditMode::simulation);
     Send(v.Viewport(), QEvent::MouseButtonDblClick, {200, 100}, Qt::LeftButton, Qt::LeftButton);
+    v.view->View().SetMode(EditMode::idle);
     Send(v.Viewport(), QEvent::MouseButtonPress, {210, 110}, Qt::RightButton, Qt::RightButton,
          Qt::ControlModifier);
-    QCOMPARE(rec->doubleClicks.size(), size_t(1));
-    QCOMPARE(rec->doubleClicks[0].point, CPoint(240, 130));  // canvas = client + scroll
+    QCOMPARE(sim->doubleClicks.size(), size_t(1));
+    QCOMPARE(sim->doubleClicks[0].point, CPoint(240, 130));  // canvas = client + scroll
     QCOMPARE(rec->rightClicks.size(), size_t(1));
     QCOMPARE(rec->rightClicks[0].point, CPoint(250, 140));
     QVERIFY(rec->rightClicks[0].ctrl);
