@@ -1,6 +1,6 @@
 #include "app/FrameCommands.h"
 
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "app/Language.h"
 
 namespace nuvel {

@@ -12,11 +12,11 @@ namespace nuvel {
 
 int ConnectModeOf(int command) {
   switch (command) {
-    case cmds::kConnectWithLine:
+    case cmd::kConnectWithLine:
       return CConnectLineObj::kPolyline;
-    case cmds::kConnectWithoutLine:
+    case cmd::kConnectWithoutLine:
       return CConnectLineObj::kLabel;
-    case cmds::kConnectWithCutLine:
+    case cmd::kConnectCutLine:
       return CConnectLineObj::kCut;
     default:
       return -1;
@@ -27,15 +27,15 @@ bool IsLineMenuEnabled(int command, const CConnectLineObj* line) {
   if (!line || !line->m_bTagsSelected) return false;
   const int mode = line->m_nShowMode;
   switch (command) {
-    case cmds::kCutLine:
+    case cmd::kCutLine:
       return mode != CConnectLineObj::kCut;
-    case cmds::kJoinLine:
+    case cmd::kJoinLine:
       return mode == CConnectLineObj::kCut || mode == CConnectLineObj::kLabel;
-    case cmds::kNoLine:
+    case cmd::kNoLine:
       return mode == CConnectLineObj::kPolyline;
-    case cmds::kDeleteLine:
+    case cmd::kLineMenuDelete:
       return true;
-    case cmds::kGoToPartner:
+    case cmd::kGoToPartner:
       return mode == CConnectLineObj::kCut;
     default:
       return false;
@@ -45,16 +45,16 @@ bool IsLineMenuEnabled(int command, const CConnectLineObj* line) {
 bool RunLineMenu(int command, CConnectLineObj& line) {
   if (!IsLineMenuEnabled(command, &line)) return false;
   switch (command) {
-    case cmds::kCutLine:
+    case cmd::kCutLine:
       line.SetShowMode(CConnectLineObj::kCut);
       return true;
-    case cmds::kJoinLine:
+    case cmd::kJoinLine:
       line.SetShowMode(CConnectLineObj::kPolyline);
       return true;
-    case cmds::kNoLine:
+    case cmd::kNoLine:
       line.SetShowMode(CConnectLineObj::kLabel);
       return true;
-    case cmds::kGoToPartner:
+    case cmd::kGoToPartner:
       if (line.m_nSelTag == 1) {
         line.m_nSelTag = 2;
       } else if (line.m_nSelTag == 2) {

@@ -5,25 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "base/CommandIds.h"
+
 namespace nuvel {
 
 class CConnectLineObj;
 class CVynDoc;
-
-namespace cmds {
-constexpr int kNoLine = 1557;
-constexpr int kLink = 32714;
-constexpr int kChangeLineNo = 32778;
-constexpr int kAutoRoute = 32819;
-constexpr int kManualRoute = 32821;
-constexpr int kCutLine = 34801;
-constexpr int kJoinLine = 34802;
-constexpr int kDeleteLine = 34803;
-constexpr int kGoToPartner = 34804;
-constexpr int kConnectWithoutLine = 34805;
-constexpr int kConnectWithLine = 34806;
-constexpr int kConnectWithCutLine = 34807;
-}  // namespace cmds
 
 // The connect mode a connect command chooses, or -1 for another command.
 int ConnectModeOf(int command);

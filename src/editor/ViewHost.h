@@ -10,8 +10,11 @@
 #include "base/Colorref.h"
 #include "base/Geometry.h"
 #include "base/MessageHost.h"
+#include "doc/DiagramClipboard.h"
 
 namespace nuvel {
+
+class CBlockObj;
 
 enum class ViewCursor {
   arrow,
@@ -81,6 +84,15 @@ class CViewHost {
   // The pin number pop-up of a block's pin, opened by a double-click on the
   // pin while lines are connected without drawing them.
   virtual void OpenPinPopup(CBlockObj& /*block*/, int /*pin*/) {}
+
+  // The diagram clipboard; the default keeps it in this process.
+  virtual CClipboardHost& Clipboard() { return CClipboardHost::InProcess(); }
+  // Dialog "Change Block Number" showing the current B-number: the number
+  // entered, nothing on Cancel.
+  virtual std::optional<int> AskBlockNumber(int /*current*/) { return std::nullopt; }
+  // Dialogs "Search By Comment" and "Search By Signal Number": the text
+  // entered, nothing on Cancel.
+  virtual std::optional<std::string> AskSearchText(bool /*byNumber*/) { return std::nullopt; }
 };
 
 }  // namespace nuvel

@@ -1,12 +1,12 @@
 #include "editor/VynView.h"
 
+#include "base/CommandIds.h"
 #include "base/DebugLog.h"
 #include "base/StringTable.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
+#include "editor/EditCommands.h"
 #include "editor/LineMenu.h"
-#include "editor/PageSheet.h"
-#include "editor/ViewCommands.h"
 #include "editor/ViewKeys.h"
 #include "editor/ViewStrings.h"
 #include "editor/modes/IdleMode.h"
@@ -17,6 +17,7 @@
 #include "editor/modes/SegmentDragMode.h"
 #include "editor/modes/WindowResizeMode.h"
 #include "model/Catalogue.h"
+#include "print/PageSheet.h"
 
 namespace nuvel {
 
@@ -69,7 +70,11 @@ void CVynView::StartCopyMove() {
 }
 
 void CVynView::EditComplete() {
-  if (m_fnEditComplete) m_fnEditComplete();
+  if (m_fnEditComplete) {
+    m_fnEditComplete();
+  } else {
+    m_doc.m_undo.Submit(m_doc);
+  }
 }
 
 void CVynView::PauseInput() {
@@ -271,58 +276,59 @@ void CVynView::ChooseColor(COLORREF& color, int titleId) {
 }
 
 bool CVynView::OnCommand(int id) {
+  if (RunEditCommand(*this, id)) return true;
   if (const int connect = ConnectModeOf(id); connect >= 0) {
     m_nConnectMode = connect;
     return true;
   }
   switch (id) {
-    case cmds::kLink:
+    case cmd::kLink:
       CLinkMode::Toggle(*this);
       return true;
-    case cmds::kAutoRoute:
-    case cmds::kManualRoute:
-      m_bAutoRoute = id == cmds::kAutoRoute ? 1 : 0;
+    case cmd::kAutoRoute:
+    case cmd::kManualRoute:
+      m_bAutoRoute = id == cmd::kAutoRoute ? 1 : 0;
       return true;
-    case cmds::kCutLine:
-    case cmds::kJoinLine:
-    case cmds::kNoLine:
-    case cmds::kGoToPartner:
+    case cmd::kCutLine:
+    case cmd::kJoinLine:
+    case cmd::kNoLine:
+    case cmd::kGoToPartner:
       if (m_pCurLine && RunLineMenu(id, *m_pCurLine)) {
         m_doc.SetModifiedFlag();
         m_host.Invalidate();
       }
       return true;
-    case cmds::kLibraryWindowColor:
+    case cmd::kLibraryWindowColor:
       ChooseColor(m_doc.m_clrLibraryWindow, viewtext::kLibraryColorTitle);
       return true;
-    case cmds::kWindowColor:
+    case cmd::kWindowColor:
       ChooseColor(m_doc.m_clrWindow, viewtext::kWindowColorTitle);
       return true;
-    case cmds::kGridColor:
+    case cmd::kGridColor:
       ChooseColor(m_doc.m_clrGrid, viewtext::kGridColorTitle);
       return true;
-    case cmds::kWireColor:
+    case cmd::kWireColor:
       ChooseColor(m_doc.m_clrWire, viewtext::kWireColorTitle);
       return true;
-    case cmds::kZoom150:
+    case cmd::kZoom150:
       OnZoom(1.5f);
       return true;
-    case cmds::kZoom100:
+    case cmd::kZoom100:
       OnZoom(1.0f);
       return true;
-    case cmds::kZoom75:
+    case cmd::kZoom75:
       OnZoom(0.75f);
       return true;
-    case cmds::kZoom50:
+    case cmd::kZoom50:
       OnZoom(0.5f);
       return true;
-    case cmds::kZoomIn:
+    case cmd::kZoomIn:
       ZoomIn();
       return true;
-    case cmds::kZoomOut:
+    case cmd::kZoomOut:
       ZoomOut();
       return true;
-    case cmds::kProperties:
+    case cmd::kProperties:
       if (m_pCurBlock && m_pCurBlock->IsFunctionBlock()) OpenProperties(*m_pCurBlock);
       return true;
     default:
@@ -331,13 +337,14 @@ bool CVynView::OnCommand(int id) {
 }
 
 bool CVynView::IsCommandEnabled(int id) const {
+  // The line menu's Delete is the Edit menu's Delete on the current line.
+  if (const auto enabled = EditCommandEnabled(*this, id)) return *enabled;
   if (const int connect = ConnectModeOf(id); connect >= 0) return connect != m_nConnectMode;
   switch (id) {
-    case cmds::kCutLine:
-    case cmds::kJoinLine:
-    case cmds::kNoLine:
-    case cmds::kDeleteLine:
-    case cmds::kGoToPartner:
+    case cmd::kCutLine:
+    case cmd::kJoinLine:
+    case cmd::kNoLine:
+    case cmd::kGoToPartner:
       return IsLineMenuEnabled(id, m_pCurLine);
     default:
       return true;
@@ -346,19 +353,19 @@ bool CVynView::IsCommandEnabled(int id) const {
 
 bool CVynView::IsCommandChecked(int id) const {
   switch (id) {
-    case cmds::kLink:
+    case cmd::kLink:
       return m_nMode == EditMode::lineDrawing;
-    case cmds::kAutoRoute:
+    case cmd::kAutoRoute:
       return m_bAutoRoute != 0;
-    case cmds::kManualRoute:
+    case cmd::kManualRoute:
       return m_bAutoRoute == 0;
-    case cmds::kZoom150:
+    case cmd::kZoom150:
       return m_doc.m_fZoom == 1.5f;
-    case cmds::kZoom100:
+    case cmd::kZoom100:
       return m_doc.m_fZoom == 1.0f;
-    case cmds::kZoom75:
+    case cmd::kZoom75:
       return m_doc.m_fZoom == 0.75f;
-    case cmds::kZoom50:
+    case cmd::kZoom50:
       return m_doc.m_fZoom == 0.5f;
     default:
       return false;

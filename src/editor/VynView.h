@@ -131,7 +131,8 @@ class CVynView {
   void StartCopyMove();
 
   // Every finished gesture and command that changed the diagram calls this
-  // once; the undo store takes its snapshot here.
+  // once; the document's undo store takes its snapshot here, unless the hook
+  // below stands in for it (tests count the calls with it).
   void EditComplete();
   std::function<void()> m_fnEditComplete;
   // Called after the lines were rescaled in a zoom step, to re-route them

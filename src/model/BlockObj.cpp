@@ -99,8 +99,11 @@ void CBlockObj::SerializeOptions(CArchive& ar) {
   ar.Read(m_byOption);
   if (m_byOption[1] == 0x55) {
     m_bLinesShown = ar.ReadInt() != 0;
-    ar.ReadInt();  // the stored parameter flag is not taken over
-    m_bShowParam = 0;
+    // Opening a file does not take the stored parameter flag over; reading an
+    // undo snapshot back does, so that undo changes nothing on screen.
+    const int32_t showParam = ar.ReadInt();
+    const auto* doc = dynamic_cast<const CDocContext*>(ar.m_pContext);
+    m_bShowParam = doc && doc->IsRestoringSnapshot() ? (showParam != 0) : 0;
   }
 }
 

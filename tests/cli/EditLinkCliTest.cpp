@@ -48,7 +48,7 @@ void DrawByHand(const std::string& path) {
     }
     return CPoint{};
   };
-  view.OnCommand(cmds::kLink);
+  view.OnCommand(cmd::kLink);
   for (auto [from, to] : {std::pair{pin(10, 0), pin(100, 1)}, std::pair{pin(11, 0), pin(100, 2)},
                           std::pair{pin(100, 0), pin(50, 2)}}) {
     click(from);

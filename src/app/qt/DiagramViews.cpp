@@ -50,11 +50,11 @@ QWidget* CreateLogicView(CVynDoc* doc, QWidget* parent) {
   // The line menu at the pointer; its items are enabled as the view says.
   view->m_fnShowContextMenu = [view](ViewMenu menu, QPoint global) {
     if (menu != ViewMenu::line) return;
-    static constexpr std::pair<int, const char*> kItems[] = {{cmds::kCutLine, "Cut Line"},
-                                                             {cmds::kJoinLine, "Join Line"},
-                                                             {cmds::kNoLine, "No Line"},
-                                                             {cmds::kDeleteLine, "Delete"},
-                                                             {cmds::kGoToPartner, "GoTo Partner"}};
+    static constexpr std::pair<int, const char*> kItems[] = {{cmd::kCutLine, "Cut Line"},
+                                                             {cmd::kJoinLine, "Join Line"},
+                                                             {cmd::kNoLine, "No Line"},
+                                                             {cmd::kLineMenuDelete, "Delete"},
+                                                             {cmd::kGoToPartner, "GoTo Partner"}};
     QMenu popup(view);
     for (const auto& [id, text] : kItems) {
       QAction* action = popup.addAction(QString::fromUtf8(text));

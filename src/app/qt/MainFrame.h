@@ -99,6 +99,7 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   COLORREF GetFrameBkColor() const override { return m_clrFrame; }
   void SetFrameBkColor(COLORREF color) override;
   CMessageHost& Messages() override;
+  std::filesystem::path UndoFolder() const override { return m_app.paths.UndoFolder(); }
 
   // ---- commands
   // Runs a command as its menu item or toolbar button does. `documentMenu`

@@ -9,7 +9,7 @@
 #include <QUrl>
 
 #include "app/AppTexts.h"
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "app/Language.h"
 #include "app/qt/ChildFrame.h"
 #include "app/qt/FrameDialogs.h"

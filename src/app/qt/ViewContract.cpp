@@ -3,8 +3,7 @@
 #include <QMetaMethod>
 #include <QWidget>
 
-#include "editor/LineMenu.h"
-#include "editor/ViewCommands.h"
+#include "base/CommandIds.h"
 
 namespace nuvel {
 
@@ -17,22 +16,22 @@ bool HasMethod(const QObject* object, const char* signature) {
 // The commands CVynView::OnCommand runs.
 bool IsEditorViewCommand(int id) {
   switch (id) {
-    case cmds::kZoomIn:
-    case cmds::kZoomOut:
-    case cmds::kWireColor:
-    case cmds::kWindowColor:
-    case cmds::kZoom150:
-    case cmds::kZoom100:
-    case cmds::kZoom75:
-    case cmds::kZoom50:
-    case cmds::kGridColor:
-    case cmds::kLibraryWindowColor:
-    case cmds::kLink:
-    case cmds::kAutoRoute:
-    case cmds::kManualRoute:
-    case cmds::kConnectWithLine:
-    case cmds::kConnectWithoutLine:
-    case cmds::kConnectWithCutLine:
+    case cmd::kZoomIn:
+    case cmd::kZoomOut:
+    case cmd::kWireColor:
+    case cmd::kWindowColor:
+    case cmd::kZoom150:
+    case cmd::kZoom100:
+    case cmd::kZoom75:
+    case cmd::kZoom50:
+    case cmd::kGridColor:
+    case cmd::kLibraryWindowColor:
+    case cmd::kLink:
+    case cmd::kAutoRoute:
+    case cmd::kManualRoute:
+    case cmd::kConnectWithLine:
+    case cmd::kConnectWithoutLine:
+    case cmd::kConnectCutLine:
       return true;
     default:
       return false;

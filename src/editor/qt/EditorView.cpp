@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QInputDialog>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -10,11 +11,13 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "base/CommandIds.h"
 #include "base/StringTable.h"
 #include "doc/VynDoc.h"
+#include "editor/EditCommands.h"
 #include "editor/LineMenu.h"
-#include "editor/ViewCommands.h"
 #include "editor/qt/KeyMap.h"
+#include "editor/qt/QtClipboard.h"
 #include "editor/qt/ViewCursors.h"
 #include "ui/qt/QtDrawContext.h"
 #include "ui/qt/QtFonts.h"
@@ -97,7 +100,7 @@ bool CEditorView::event(QEvent* event) {
 }
 
 bool CEditorView::OnCommand(int id) {
-  if (id == cmds::kPlaceBlock) {
+  if (id == cmd::kPlaceBlock) {
     m_pView->StartPlacing(property(kPaletteModeViewProperty).toInt(),
                           property(kPaletteTypeViewProperty).toInt());
     Invalidate();
@@ -109,29 +112,29 @@ bool CEditorView::OnCommand(int id) {
 }
 
 int CEditorView::CommandState(int id) {
+  if (const auto enabled = EditCommandEnabled(*m_pView, id)) return *enabled ? kEnabled : 0;
   switch (id) {
-    case cmds::kPlaceBlock:
-    case cmds::kZoomIn:
-    case cmds::kZoomOut:
-    case cmds::kWireColor:
-    case cmds::kWindowColor:
-    case cmds::kGridColor:
-    case cmds::kLibraryWindowColor:
-    case cmds::kZoom150:
-    case cmds::kZoom100:
-    case cmds::kZoom75:
-    case cmds::kZoom50:
-    case cmds::kLink:
-    case cmds::kAutoRoute:
-    case cmds::kManualRoute:
-    case cmds::kConnectWithLine:
-    case cmds::kConnectWithoutLine:
-    case cmds::kConnectWithCutLine:
-    case cmds::kCutLine:
-    case cmds::kJoinLine:
-    case cmds::kNoLine:
-    case cmds::kDeleteLine:
-    case cmds::kGoToPartner:
+    case cmd::kPlaceBlock:
+    case cmd::kZoomIn:
+    case cmd::kZoomOut:
+    case cmd::kWireColor:
+    case cmd::kWindowColor:
+    case cmd::kGridColor:
+    case cmd::kLibraryWindowColor:
+    case cmd::kZoom150:
+    case cmd::kZoom100:
+    case cmd::kZoom75:
+    case cmd::kZoom50:
+    case cmd::kLink:
+    case cmd::kAutoRoute:
+    case cmd::kManualRoute:
+    case cmd::kConnectWithLine:
+    case cmd::kConnectWithoutLine:
+    case cmd::kConnectCutLine:
+    case cmd::kCutLine:
+    case cmd::kJoinLine:
+    case cmd::kNoLine:
+    case cmd::kGoToPartner:
       return (m_pView->IsCommandEnabled(id) ? kEnabled : 0) |
              (m_pView->IsCommandChecked(id) ? kChecked : 0);
     default:
@@ -315,6 +318,30 @@ void CEditorView::RelayoutEmulation() {
 
 void CEditorView::PublishTerminalStates(const std::vector<CTerminalState>& states) {
   if (m_fnPublishTerminalStates) m_fnPublishTerminalStates(states);
+}
+
+CClipboardHost& CEditorView::Clipboard() {
+  return CQtClipboardHost::Instance();
+}
+
+std::optional<int> CEditorView::AskBlockNumber(int current) {
+  if (m_fnAskBlockNumber) return m_fnAskBlockNumber(current);
+  bool ok = false;
+  const int n = QInputDialog::getInt(this, Translated("Change Block Number"),
+                                     Translated("Block number"), current, 1, 127, 1, &ok);
+  if (!ok) return std::nullopt;
+  return n;
+}
+
+std::optional<std::string> CEditorView::AskSearchText(bool byNumber) {
+  if (m_fnAskSearchText) return m_fnAskSearchText(byNumber);
+  QInputDialog dialog(this);
+  dialog.setWindowTitle(Translated(byNumber ? "Search By Signal Number" : "Search By Comment"));
+  dialog.setLabelText(Translated(byNumber ? "Enter the Signal Number" : "Comment"));
+  dialog.setOkButtonText(Translated("Search"));
+  dialog.setCancelButtonText(Translated("Cancel"));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
 }
 
 void CEditorView::UpdateAllViews() {

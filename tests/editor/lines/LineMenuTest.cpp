@@ -15,8 +15,8 @@ namespace {
 using test::CLineDiagram;
 
 TEST(LineMenuTest, ItemStatesFollowTheLinesDisplay) {
-  const int items[] = {cmds::kCutLine, cmds::kJoinLine, cmds::kNoLine, cmds::kDeleteLine,
-                       cmds::kGoToPartner};
+  const int items[] = {cmd::kCutLine, cmd::kJoinLine, cmd::kNoLine, cmd::kLineMenuDelete,
+                       cmd::kGoToPartner};
   struct Case {
     int mode;
     bool enabled[5];
@@ -33,11 +33,11 @@ TEST(LineMenuTest, ItemStatesFollowTheLinesDisplay) {
     for (int i = 0; i < 5; ++i)
       EXPECT_EQ(IsLineMenuEnabled(items[i], &line), c.enabled[i]) << c.mode << " " << i;
   }
-  EXPECT_FALSE(IsLineMenuEnabled(cmds::kDeleteLine, nullptr));
-  EXPECT_EQ(ConnectModeOf(cmds::kConnectWithLine), 0);
-  EXPECT_EQ(ConnectModeOf(cmds::kConnectWithoutLine), 1);
-  EXPECT_EQ(ConnectModeOf(cmds::kConnectWithCutLine), 2);
-  EXPECT_EQ(ConnectModeOf(cmds::kLink), -1);
+  EXPECT_FALSE(IsLineMenuEnabled(cmd::kLineMenuDelete, nullptr));
+  EXPECT_EQ(ConnectModeOf(cmd::kConnectWithLine), 0);
+  EXPECT_EQ(ConnectModeOf(cmd::kConnectWithoutLine), 1);
+  EXPECT_EQ(ConnectModeOf(cmd::kConnectCutLine), 2);
+  EXPECT_EQ(ConnectModeOf(cmd::kLink), -1);
 }
 
 TEST(LineMenuTest, CutJoinNoLineAndGoToPartner) {
@@ -47,20 +47,20 @@ TEST(LineMenuTest, CutJoinNoLineAndGoToPartner) {
   CConnectLineObj* line = nullptr;
   ASSERT_EQ(d.Link(b1, 0, b2, 2, {}, &line), 0);
   line->m_bTagsSelected = 1;
-  EXPECT_TRUE(RunLineMenu(cmds::kCutLine, *line));
+  EXPECT_TRUE(RunLineMenu(cmd::kCutLine, *line));
   EXPECT_EQ(line->m_nShowMode, 2);
   EXPECT_TRUE(line->HasTags());
   line->m_nSelTag = 1;
-  EXPECT_TRUE(RunLineMenu(cmds::kGoToPartner, *line));
+  EXPECT_TRUE(RunLineMenu(cmd::kGoToPartner, *line));
   EXPECT_EQ(line->m_nSelTag, 2);
-  EXPECT_TRUE(RunLineMenu(cmds::kGoToPartner, *line));
+  EXPECT_TRUE(RunLineMenu(cmd::kGoToPartner, *line));
   EXPECT_EQ(line->m_nSelTag, 1);
-  EXPECT_TRUE(RunLineMenu(cmds::kJoinLine, *line));
+  EXPECT_TRUE(RunLineMenu(cmd::kJoinLine, *line));
   EXPECT_EQ(line->m_nShowMode, 0);
-  EXPECT_FALSE(RunLineMenu(cmds::kGoToPartner, *line));
-  EXPECT_TRUE(RunLineMenu(cmds::kNoLine, *line));
+  EXPECT_FALSE(RunLineMenu(cmd::kGoToPartner, *line));
+  EXPECT_TRUE(RunLineMenu(cmd::kNoLine, *line));
   EXPECT_EQ(line->m_nShowMode, 1);
-  EXPECT_FALSE(RunLineMenu(cmds::kNoLine, *line));
+  EXPECT_FALSE(RunLineMenu(cmd::kNoLine, *line));
 }
 
 TEST(ChangeLineNoTest, RenumberingJoinsALabelPair) {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../view/ViewTestHost.h"
+#include "base/CommandIds.h"
 #include "editor/LineMenu.h"
-#include "editor/ViewCommands.h"
 #include "editor/modes/LinkMode.h"
 #include "model/BlockInOut.h"
 
@@ -18,7 +18,7 @@ struct CLinkingView : CLaidOutView {
   CBlockObj* b1 = nullptr;
   CLinkingView() {
     b1 = &AddBlock(300, {300, 200});
-    view.OnCommand(cmds::kLink);
+    view.OnCommand(cmd::kLink);
   }
   CPoint Pin(CBlockObj& b, int pin) { return doc.GetBlockPinRect(b, pin)->CenterPoint(); }
   void Click(CPoint p) {
@@ -36,7 +36,7 @@ struct CLinkingView : CLaidOutView {
 TEST(LinkModeTest, ClicksOnPinsLinkAnAndGateToItsTerminals) {
   CLinkingView v;
   EXPECT_EQ(v.view.Mode(), EditMode::lineDrawing);
-  EXPECT_TRUE(v.view.IsCommandChecked(cmds::kLink));
+  EXPECT_TRUE(v.view.IsCommandChecked(cmd::kLink));
   CBlockObj& b1 = *v.b1;
   v.Click(v.Pin(v.Block(10), 0));
   v.Click(v.Pin(b1, 1));
@@ -50,7 +50,7 @@ TEST(LinkModeTest, ClicksOnPinsLinkAnAndGateToItsTerminals) {
   EXPECT_EQ(v.view.m_pCurLine, v.doc.m_listLines.back().get());
   EXPECT_TRUE(v.Messages().empty());
   EXPECT_EQ(v.view.Mode(), EditMode::lineDrawing);  // drawing stays on for the next line
-  v.view.OnCommand(cmds::kLink);
+  v.view.OnCommand(cmd::kLink);
   EXPECT_EQ(v.view.Mode(), EditMode::idle);
 }
 
@@ -107,25 +107,25 @@ TEST(LinkModeTest, TheRubberLineFollowsAndTheRightButtonDropsIt) {
 
 TEST(LinkModeTest, RoutingAndConnectCommandsAndTheirMenuStates) {
   CLinkingView v;
-  EXPECT_TRUE(v.view.IsCommandChecked(cmds::kAutoRoute));
-  v.view.OnCommand(cmds::kManualRoute);
+  EXPECT_TRUE(v.view.IsCommandChecked(cmd::kAutoRoute));
+  v.view.OnCommand(cmd::kManualRoute);
   EXPECT_EQ(v.view.m_bAutoRoute, 0);
-  EXPECT_TRUE(v.view.IsCommandChecked(cmds::kManualRoute));
-  EXPECT_FALSE(v.view.IsCommandEnabled(cmds::kConnectWithLine));
-  v.view.OnCommand(cmds::kConnectWithCutLine);
+  EXPECT_TRUE(v.view.IsCommandChecked(cmd::kManualRoute));
+  EXPECT_FALSE(v.view.IsCommandEnabled(cmd::kConnectWithLine));
+  v.view.OnCommand(cmd::kConnectCutLine);
   EXPECT_EQ(v.view.m_nConnectMode, 2);
-  EXPECT_FALSE(v.view.IsCommandEnabled(cmds::kConnectWithCutLine));
-  EXPECT_TRUE(v.view.IsCommandEnabled(cmds::kConnectWithLine));
+  EXPECT_FALSE(v.view.IsCommandEnabled(cmd::kConnectCutLine));
+  EXPECT_TRUE(v.view.IsCommandEnabled(cmd::kConnectWithLine));
   v.Click(v.Pin(v.Block(10), 0));
   v.Click(v.Pin(*v.b1, 1));
   ASSERT_EQ(v.doc.m_listLines.size(), 1u);
   CConnectLineObj& line = *v.doc.m_listLines[0];
   EXPECT_EQ(line.m_nShowMode, 2);
-  EXPECT_EQ(line.m_arrRoute.size(), 3u);                   // Manual: one corner
-  EXPECT_FALSE(v.view.IsCommandEnabled(cmds::kJoinLine));  // not highlighted
+  EXPECT_EQ(line.m_arrRoute.size(), 3u);                  // Manual: one corner
+  EXPECT_FALSE(v.view.IsCommandEnabled(cmd::kJoinLine));  // not highlighted
   line.m_bTagsSelected = 1;
-  EXPECT_TRUE(v.view.IsCommandEnabled(cmds::kJoinLine));
-  v.view.OnCommand(cmds::kJoinLine);
+  EXPECT_TRUE(v.view.IsCommandEnabled(cmd::kJoinLine));
+  v.view.OnCommand(cmd::kJoinLine);
   EXPECT_EQ(line.m_nShowMode, 0);
 }
 
@@ -134,7 +134,7 @@ TEST(SegmentDragModeTest, TheSegmentFollowsUntilTheNextClickAndEscapePutsItBack)
   CBlockObj& b2 = v.AddBlock(301, {541, 300});
   v.Click(v.Pin(*v.b1, 0));
   v.Click(v.Pin(b2, 2));
-  v.view.OnCommand(cmds::kLink);
+  v.view.OnCommand(cmd::kLink);
   CConnectLineObj& line = *v.doc.m_listLines[0];
   ASSERT_EQ(line.m_arrRoute[1].x, 438);
   const int snapshots = v.m_nSnapshots;
@@ -173,7 +173,7 @@ TEST(SegmentDragModeTest, AHandDraggedRouteKeepsItsShapeAtAnotherZoom) {
   CBlockObj& b2 = v.AddBlock(301, {541, 300});
   v.Click(v.Pin(*v.b1, 0));
   v.Click(v.Pin(b2, 2));
-  v.view.OnCommand(cmds::kLink);
+  v.view.OnCommand(cmd::kLink);
   CConnectLineObj& line = *v.doc.m_listLines[0];
   v.Click({438, 280});  // grab the vertical leg
   v.view.OnMouseMove({{468, 280}});
@@ -182,13 +182,13 @@ TEST(SegmentDragModeTest, AHandDraggedRouteKeepsItsShapeAtAnotherZoom) {
   ASSERT_EQ(dragged[1].x, 468);
   ASSERT_EQ(v.doc.m_bRoutesEdited, 1);
 
-  v.view.OnCommand(cmds::kZoom150);
+  v.view.OnCommand(cmd::kZoom150);
   // The re-routing alone would put the leg 130 units right of the start; the
   // replay puts back the dragged leg, scaled.
   EXPECT_EQ(line.m_arrRoute.size(), 4u);
   EXPECT_EQ(line.m_arrRoute[1].x, 702);
   EXPECT_EQ(line.m_arrRoute[2].x, 702);
-  v.view.OnCommand(cmds::kZoom100);
+  v.view.OnCommand(cmd::kZoom100);
   EXPECT_EQ(line.m_arrRoute, dragged);
 }
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "ViewTestHost.h"
+#include "base/CommandIds.h"
 #include "doc/DocFile.h"
 #include "doc/LineChecks.h"
-#include "editor/ViewCommands.h"
 #include "fixtures/SampleDiagrams.h"
 
 namespace nuvel {
@@ -56,19 +56,18 @@ std::string Difference(const COpenedSample::Shape& a, const COpenedSample::Shape
 
 TEST(ZoomRoundTripTest, ManyRoundTripsAtEveryStepMoveNothing) {
   // Menu choices (including the zoom already in use) and the toolbar steps.
-  const int steps[] = {cmds::kZoom150, cmds::kZoom100, cmds::kZoom75,  cmds::kZoom75,
-                       cmds::kZoom100, cmds::kZoom50,  cmds::kZoom150, cmds::kZoom75,
-                       cmds::kZoom50,  cmds::kZoomIn,  cmds::kZoomIn,  cmds::kZoomIn,
-                       cmds::kZoomOut, cmds::kZoomOut, cmds::kZoom150, cmds::kZoom150,
-                       cmds::kZoomOut, cmds::kZoom100, cmds::kZoom100};
+  const int steps[] = {cmd::kZoom150, cmd::kZoom100, cmd::kZoom75,  cmd::kZoom75,  cmd::kZoom100,
+                       cmd::kZoom50,  cmd::kZoom150, cmd::kZoom75,  cmd::kZoom50,  cmd::kZoomIn,
+                       cmd::kZoomIn,  cmd::kZoomIn,  cmd::kZoomOut, cmd::kZoomOut, cmd::kZoom150,
+                       cmd::kZoom150, cmd::kZoomOut, cmd::kZoom100, cmd::kZoom100};
   for (const auto& sample : test::samples::Samples()) {
     COpenedSample s(sample);
     const auto atOne = s.Take();
     const auto savedAtOne = SaveDocumentToBytes(*s.doc);
-    s.view->OnCommand(cmds::kZoom75);
+    s.view->OnCommand(cmd::kZoom75);
     const auto atThreeQuarters = s.Take();
     const auto savedAtThreeQuarters = SaveDocumentToBytes(*s.doc);
-    s.view->OnCommand(cmds::kZoom100);
+    s.view->OnCommand(cmd::kZoom100);
 
     for (int round = 0; round < 12; ++round) {
       for (int step : steps) {
@@ -79,21 +78,21 @@ TEST(ZoomRoundTripTest, ManyRoundTripsAtEveryStepMoveNothing) {
         }
       }
     }
-    s.view->OnCommand(cmds::kZoom75);
+    s.view->OnCommand(cmd::kZoom75);
     EXPECT_EQ(s.Take(), atThreeQuarters) << sample.file;
     EXPECT_EQ(SaveDocumentToBytes(*s.doc), savedAtThreeQuarters) << sample.file;
-    s.view->OnCommand(cmds::kZoom100);
+    s.view->OnCommand(cmd::kZoom100);
     EXPECT_EQ(SaveDocumentToBytes(*s.doc), savedAtOne) << sample.file;
   }
 }
 
 TEST(ZoomRoundTripTest, WhatWasChangedAtAnotherZoomIsScaledBack) {
   COpenedSample s(test::samples::Samples()[0]);
-  s.view->OnCommand(cmds::kZoom50);
+  s.view->OnCommand(cmd::kZoom50);
   CBlockObj& moved = *s.doc->m_listBlocks.back();
   moved.m_pointLeftTop.x += 11;  // a move made at 50 %
   const CPoint at = moved.m_pointLeftTop;
-  s.view->OnCommand(cmds::kZoom100);
+  s.view->OnCommand(cmd::kZoom100);
   EXPECT_EQ(moved.m_pointLeftTop, CPoint(at.x * 2, at.y * 2));
 }
 
@@ -103,7 +102,7 @@ TEST(ZoomRoundTripTest, LabelLinesScaleEveryRoutePointAndStayOnTheirPin) {
     for (const auto& l : s.doc->m_listLines) {
       if (!l->m_bNumbered || !l->m_pStartBlock) continue;
       const std::vector<CPoint> before = l->m_arrRoute;
-      s.view->OnCommand(cmds::kZoom150);
+      s.view->OnCommand(cmd::kZoom150);
       ASSERT_EQ(l->m_arrRoute.size(), before.size());
       EXPECT_EQ(l->m_arrRoute.front(), PinCentre(*l->m_pStartBlock, l->m_nPinStartBlock));
       EXPECT_EQ(l->m_pointStart, l->m_arrRoute.front());
@@ -111,7 +110,7 @@ TEST(ZoomRoundTripTest, LabelLinesScaleEveryRoutePointAndStayOnTheirPin) {
       for (size_t i = 2; i < before.size(); ++i) {
         EXPECT_EQ(l->m_arrRoute[i], CPoint(before[i].x * 3 / 2, before[i].y * 3 / 2)) << i;
       }
-      s.view->OnCommand(cmds::kZoom100);
+      s.view->OnCommand(cmd::kZoom100);
       EXPECT_EQ(l->m_arrRoute, before);
     }
   }

@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "DemoDiagram.h"
+#include "base/CommandIds.h"
 #include "base/MessageHost.h"
 #include "doc/VynDoc.h"
 #include "editor/LineMenu.h"
-#include "editor/ViewCommands.h"
 #include "editor/ViewKeys.h"
 #include "editor/modes/ViewMode.h"
 #include "editor/qt/EditorView.h"
@@ -218,19 +218,19 @@ class EditorViewTest : public QObject {
 
   void ZoomCommandsRunAndReportTheirChecks() {
     CShownView v;
-    QCOMPARE(v.view->CommandState(cmds::kZoom100), CEditorView::kEnabled | CEditorView::kChecked);
-    QCOMPARE(v.view->CommandState(cmds::kZoom50), CEditorView::kEnabled);
+    QCOMPARE(v.view->CommandState(cmd::kZoom100), CEditorView::kEnabled | CEditorView::kChecked);
+    QCOMPARE(v.view->CommandState(cmd::kZoom50), CEditorView::kEnabled);
     QCOMPARE(v.view->CommandState(57600), -1);
     bool handled = false;
     QVERIFY(QMetaObject::invokeMethod(v.view.get(), "OnCommand", Qt::DirectConnection,
-                                      Q_RETURN_ARG(bool, handled), Q_ARG(int, cmds::kZoom50)));
+                                      Q_RETURN_ARG(bool, handled), Q_ARG(int, cmd::kZoom50)));
     QVERIFY(handled);
     QCOMPARE(v.doc.m_fZoom, 0.5f);
     QCOMPARE(v.doc.m_rectLogic, CRect(35, 35, 520, 352));
-    QCOMPARE(v.view->CommandState(cmds::kZoom50), CEditorView::kEnabled | CEditorView::kChecked);
-    QVERIFY(v.view->OnCommand(cmds::kZoomIn));
+    QCOMPARE(v.view->CommandState(cmd::kZoom50), CEditorView::kEnabled | CEditorView::kChecked);
+    QVERIFY(v.view->OnCommand(cmd::kZoomIn));
     QCOMPARE(v.doc.m_fZoom, 0.75f);
-    QVERIFY(v.view->OnCommand(cmds::kZoomIn));
+    QVERIFY(v.view->OnCommand(cmd::kZoomIn));
     QCOMPARE(v.doc.m_fZoom, 1.0f);
     QVERIFY(!v.view->OnCommand(57600));
   }
@@ -243,12 +243,12 @@ class EditorViewTest : public QObject {
     gate->m_nHeight = 50;
     CBlockObj& b1 = *gate;
     v.doc.AddBlock(std::move(gate));
-    QCOMPARE(v.view->CommandState(cmds::kLink), CEditorView::kEnabled);
-    QVERIFY(v.view->OnCommand(cmds::kLink));
-    QCOMPARE(v.view->CommandState(cmds::kLink), CEditorView::kEnabled | CEditorView::kChecked);
+    QCOMPARE(v.view->CommandState(cmd::kLink), CEditorView::kEnabled);
+    QVERIFY(v.view->OnCommand(cmd::kLink));
+    QCOMPARE(v.view->CommandState(cmd::kLink), CEditorView::kEnabled | CEditorView::kChecked);
     // The connect mode in use is the one item of the three that is disabled.
-    QCOMPARE(v.view->CommandState(cmds::kConnectWithLine), 0);
-    QCOMPARE(v.view->CommandState(cmds::kConnectWithCutLine), CEditorView::kEnabled);
+    QCOMPARE(v.view->CommandState(cmd::kConnectWithLine), 0);
+    QCOMPARE(v.view->CommandState(cmd::kConnectCutLine), CEditorView::kEnabled);
     auto pin = [&](int number, int p) {
       for (auto& b : v.doc.m_listBlocks) {
         if (b->m_nNoBlock == number) return v.Client(v.doc.GetBlockPinRect(*b, p)->CenterPoint());
@@ -289,10 +289,10 @@ class EditorViewTest : public QObject {
       title = t;
       return initial == 0x800000 ? std::optional<COLORREF>(0x0000FF) : std::nullopt;
     };
-    QVERIFY(v.view->OnCommand(cmds::kWindowColor));  // cancelled: nothing changes
+    QVERIFY(v.view->OnCommand(cmd::kWindowColor));  // cancelled: nothing changes
     QCOMPARE(v.doc.m_clrWindow, COLORREF(0xCDD2C8));
     QCOMPARE(title, std::string("Set Window Color of Logic Blocks"));
-    QVERIFY(v.view->OnCommand(cmds::kWireColor));
+    QVERIFY(v.view->OnCommand(cmd::kWireColor));
     QCOMPARE(v.doc.m_clrWire, COLORREF(0x0000FF));
     QVERIFY(!v.doc.m_bModified);
   }

@@ -1,6 +1,7 @@
 #pragma once
-// Command numbers of the menus and toolbars. The platform's standard
-// commands start at 57600, the program's own at 32769 and 34100.
+// Command numbers of the menus, toolbars and the views that handle them; the
+// one table for every layer. The platform's standard commands start at 57600,
+// the program's own at 32769 and 34100.
 
 namespace nuvel::cmd {
 
@@ -30,6 +31,7 @@ constexpr int kProperties = 32829;
 constexpr int kFindByName = 32776;
 constexpr int kFindByNumber = 32780;
 constexpr int kSetWexlType12 = 32827;
+constexpr int kLineMenuDelete = 34803;  // "Delete" in the line's pop-up menu
 // Placing from the palette (sent to the active view)
 constexpr int kPlaceBlock = 32769;
 // Lines
@@ -39,6 +41,12 @@ constexpr int kManualRoute = 32821;
 constexpr int kConnectWithLine = 34806;
 constexpr int kConnectWithoutLine = 34805;
 constexpr int kConnectCutLine = 34807;
+// The line's pop-up menu (with kLineMenuDelete above)
+constexpr int kNoLine = 1557;
+constexpr int kChangeLineNo = 32778;
+constexpr int kCutLine = 34801;
+constexpr int kJoinLine = 34802;
+constexpr int kGoToPartner = 34804;
 // Controller
 constexpr int kConfiguration = 32773;
 constexpr int kDisconnect = 32775;

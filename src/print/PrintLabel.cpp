@@ -1,11 +1,11 @@
-#include "editor/PrintLabel.h"
+#include "print/PrintLabel.h"
 
 #include <algorithm>
 #include <ctime>
 
 #include "base/StringTable.h"
 #include "doc/VynDoc.h"
-#include "editor/ViewStrings.h"
+#include "print/PrintStrings.h"
 
 namespace nuvel {
 
@@ -33,15 +33,15 @@ int32_t Scaled(float zoom, int value) {
 std::array<std::string, 7> PrintLabelLines(const CVynDoc& doc, const std::string& path) {
   const std::tm tm = LocalTime(doc.m_timeDate);
   return {
-      Line(viewtext::kLabelFile, path),
-      Line(viewtext::kLabelTitle, doc.m_strTitle),
-      Line(viewtext::kLabelSize, doc.m_strSize),
-      Line(viewtext::kLabelNumber, doc.m_strNumber),
-      StrFormat("%s : %5.2f", LoadString(viewtext::kLabelRevision),
+      Line(printtext::kLabelFile, path),
+      Line(printtext::kLabelTitle, doc.m_strTitle),
+      Line(printtext::kLabelSize, doc.m_strSize),
+      Line(printtext::kLabelNumber, doc.m_strNumber),
+      StrFormat("%s : %5.2f", LoadString(printtext::kLabelRevision),
                 static_cast<double>(doc.m_fRevision)),
-      StrFormat("%s : %d-%d-%d %d:%d:%d", LoadString(viewtext::kLabelDate), tm.tm_year + 1900,
+      StrFormat("%s : %d-%d-%d %d:%d:%d", LoadString(printtext::kLabelDate), tm.tm_year + 1900,
                 tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec),
-      Line(viewtext::kLabelDrawnBy, doc.m_strDrawnBy),
+      Line(printtext::kLabelDrawnBy, doc.m_strDrawnBy),
   };
 }
 
