@@ -200,6 +200,7 @@ class CVynView {
   void ChooseColor(COLORREF& color, int titleId);
   void WritePrinterColors();
   void PlaceTerminals();
+  void FillAroundWindow(CDrawContext& dc) const;
   void DrawPageFrame(CDrawContext& dc) const;
   void DrawActiveWindow(CDrawContext& dc) const;
   void DrawLines(CDrawContext& dc) const;
