@@ -1,6 +1,9 @@
 #include "app/qt/DiagramViews.h"
 
 #include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QVariant>
 #include <filesystem>
 #include <memory>
@@ -44,6 +47,19 @@ QWidget* CreateLogicView(CVynDoc* doc, QWidget* parent) {
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     CProfileFile(file).WriteInt(key, value, section);
+  };
+  // The right button's context menu is the main menu's Edit menu; the line
+  // menu comes with line drawing.
+  view->m_fnShowContextMenu = [view](ViewMenu menu, QPoint global) {
+    auto* frame = qobject_cast<QMainWindow*>(view->window());
+    if (menu != ViewMenu::edit || !frame) return;
+    for (QAction* a : frame->menuBar()->actions()) {
+      QMenu* popup = a->menu();
+      if (a->isVisible() && popup && popup->property("specText").toString() == "&Edit") {
+        popup->popup(global);
+        return;
+      }
+    }
   };
   return view;
 }
