@@ -68,4 +68,18 @@ bool WriteVynType(const std::filesystem::path& file, int value) {
   return CProfileFile(file, "vyn2").WriteInt("ivyntype", value);
 }
 
+std::string ReadLastPort(const std::filesystem::path& file) {
+  return CProfileFile(file, "vyn2").GetString("lastport", "");
+}
+
+bool WriteLastPort(const std::filesystem::path& file, const std::string& port) {
+  return CProfileFile(file, "vyn2").WriteString("lastport", port);
+}
+
+int PortIndexOf(const std::vector<std::string>& table, const std::string& port) {
+  for (size_t i = 0; i < table.size(); ++i)
+    if (!port.empty() && table[i] == port) return static_cast<int>(i);
+  return 0;
+}
+
 }  // namespace nuvel

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace nuvel {
 
@@ -28,5 +30,12 @@ bool WriteAppConfig(const std::filesystem::path& file, const CAppConfig& config)
 // Section "vyn2", key "ivyntype": 0 or 1, default 1.
 int ReadVynType(const std::filesystem::path& file);
 bool WriteVynType(const std::filesystem::path& file, int value);
+
+// The port the Configuration dialog opened last (its device path), section
+// "vyn2", key "lastport"; empty when none was chosen yet.
+std::string ReadLastPort(const std::filesystem::path& file);
+bool WriteLastPort(const std::filesystem::path& file, const std::string& port);
+// The entry of `table` to preselect for the remembered port: its index, or 0.
+int PortIndexOf(const std::vector<std::string>& table, const std::string& port);
 
 }  // namespace nuvel

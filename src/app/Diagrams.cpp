@@ -30,7 +30,10 @@ CVynDoc* NewDiagram(CDiagramWindows& windows, bool ask, int inputs, int outputs)
   doc->m_nOutputs = outputs;
   doc->m_nSimType = simType;
   doc->InitNewDiagram();
-  return windows.ShowDocument(std::move(doc), LoadString(ids::kUntitled), {});
+  CVynDoc* shown = windows.ShowDocument(std::move(doc), LoadString(ids::kUntitled), {});
+  // The empty diagram is the first undo level, so the first edit can be undone.
+  if (shown) shown->m_undo.Submit(*shown);
+  return shown;
 }
 
 CVynDoc* FileNew(CDiagramWindows& windows, CReadBackRequest& request) {

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "app/AppTexts.h"
-#include "app/CommandIds.h"
 #include "app/FrameTitle.h"
+#include "base/CommandIds.h"
 
 namespace nuvel {
 
@@ -73,7 +73,7 @@ constexpr CMenuEntry kDocumentMenu[] = {
     Popup("&File"),
     Item(cmd::kFileNew, "&New\tCtrl+N"),
     Item(cmd::kFileOpen, "&Open...\tCtrl+O"),
-    Item(cmd::kFileClose, "&Close"),
+    Item(cmd::kFileClose, "&Close\tCtrl+F4"),
     Item(cmd::kFileSave, "&Save\tCtrl+S"),
     Item(cmd::kFileSaveAs, "Save &As..."),
     Sep(),
@@ -99,8 +99,8 @@ constexpr CMenuEntry kDocumentMenu[] = {
     Item(cmd::kChangeBlockNumber, "Change Block Number..."),
     Item(cmd::kProperties, "Pr&operties..."),
     Popup("&Find"),
-    Item(cmd::kFindByName, "By &Name"),
-    Item(cmd::kFindByNumber, "By &Block Number"),
+    Item(cmd::kFindByName, "By &Name\tCtrl+F"),
+    Item(cmd::kFindByNumber, "By &Block Number\tCtrl+Shift+F"),
     End(),
     Sep(),
     Item(cmd::kSetWexlType12, "Set Kavo Wexl Type [12I /8Q]"),
@@ -143,6 +143,7 @@ constexpr CMenuEntry kDocumentMenu[] = {
     Sep(),
     Item(cmd::kPcToWexl, "PC->Kavo Wexl\tCtrl+W"),
     Item(cmd::kWexlToPc, "Kavo Wexl->PC"),
+    Item(cmd::kVerifyAfterWrite, "Verify after write"),
     Sep(),
     Item(cmd::kRun, "&Run"),
     Item(cmd::kStop, "S&top"),
@@ -230,6 +231,31 @@ std::string MenuItemText(const char* text) {
 std::string MenuItemShortcut(const char* text) {
   const char* tab = std::strchr(text, '\t');
   return tab ? std::string(tab + 1) : std::string();
+}
+
+std::span<const char* const> ExtraShortcuts(int command) {
+  static constexpr const char* kUndo[] = {"Alt+Backspace"};
+  static constexpr const char* kRedo[] = {"Ctrl+Shift+Z"};
+  static constexpr const char* kCut[] = {"Shift+Del"};
+  static constexpr const char* kCopy[] = {"Ctrl+Ins"};
+  static constexpr const char* kPaste[] = {"Shift+Ins"};
+  static constexpr const char* kZoomIn[] = {"Ctrl+="};
+  switch (command) {
+    case cmd::kEditUndo:
+      return kUndo;
+    case cmd::kEditRedo:
+      return kRedo;
+    case cmd::kEditCut:
+      return kCut;
+    case cmd::kEditCopy:
+      return kCopy;
+    case cmd::kEditPaste:
+      return kPaste;
+    case cmd::kZoomIn:
+      return kZoomIn;
+    default:
+      return {};
+  }
 }
 
 std::span<const CToolbarButton> StandardToolbar() {

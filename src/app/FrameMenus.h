@@ -38,6 +38,11 @@ std::optional<std::string> MenuText(int command, bool documentMenu);
 std::string MenuItemText(const char* text);
 std::string MenuItemShortcut(const char* text);
 
+// The keys a command takes besides the one its menu text shows: the
+// application's accelerators (Shift+Delete cut, Ctrl+Insert copy,
+// Shift+Insert paste, Alt+Backspace undo) and the desktop's redo.
+std::span<const char* const> ExtraShortcuts(int command);
+
 struct CToolbarButton {
   int id;
   const char* text;  // shown under the picture

@@ -1,8 +1,11 @@
 #pragma once
 // What a document asks of the application around it: the main frame's
 // background colour, the terminal count, the printing back end's page type,
-// and where its messages go. Every call has a harmless default, so a document
-// works without any window (tests, the command-line tool).
+// where its messages go and where its undo snapshots are kept. Every call has
+// a harmless default, so a document works without any window (tests, the
+// command-line tool).
+
+#include <filesystem>
 
 #include "base/Colorref.h"
 #include "base/MessageHost.h"
@@ -17,6 +20,8 @@ class CDocHost {
   virtual void SetTerminalCount(int /*count*/) {}
   virtual void SetPrintWorkingType(int /*pageSizeType*/) {}
   virtual CMessageHost& Messages() { return CSilentMessageHost::Instance(); }
+  // The folder of the undo snapshots; none (the default) turns undo off.
+  virtual std::filesystem::path UndoFolder() const { return {}; }
 
   static CDocHost& Default();
 

@@ -21,26 +21,6 @@ bool OtherLineLeaves(const CVynDoc& doc, const CConnectLineObj& line, const CBlo
   });
 }
 
-// Gives up one end of the line: an input stops taking a signal; an output
-// forgets its code only when no other line still leaves it.
-void ReleaseEnd(const CVynDoc& doc, const CConnectLineObj& line, CBlockObj* block, int pin) {
-  if (!block || pin < 0 || pin > 3) return;
-  auto* terminal = dynamic_cast<CBlockInOut*>(block);
-  if (pin != 0) {
-    block->m_nPinLink[static_cast<size_t>(pin)] = links::kOpen;
-    if (terminal) terminal->m_bMainPinLinked = 0;
-    return;
-  }
-  if (OtherLineLeaves(doc, line, *block)) return;
-  if (block->IsFunctionBlock()) {
-    block->m_nPinLink[0] = links::kNothing;
-  } else if (terminal && block->IsInputTerminal()) {
-    terminal->m_bMainPinLinked = 0;
-  } else if (terminal && block->IsOutputTerminal()) {
-    terminal->m_bOutPinLinked = 0;
-  }
-}
-
 CBlockObj* BlockOf(const CVynDoc& doc, CBlockObj* known, int midRelay) {
   return known ? known : doc.FindBlockByMidRelay(midRelay);
 }
@@ -60,6 +40,42 @@ bool IsStaleTerminalLine(const CVynDoc& doc, const CConnectLineObj& line) {
 
 }  // namespace
 
+void ResetPinAfterUnlink(const CVynDoc& doc, CBlockObj* block, int pin,
+                         const CConnectLineObj& line) {
+  if (!block || pin < 0 || pin > 3) return;
+  auto* terminal = dynamic_cast<CBlockInOut*>(block);
+  if (pin != 0) {
+    block->m_nPinLink[static_cast<size_t>(pin)] = links::kOpen;
+    if (terminal) terminal->m_bMainPinLinked = 0;
+    return;
+  }
+  if (OtherLineLeaves(doc, line, *block)) return;
+  if (block->IsFunctionBlock()) {
+    block->m_nPinLink[0] = links::kNothing;
+  } else if (terminal && block->IsInputTerminal()) {
+    terminal->m_bMainPinLinked = 0;
+  } else if (terminal && block->IsOutputTerminal()) {
+    terminal->m_bOutPinLinked = 0;
+  }
+}
+
+bool RemoveLineReleasingPins(CVynDoc& doc, const CConnectLineObj& line) {
+  auto& lines = doc.m_listLines;
+  auto it =
+      std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.get() == &line; });
+  if (it == lines.end()) return false;
+  std::unique_ptr<CConnectLineObj> taken = std::move(*it);
+  lines.erase(it);
+  ResetPinAfterUnlink(doc, BlockOf(doc, taken->m_pStartBlock, taken->m_nStartMidRelay),
+                      taken->m_nPinStartBlock, *taken);
+  if (taken->m_pEndBlock || doc.FindBlockByMidRelay(taken->m_nEndMidRelay)) {
+    ResetPinAfterUnlink(doc, BlockOf(doc, taken->m_pEndBlock, taken->m_nEndMidRelay),
+                        taken->m_nPinEndBlock, *taken);
+  }
+  doc.SetModifiedFlag();
+  return true;
+}
+
 std::unique_ptr<CConnectLineObj> UnlinkBlockPin(CVynDoc& doc, CBlockObj& block, int pin) {
   auto& lines = doc.m_listLines;
   auto it = std::find_if(lines.begin(), lines.end(), [&](const auto& line) {
@@ -68,10 +84,10 @@ std::unique_ptr<CConnectLineObj> UnlinkBlockPin(CVynDoc& doc, CBlockObj& block, 
   if (it == lines.end()) return nullptr;
   std::unique_ptr<CConnectLineObj> line = std::move(*it);
   lines.erase(it);
-  ReleaseEnd(doc, *line, BlockOf(doc, line->m_pStartBlock, line->m_nStartMidRelay),
-             line->m_nPinStartBlock);
-  ReleaseEnd(doc, *line, BlockOf(doc, line->m_pEndBlock, line->m_nEndMidRelay),
-             line->m_nPinEndBlock);
+  ResetPinAfterUnlink(doc, BlockOf(doc, line->m_pStartBlock, line->m_nStartMidRelay),
+                      line->m_nPinStartBlock, *line);
+  ResetPinAfterUnlink(doc, BlockOf(doc, line->m_pEndBlock, line->m_nEndMidRelay),
+                      line->m_nPinEndBlock, *line);
   std::erase_if(lines, [&](const auto& other) {
     return !other->m_bDeleted && IsStaleTerminalLine(doc, *other);
   });

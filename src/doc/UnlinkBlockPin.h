@@ -18,4 +18,14 @@ class CVynDoc;
 // removed as well. Returns nullptr when no line is at the pin.
 std::unique_ptr<CConnectLineObj> UnlinkBlockPin(CVynDoc& doc, CBlockObj& block, int pin);
 
+// What a pin gives up when `line` goes away: an input takes "not connected"
+// (a terminal is no longer linked); an output forgets its code only when no
+// other line still leaves it.
+void ResetPinAfterUnlink(const CVynDoc& doc, CBlockObj* block, int pin,
+                         const CConnectLineObj& line);
+
+// Releases both ends of a line (the end pin only when the line has an end
+// block) and takes it out of the document; false when it is not there.
+bool RemoveLineReleasingPins(CVynDoc& doc, const CConnectLineObj& line);
+
 }  // namespace nuvel

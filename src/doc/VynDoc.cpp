@@ -47,6 +47,7 @@ CVynDoc::CVynDoc(CDocHost* host) : m_pHost(host ? host : &CDocHost::Default()) {
     m_byOptions[i] = kOn;
   }
   m_timeDate = CurrentTimeSeconds();
+  m_undo.m_pDoc = this;
 }
 
 CVynDoc::~CVynDoc() = default;

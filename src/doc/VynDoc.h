@@ -13,6 +13,7 @@
 #include "base/Archive.h"
 #include "base/Colorref.h"
 #include "base/Geometry.h"
+#include "doc/UndoRedoProcess.h"
 #include "model/BlockObj.h"
 #include "model/ConnectLineObj.h"
 #include "model/DocContext.h"
@@ -76,6 +77,7 @@ class CVynDoc : public CDocContext {
   bool IsPinLinked(const CBlockObj& block, int pin) const override;
   CBlockObj* FindBlockByMidRelay(int midRelay) const override;
   float GetZoom() const override { return m_fZoom; }
+  bool IsRestoringSnapshot() const override { return m_bRestoring != 0; }
 
   CDocHost& Host() const { return *m_pHost; }
   void SetHost(CDocHost* host);
@@ -133,6 +135,8 @@ class CVynDoc : public CDocContext {
   int32_t m_nUndoLevel = 0;
   int32_t m_nUndoWritten = 0;
   int32_t m_bRestoring = 0;
+  // The undo snapshots of this document (removed with it).
+  CUndoRedoProcess m_undo;
   int32_t m_nRebuiltLineMode = 0;
   int32_t m_bNoOptions = 0;
   bool m_bOption7Marked = false;  // option byte 7 was 0xAA in the file read

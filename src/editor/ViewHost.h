@@ -10,8 +10,11 @@
 #include "base/Colorref.h"
 #include "base/Geometry.h"
 #include "base/MessageHost.h"
+#include "doc/DiagramClipboard.h"
 
 namespace nuvel {
+
+class CBlockObj;
 
 enum class ViewCursor {
   arrow,
@@ -75,12 +78,22 @@ class CViewHost {
   // Shows a context menu at a canvas point; its commands come back through
   // CVynView::OnCommand or the main frame.
   virtual void ShowContextMenu(ViewMenu /*menu*/, CPoint /*point*/) {}
-  // The property dialog of a block (command 32829). Until the dialogs exist
-  // the window says that they are not available yet.
-  virtual void OpenBlockProperties(CBlockObj& block);
   // The pin number pop-up of a block's pin, opened by a double-click on the
   // pin while lines are connected without drawing them.
   virtual void OpenPinPopup(CBlockObj& /*block*/, int /*pin*/) {}
+
+  // The diagram clipboard; the default keeps it in this process.
+  virtual CClipboardHost& Clipboard() { return CClipboardHost::InProcess(); }
+  // Dialog "Change Block Number" showing the current B-number: the number
+  // entered, nothing on Cancel.
+  virtual std::optional<int> AskBlockNumber(int /*current*/) { return std::nullopt; }
+  // Dialogs "Search By Comment" and "Search By Signal Number": the text
+  // entered, nothing on Cancel.
+  virtual std::optional<std::string> AskSearchText(bool /*byNumber*/) { return std::nullopt; }
+  // The property dialog of a block (command 32829, double-click); true when
+  // it was closed with OK. Until the dialogs exist the window says that they
+  // are not available yet.
+  virtual bool EditBlockProperties(CBlockObj& block);
 };
 
 }  // namespace nuvel

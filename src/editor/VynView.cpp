@@ -1,11 +1,11 @@
 #include "editor/VynView.h"
 
+#include "base/CommandIds.h"
 #include "base/DebugLog.h"
 #include "base/StringTable.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
-#include "editor/PageSheet.h"
-#include "editor/ViewCommands.h"
+#include "editor/EditCommands.h"
 #include "editor/ViewKeys.h"
 #include "editor/ViewStrings.h"
 #include "editor/modes/IdleMode.h"
@@ -14,6 +14,7 @@
 #include "editor/modes/RubberBandMode.h"
 #include "editor/modes/WindowResizeMode.h"
 #include "model/Catalogue.h"
+#include "print/PageSheet.h"
 
 namespace nuvel {
 
@@ -64,7 +65,11 @@ void CVynView::StartCopyMove() {
 }
 
 void CVynView::EditComplete() {
-  if (m_fnEditComplete) m_fnEditComplete();
+  if (m_fnEditComplete) {
+    m_fnEditComplete();
+  } else {
+    m_doc.m_undo.Submit(m_doc);
+  }
 }
 
 void CVynView::PauseInput() {
@@ -72,8 +77,9 @@ void CVynView::PauseInput() {
   m_host.StartTimer(kPauseTimer, kRefusedPauseMs);
 }
 
-void CViewHost::OpenBlockProperties(CBlockObj& /*block*/) {
+bool CViewHost::EditBlockProperties(CBlockObj& /*block*/) {
   Messages().ShowId(viewtext::kPropertiesNotYet, MsgIcon::information);
+  return false;
 }
 
 void CViewMode::OnRButtonDown(CVynView& view, const CMouseInput& /*in*/) {
@@ -244,7 +250,10 @@ void CVynView::OnDoubleClickBlock(const CMouseInput& in) {
 }
 
 void CVynView::OpenProperties(CBlockObj& block) {
-  m_host.OpenBlockProperties(block);
+  if (m_host.EditBlockProperties(block)) {
+    m_doc.SetModifiedFlag();
+    EditComplete();
+  }
   ClearSelection();
   block.m_bSelected = 0;
   m_pCurBlock = nullptr;
@@ -266,39 +275,37 @@ void CVynView::ChooseColor(COLORREF& color, int titleId) {
 }
 
 bool CVynView::OnCommand(int id) {
+  if (RunEditCommand(*this, id)) return true;
   switch (id) {
-    case cmds::kLibraryWindowColor:
+    case cmd::kLibraryWindowColor:
       ChooseColor(m_doc.m_clrLibraryWindow, viewtext::kLibraryColorTitle);
       return true;
-    case cmds::kWindowColor:
+    case cmd::kWindowColor:
       ChooseColor(m_doc.m_clrWindow, viewtext::kWindowColorTitle);
       return true;
-    case cmds::kGridColor:
+    case cmd::kGridColor:
       ChooseColor(m_doc.m_clrGrid, viewtext::kGridColorTitle);
       return true;
-    case cmds::kWireColor:
+    case cmd::kWireColor:
       ChooseColor(m_doc.m_clrWire, viewtext::kWireColorTitle);
       return true;
-    case cmds::kZoom150:
+    case cmd::kZoom150:
       OnZoom(1.5f);
       return true;
-    case cmds::kZoom100:
+    case cmd::kZoom100:
       OnZoom(1.0f);
       return true;
-    case cmds::kZoom75:
+    case cmd::kZoom75:
       OnZoom(0.75f);
       return true;
-    case cmds::kZoom50:
+    case cmd::kZoom50:
       OnZoom(0.5f);
       return true;
-    case cmds::kZoomIn:
+    case cmd::kZoomIn:
       ZoomIn();
       return true;
-    case cmds::kZoomOut:
+    case cmd::kZoomOut:
       ZoomOut();
-      return true;
-    case cmds::kProperties:
-      if (m_pCurBlock && m_pCurBlock->IsFunctionBlock()) OpenProperties(*m_pCurBlock);
       return true;
     default:
       return false;
@@ -307,13 +314,13 @@ bool CVynView::OnCommand(int id) {
 
 bool CVynView::IsCommandChecked(int id) const {
   switch (id) {
-    case cmds::kZoom150:
+    case cmd::kZoom150:
       return m_doc.m_fZoom == 1.5f;
-    case cmds::kZoom100:
+    case cmd::kZoom100:
       return m_doc.m_fZoom == 1.0f;
-    case cmds::kZoom75:
+    case cmd::kZoom75:
       return m_doc.m_fZoom == 0.75f;
-    case cmds::kZoom50:
+    case cmd::kZoom50:
       return m_doc.m_fZoom == 0.5f;
     default:
       return false;

@@ -59,6 +59,8 @@ class CVynView {
 
   // ---- painting
   void OnDraw(CDrawContext& dc);
+  // The diagram page alone, without the client area's background: what a printout shows.
+  void DrawPage(CDrawContext& dc) { PaintDiagram(dc); }
 
   // ---- events (points in client coordinates)
   void OnLButtonDown(const CMouseEvent& ev);
@@ -124,7 +126,8 @@ class CVynView {
   void StartCopyMove();
 
   // Every finished gesture and command that changed the diagram calls this
-  // once; the undo store takes its snapshot here.
+  // once; the document's undo store takes its snapshot here, or the hook
+  // when one is set (tests count snapshots with it).
   void EditComplete();
   std::function<void()> m_fnEditComplete;
   // Called after the lines were rescaled in a zoom step, to re-route them

@@ -8,10 +8,10 @@
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
 #include "editor/JunctionDots.h"
-#include "editor/PrintLabel.h"
 #include "editor/VynView.h"
 #include "model/BlockInOut.h"
 #include "model/Catalogue.h"
+#include "print/PrintLabel.h"
 
 namespace nuvel {
 

@@ -27,14 +27,16 @@ void FillOptionDefaults(std::array<uint8_t, CBlockObj::kOptionBytes>& option) {
 // The small purple hook that marks a pin fed by a label rather than a line.
 void DrawHook(CDrawContext& dc, const CRect& r) {
   dc.SelectPen(PenStyle::solid, 2, clr::kPurple);
-  const CPoint hook[] = {{r.left, r.top - 2}, {r.right, (r.top + r.bottom) / 2},
-                         {r.left, r.bottom + 2}};
+  const CPoint hook[] = {
+      {r.left, r.top - 2}, {r.right, (r.top + r.bottom) / 2}, {r.left, r.bottom + 2}};
   dc.Polyline(hook);
 }
 
 }  // namespace
 
-CBlockObj::CBlockObj() { FillOptionDefaults(m_byOption); }
+CBlockObj::CBlockObj() {
+  FillOptionDefaults(m_byOption);
+}
 
 CBlockObj::CBlockObj(int typeCom) : CBlockObj() {
   m_nTypeCom = typeCom;
@@ -97,8 +99,11 @@ void CBlockObj::SerializeOptions(CArchive& ar) {
   ar.Read(m_byOption);
   if (m_byOption[1] == 0x55) {
     m_bLinesShown = ar.ReadInt() != 0;
-    ar.ReadInt();  // the stored parameter flag is not taken over
-    m_bShowParam = 0;
+    // Opening a file does not take the stored parameter flag over; reading an
+    // undo snapshot back does, so that undo changes nothing on screen.
+    const int32_t showParam = ar.ReadInt();
+    const auto* doc = dynamic_cast<const CDocContext*>(ar.m_pContext);
+    m_bShowParam = doc && doc->IsRestoringSnapshot() ? (showParam != 0) : 0;
   }
 }
 
@@ -180,8 +185,7 @@ CFontSpec CBlockObj::LabelFont() const {
 }
 
 void CBlockObj::DrawPins(const CDocContext& doc, CDrawContext& dc) {
-  const int32_t labelShift =
-      m_fZoom <= 1.0f ? static_cast<int32_t>(27 * m_fZoom) : 27;
+  const int32_t labelShift = m_fZoom <= 1.0f ? static_cast<int32_t>(27 * m_fZoom) : 27;
   for (int pin = 0; pin < 4; ++pin) {
     if (m_bPinUsed[static_cast<size_t>(pin)] != 1) continue;
     CRect r;
@@ -228,9 +232,12 @@ void CBlockObj::DrawOutputLabel(CDrawContext& dc) {
   dc.SetTextColor(color);
   const int32_t x = m_pointLeftTop.x + static_cast<int32_t>(35 * m_fZoom + 2);
   int32_t y = m_pointLeftTop.y;
-  if (m_fZoom == 1.0f) y += 8;
-  else if (m_fZoom == 0.75f) y += 2;
-  else if (m_fZoom == 1.5f) y += 15;
+  if (m_fZoom == 1.0f)
+    y += 8;
+  else if (m_fZoom == 0.75f)
+    y += 2;
+  else if (m_fZoom == 1.5f)
+    y += 15;
   dc.TextOut(x, y, label);
   dc.SelectFont(LabelFont());
 }

@@ -21,6 +21,9 @@ class CDocContext : public CArchiveContext {
   // The first block, not deleted, whose output pin (pin 0) carries this link
   // code, or nullptr. The monitor follows signals of the diagram through it.
   virtual const CBlockObj* FindBlockDriving(int /*linkCode*/) const { return nullptr; }
+  // True while an undo snapshot is read back: display flags that opening a
+  // file resets are then kept as they were written.
+  virtual bool IsRestoringSnapshot() const { return false; }
 };
 
 }  // namespace nuvel

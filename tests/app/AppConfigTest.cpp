@@ -43,6 +43,20 @@ TEST(AppConfig, VynTypeDefaultsToOne) {
   EXPECT_EQ(ReadVynType(dir / "config.ini"), 0);
 }
 
+TEST(AppConfig, TheLastPortIsRememberedAndPreselected) {
+  CTempDir dir;
+  const auto file = dir / "config.ini";
+  EXPECT_EQ(ReadLastPort(file), "");
+  ASSERT_TRUE(WriteLastPort(file, "/dev/ttyUSB0"));
+  EXPECT_EQ(ReadLastPort(file), "/dev/ttyUSB0");
+  const std::vector<std::string> table = {"/dev/ttyS0", "/dev/ttyUSB0", "/dev/pts/4"};
+  EXPECT_EQ(PortIndexOf(table, ReadLastPort(file)), 1);
+  // A port that is gone, or none remembered, falls back to the first entry.
+  EXPECT_EQ(PortIndexOf(table, "/dev/ttyACM3"), 0);
+  EXPECT_EQ(PortIndexOf(table, ""), 0);
+  EXPECT_EQ(PortIndexOf({}, "/dev/ttyS0"), 0);
+}
+
 TEST(Languages, IndexesOutsideTheTableUseTheBuiltInEnglish) {
   CTempDir dir;
   WriteText(dir / "config.ini", "[Language]\r\nm_nLanguage=9\r\n");

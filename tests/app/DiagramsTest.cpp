@@ -44,6 +44,7 @@ class CFakeWindows : public CDiagramWindows, public CDocHost {
   void SetTerminalCount(int count) override { m_nTerminalCount = count; }
   CDocHost& DocHost() override { return *this; }
   CMessageHost& Messages() override { return m_messages; }
+  std::filesystem::path UndoFolder() const override { return m_undoFolder; }
 
   void AddOpenDiagrams(int n) {
     for (int i = 0; i < n; ++i) m_docs.push_back(std::make_unique<CVynDoc>(this));
@@ -54,6 +55,7 @@ class CFakeWindows : public CDiagramWindows, public CDocHost {
   std::optional<CControllerTypeChoice> m_choice = CControllerTypeChoice{};
   int m_nTerminalCount = 0;
   CRecordingMessageHost m_messages;
+  std::filesystem::path m_undoFolder;
 };
 
 int TerminalCount(const CVynDoc& doc) {
@@ -98,6 +100,19 @@ TEST(NewDiagram, TheChosenTypeGivesTheTerminals) {
     EXPECT_EQ(w.m_nTerminalCount, c.terminals);
     EXPECT_EQ(w.m_log, (Log{"ask", "show Untitled"}));
   }
+}
+
+TEST(NewDiagram, TheEmptyDiagramIsTheFirstUndoLevel) {
+  CTempDir dir;
+  CFakeWindows w;
+  w.m_undoFolder = dir / "TEMP";
+  CVynDoc* doc = NewDiagram(w, true);
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->m_nUndoLevel, 1);
+  EXPECT_TRUE(std::filesystem::exists(dir / "TEMP" / doc->m_undo.FileNameFor(1)));
+  EXPECT_FALSE(doc->m_undo.CanUndo());
+  w.m_docs.clear();
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "TEMP"));
 }
 
 TEST(NewDiagram, CancelMakesNothing) {

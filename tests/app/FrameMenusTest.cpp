@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
-#include "app/CommandIds.h"
 #include "app/FrameMenus.h"
+#include "base/CommandIds.h"
 
 namespace nuvel {
 namespace {
@@ -70,6 +71,32 @@ TEST(FrameMenus, CommandTextsAreTheProgramsOwn) {
       {cmd::kFirstVoiceMessage, true, "Set first  voice message"},
   };
   for (const auto& c : cases) EXPECT_EQ(MenuText(c.id, c.documentMenu), c.text) << c.id;
+}
+
+TEST(FrameMenus, NoTwoCommandsShareAShortcut) {
+  std::map<std::string, int> owner;
+  auto claim = [&](int id, const std::string& key) {
+    if (key.empty()) return;
+    const auto [it, added] = owner.emplace(key, id);
+    EXPECT_TRUE(added || it->second == id) << key << " is taken by " << it->second << " and " << id;
+  };
+  for (auto menu : {FrameMenu(), DocumentMenu()}) {
+    for (const CMenuEntry& e : menu) {
+      if (e.kind != MenuEntryKind::command) continue;
+      claim(e.id, MenuItemShortcut(e.text));
+      for (const char* extra : ExtraShortcuts(e.id)) claim(e.id, extra);
+    }
+  }
+  // The desktop's keys for the edit commands.
+  const std::pair<const char*, int> expected[] = {
+      {"Ctrl+Z", cmd::kEditUndo},       {"Ctrl+Y", cmd::kEditRedo},
+      {"Ctrl+Shift+Z", cmd::kEditRedo}, {"Ctrl+X", cmd::kEditCut},
+      {"Ctrl+C", cmd::kEditCopy},       {"Ctrl+V", cmd::kEditPaste},
+      {"Del", cmd::kEditDelete},        {"Ctrl+A", cmd::kEditSelectAll},
+      {"Ctrl+F", cmd::kFindByName},     {"Ctrl+W", cmd::kPcToWexl},
+      {"Ctrl+F4", cmd::kFileClose},     {"Alt+Backspace", cmd::kEditUndo},
+  };
+  for (const auto& [key, id] : expected) EXPECT_EQ(owner[key], id) << key;
 }
 
 TEST(FrameMenus, StartUpRemovesOtherAndContents) {

@@ -34,9 +34,10 @@ class CLinkDialogs : public CScriptedDialogs {
  public:
   std::optional<CConfigurationEntry> AskConfiguration(QWidget*,
                                                       const std::vector<std::string>& ports,
-                                                      int vynType) override {
+                                                      int vynType, int selected) override {
     m_ports = ports;
     m_nVynTypeShown = vynType;
+    m_nSelectedShown = selected;
     if (!m_configuration) return std::nullopt;
     CConfigurationEntry entry = *m_configuration;
     // An empty port text picks the first entry, as the dialog does.
@@ -52,6 +53,7 @@ class CLinkDialogs : public CScriptedDialogs {
   std::optional<comm::CPasswordEntry> m_password = comm::CPasswordEntry{};
   std::vector<std::string> m_ports;
   int m_nVynTypeShown = -1;
+  int m_nSelectedShown = -1;
   std::vector<bool> m_asked;
 };
 
@@ -177,6 +179,37 @@ class ControllerLinkTest : public QObject {
     QCOMPARE(s.wexl.ProgramRecordCount(), 0);
   }
 
+  // "Verify after write" in the Controller menu: the program is read back
+  // and compared, so a write spoiled with its checksum kept is not reported
+  // as a download.
+  void verifyAfterWriteFindsWhatTheChecksumMissed() {
+    CLinkedApp s({Fixture("small4.wex").string()});
+    s.frame->Action(cmd::kConfiguration)->trigger();
+    QVERIFY(s.LineOpen());
+    s.frame->UpdateCommandUi();
+    QAction* verify = s.frame->Action(cmd::kVerifyAfterWrite);
+    QVERIFY(verify->isCheckable() && !verify->isChecked());
+    verify->trigger();
+    s.frame->UpdateCommandUi();
+    QVERIFY(verify->isChecked());
+    s.wexl.SetFaults({.nSameSumCorruptPercent = 100});
+    s.frame->Action(cmd::kPcToWexl)->trigger();
+    auto failed = [&] {
+      const auto& all = s.box.m_messages.m_messages;
+      return std::any_of(all.begin(), all.end(), [](const auto& m) {
+        return m.text.rfind("Verify after write failed", 0) == 0;
+      });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(failed(), kTransferWaitMs);
+    QVERIFY(!s.Shown("Download completed"));
+    // On a clean line the same choice ends with the download.
+    s.wexl.SetFaults({});
+    QTRY_VERIFY_WITH_TIMEOUT(s.Idle(), kTransferWaitMs);
+    s.frame->UpdateCommandUi();
+    s.frame->Action(cmd::kPcToWexl)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(s.Shown("Download completed"), kTransferWaitMs);
+  }
+
   void theLineStaysClosedWhenTheConfigurationDoesNotOpenIt() {
     struct Case {
       const char* name;
@@ -207,10 +240,16 @@ class ControllerLinkTest : public QObject {
 
   void theConfigurationDialogOffersWhatItCanOpen() {
     {
-      CConfigurationDialog none({}, 1);
+      CConfigurationDialog none({}, 1, 0);
       QVERIFY(!none.OkButton()->isEnabled());
     }
-    CConfigurationDialog dialog({"COM1  /dev/ttyS0", "COM2  /dev/pts/7"}, 0);
+    // The port chosen last time is preselected; one no longer listed is not.
+    QCOMPARE(CConfigurationDialog({"COM1  /dev/ttyS0", "COM2  /dev/pts/7"}, 0, 1)
+                 .Ports()
+                 ->currentIndex(),
+             1);
+    QCOMPARE(CConfigurationDialog({"COM1  /dev/ttyS0"}, 0, 5).Ports()->currentIndex(), 0);
+    CConfigurationDialog dialog({"COM1  /dev/ttyS0", "COM2  /dev/pts/7"}, 0, 0);
     QVERIFY(dialog.OkButton()->isEnabled());
     QCOMPARE(dialog.Ports()->currentIndex(), 0);
     QVERIFY(!dialog.Modem()->isChecked());
@@ -230,7 +269,7 @@ class ControllerLinkTest : public QObject {
     QCOMPARE(entry.strDial, std::string("0123$45"));
     QCOMPARE(entry.nVynType, 1);
     // Without the modem no dial string goes to the line.
-    CConfigurationDialog direct({"COM1  /dev/ttyS0"}, 1);
+    CConfigurationDialog direct({"COM1  /dev/ttyS0"}, 1, 0);
     direct.Phone()->setText(QStringLiteral("555"));
     direct.accept();
     QCOMPARE(direct.Entry().strDial, std::string());

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "app/qt/FrameDialogs.h"
 #include "app/qt/NuvelApp.h"
 #include "base/MessageHost.h"

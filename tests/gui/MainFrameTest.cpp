@@ -14,7 +14,7 @@
 #include <QToolButton>
 
 #include "app/AppTexts.h"
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "app/qt/AboutDialog.h"
 #include "app/qt/ChildFrame.h"
 #include "app/qt/ControllerTypeDialog.h"

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "app/qt/PaletteView.h"
 #include "gui/GuiTestSupport.h"
 

@@ -10,7 +10,7 @@
 
 #include "app/AppConfig.h"
 #include "app/AppTexts.h"
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "app/Language.h"
 #include "app/qt/ChildFrame.h"
 #include "doc/VynDoc.h"

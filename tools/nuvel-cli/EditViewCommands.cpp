@@ -1,7 +1,7 @@
 // `nuvel-cli edit` commands of the view itself.
 
 #include "EditSession.h"
-#include "editor/ViewCommands.h"
+#include "base/CommandIds.h"
 
 namespace nuvel {
 
@@ -13,16 +13,16 @@ bool Zoom(CEditSession& s, std::span<const std::string> args) {
   int command = 0;
   switch (percent.value_or(0)) {
     case 150:
-      command = cmds::kZoom150;
+      command = cmd::kZoom150;
       break;
     case 100:
-      command = cmds::kZoom100;
+      command = cmd::kZoom100;
       break;
     case 75:
-      command = cmds::kZoom75;
+      command = cmd::kZoom75;
       break;
     case 50:
-      command = cmds::kZoom50;
+      command = cmd::kZoom50;
       break;
     default:
       return s.Refuse("the zoom is 150, 100, 75 or 50");

@@ -19,7 +19,7 @@
 namespace nuvel {
 
 CConfigurationDialog::CConfigurationDialog(const std::vector<std::string>& ports, int vynType,
-                                           QWidget* parent)
+                                           int selected, QWidget* parent)
     : QDialog(parent) {
   setWindowTitle(Tr("Configuration"));
   auto* layout = new QVBoxLayout(this);
@@ -61,7 +61,9 @@ CConfigurationDialog::CConfigurationDialog(const std::vector<std::string>& ports
   OnModem(false);
   // Without a free port the line cannot be opened.
   m_pOk->setEnabled(m_pPorts->count() > 0);
-  if (m_pPorts->count() > 0) m_pPorts->setCurrentIndex(0);
+  // The port chosen last time comes first to hand.
+  if (m_pPorts->count() > 0)
+    m_pPorts->setCurrentIndex(selected >= 0 && selected < m_pPorts->count() ? selected : 0);
 }
 
 void CConfigurationDialog::OnModem(bool on) {

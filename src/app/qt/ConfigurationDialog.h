@@ -30,7 +30,7 @@ class CConfigurationDialog : public QDialog {
   Q_OBJECT
  public:
   // `ports`: the entries of the port list; `vynType` the stored "ivyntype".
-  CConfigurationDialog(const std::vector<std::string>& ports, int vynType,
+  CConfigurationDialog(const std::vector<std::string>& ports, int vynType, int selected,
                        QWidget* parent = nullptr);
 
   CConfigurationEntry Entry() const { return m_entry; }

@@ -59,8 +59,8 @@ void CQtFrameDialogs::ShowAbout(QWidget* parent) {
 }
 
 std::optional<CConfigurationEntry> CQtFrameDialogs::AskConfiguration(
-    QWidget* parent, const std::vector<std::string>& ports, int vynType) {
-  CConfigurationDialog dialog(ports, vynType, parent);
+    QWidget* parent, const std::vector<std::string>& ports, int vynType, int selected) {
+  CConfigurationDialog dialog(ports, vynType, selected, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Entry();
 }

@@ -35,9 +35,11 @@ class CFrameDialogs {
   virtual bool OpenUrl(const QUrl& url) = 0;
   // The About box.
   virtual void ShowAbout(QWidget* parent) = 0;
-  // The "Configuration" dialog over the port list's entries; nothing on Cancel.
+  // The "Configuration" dialog over the port list's entries, with entry
+  // `selected` chosen at first; nothing on Cancel.
   virtual std::optional<CConfigurationEntry> AskConfiguration(
-      QWidget* /*parent*/, const std::vector<std::string>& /*ports*/, int /*vynType*/) {
+      QWidget* /*parent*/, const std::vector<std::string>& /*ports*/, int /*vynType*/,
+      int /*selected*/) {
     return std::nullopt;
   }
   // The "Password" dialog of a write or read; nothing on Cancel.
@@ -57,7 +59,7 @@ class CQtFrameDialogs : public CFrameDialogs {
   void ShowAbout(QWidget* parent) override;
   std::optional<CConfigurationEntry> AskConfiguration(QWidget* parent,
                                                       const std::vector<std::string>& ports,
-                                                      int vynType) override;
+                                                      int vynType, int selected) override;
   std::optional<comm::CPasswordEntry> AskPassword(QWidget* parent, bool forWrite) override;
 };
 

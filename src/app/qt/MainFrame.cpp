@@ -190,6 +190,7 @@ CVynDoc* CMainFrame::ShowDocument(std::unique_ptr<CVynDoc> doc, const std::strin
   d->title = title;
   d->path = path;
   CVynDoc* raw = d->doc.get();
+  raw->m_undo.SetTitle(title);
   const bool maximize = !m_pMdi->currentSubWindow() || m_pMdi->currentSubWindow()->isMaximized();
 
   QWidget* logicView = CreateLogicView(raw, nullptr);
@@ -301,6 +302,7 @@ bool CMainFrame::SaveDiagram(CVynDoc& doc, bool askName) {
   std::error_code ec;
   d->path = fs::absolute(path, ec).lexically_normal();
   d->title = d->path.filename().string();
+  doc.m_undo.SetTitle(d->title);
   RetitleFrames(*d);
   m_app.recent.Add(d->path.string());
   m_app.recent.Write(m_app.paths.ConfigIni());

@@ -99,6 +99,7 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   COLORREF GetFrameBkColor() const override { return m_clrFrame; }
   void SetFrameBkColor(COLORREF color) override;
   CMessageHost& Messages() override;
+  std::filesystem::path UndoFolder() const override { return m_app.paths.UndoFolder(); }
 
   // ---- commands
   // Runs a command as its menu item or toolbar button does. `documentMenu`
@@ -166,6 +167,7 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   int m_nPaletteLParam = 0;
   bool m_bSimulationRunning = false;
   bool m_bUserStartedTransfer = false;
+  bool m_bVerifyAfterWrite = false;  // "Verify after write" in the Controller menu
   CProgressState m_progress;
   CReadBackRequest m_readBack;
   std::string m_strDdeCommand;  // a hand-over waiting for the next tick

@@ -14,13 +14,13 @@
 #include <algorithm>
 
 #include "app/AppTexts.h"
-#include "app/CommandIds.h"
 #include "app/FrameMenus.h"
 #include "app/qt/ChildFrame.h"
 #include "app/qt/Icons.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/PaletteView.h"
 #include "app/qt/QtText.h"
+#include "base/CommandIds.h"
 #include "editor/Palette.h"
 
 namespace nuvel {
@@ -35,6 +35,7 @@ bool IsCheckable(int id) {
     case cmd::kViewToolbar:
     case cmd::kViewStatusBar:
     case cmd::kMonitor:
+    case cmd::kVerifyAfterWrite:
     case cmd::kLink:
     case cmd::kAutoRoute:
     case cmd::kManualRoute:
@@ -142,11 +143,12 @@ QAction* CMainFrame::MakeAction(int id, const char* text, bool documentMenu) {
   action->setData(id);
   action->setProperty("specText", QString::fromLatin1(text));
   action->setProperty("documentMenu", changeTime);
-  const std::string shortcut = MenuItemShortcut(text);
-  if (!shortcut.empty()) action->setShortcut(QKeySequence(QString::fromStdString(shortcut)));
-  if (id == cmd::kEditUndo)
-    action->setShortcuts(
-        {QKeySequence(QStringLiteral("Ctrl+Z")), QKeySequence(QStringLiteral("Alt+Backspace"))});
+  QList<QKeySequence> keys;
+  if (const std::string shortcut = MenuItemShortcut(text); !shortcut.empty())
+    keys.append(QKeySequence(QString::fromStdString(shortcut)));
+  for (const char* extra : ExtraShortcuts(id))
+    keys.append(QKeySequence(QString::fromLatin1(extra)));
+  action->setShortcuts(keys);
   action->setCheckable(!changeTime && IsCheckable(id));
   if (const auto icon = IconOf(id)) action->setIcon(MakeToolIcon(*icon));
   connect(action, &QAction::triggered, this, [this, id, changeTime] { OnCommand(id, changeTime); });
@@ -164,8 +166,6 @@ void CMainFrame::CreateActions() {
   MakeAction(cmd::kWorkBox, "Frame", false);
   MakeAction(cmd::kZoomIn, "Zoom In\tCtrl++", false);
   MakeAction(cmd::kZoomOut, "Zoom Out\tCtrl+-", false);
-  m_actions[cmd::kZoomIn]->setShortcuts(
-      {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
 }
 
 QAction* CMainFrame::Action(int id, bool documentMenu) const {

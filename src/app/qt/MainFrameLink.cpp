@@ -56,11 +56,13 @@ void CMainFrame::OnConfiguration() {
   for (size_t i = 0; i < table.size() && i < 16; ++i)
     items.push_back(PortItemText(static_cast<int>(i) + 1, table[i]));
   const auto configIni = m_app.paths.ConfigIni();
-  const auto entry = m_app.dialogs->AskConfiguration(this, items, ReadVynType(configIni));
+  const int selected = PortIndexOf(table, ReadLastPort(configIni));
+  const auto entry = m_app.dialogs->AskConfiguration(this, items, ReadVynType(configIni), selected);
   if (!entry) return;
   WriteVynType(configIni, entry->nVynType);
   const auto number = PortNumberFromText(entry->strPortText);
   if (!number) return;
+  if (*number <= static_cast<int>(table.size())) WriteLastPort(configIni, table[*number - 1]);
   m_pLink->SetPortTable(table);
   comm::CCommWnd& engine = *m_pCommWnd;
   engine.m_strDial = entry->strDial;
@@ -108,6 +110,7 @@ void CMainFrame::OnWriteProgram() {
   engine.m_pImage = &m_pRule->Image();
   engine.m_ruleC.m_nHardwareByte = m_pRule->m_nPageSizeType;
   engine.m_ruleC.m_nZoomPercent = m_pRule->m_nZoomPercent;
+  engine.m_bVerifyAfterWrite = m_bVerifyAfterWrite;
   m_bUserStartedTransfer = true;
   m_nMark = comm::mark::kWrite;
   engine.PostOperation(comm::op::kWrite);
@@ -137,6 +140,10 @@ void CMainFrame::OnReadFinished() {
   std::vector<std::string> notes;
   DecodeReadImage(*m_pRule, *doc, m_pCommWnd->m_ruleF.m_nRebuiltLineMode, notes);
   for (const auto& note : notes) Messages().ShowText(note, MsgIcon::none);
+  // The program read back exists nowhere else: it counts as changed until
+  // saved, so closing it asks first, and it is the state Undo comes back to.
+  doc->SetModifiedFlag(true);
+  doc->m_undo.Submit(*doc);
   DocumentChanged(*doc);
 }
 

@@ -11,7 +11,7 @@
 
 #include "app/AppConfig.h"
 #include "app/AppTexts.h"
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "app/HandOver.h"
 #include "app/Language.h"
 #include "app/ShellCommand.h"

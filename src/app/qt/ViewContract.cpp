@@ -3,7 +3,7 @@
 #include <QMetaMethod>
 #include <QWidget>
 
-#include "editor/ViewCommands.h"
+#include "base/CommandIds.h"
 
 namespace nuvel {
 
@@ -16,16 +16,16 @@ bool HasMethod(const QObject* object, const char* signature) {
 // The commands CVynView::OnCommand runs.
 bool IsEditorViewCommand(int id) {
   switch (id) {
-    case cmds::kZoomIn:
-    case cmds::kZoomOut:
-    case cmds::kWireColor:
-    case cmds::kWindowColor:
-    case cmds::kZoom150:
-    case cmds::kZoom100:
-    case cmds::kZoom75:
-    case cmds::kZoom50:
-    case cmds::kGridColor:
-    case cmds::kLibraryWindowColor:
+    case cmd::kZoomIn:
+    case cmd::kZoomOut:
+    case cmd::kWireColor:
+    case cmd::kWindowColor:
+    case cmd::kZoom150:
+    case cmd::kZoom100:
+    case cmd::kZoom75:
+    case cmd::kZoom50:
+    case cmd::kGridColor:
+    case cmd::kLibraryWindowColor:
       return true;
     default:
       return false;

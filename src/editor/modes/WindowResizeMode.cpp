@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "doc/VynDoc.h"
-#include "editor/PageSheet.h"
 #include "editor/ViewStrings.h"
 #include "editor/VynView.h"
+#include "print/PageSheet.h"
 
 namespace nuvel {
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QInputDialog>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -10,10 +11,12 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "base/CommandIds.h"
 #include "base/StringTable.h"
 #include "doc/VynDoc.h"
-#include "editor/ViewCommands.h"
+#include "editor/EditCommands.h"
 #include "editor/qt/KeyMap.h"
+#include "editor/qt/QtClipboard.h"
 #include "editor/qt/ViewCursors.h"
 #include "ui/qt/QtDrawContext.h"
 #include "ui/qt/QtFonts.h"
@@ -96,7 +99,7 @@ bool CEditorView::event(QEvent* event) {
 }
 
 bool CEditorView::OnCommand(int id) {
-  if (id == cmds::kPlaceBlock) {
+  if (id == cmd::kPlaceBlock) {
     m_pView->StartPlacing(property(kPaletteModeViewProperty).toInt(),
                           property(kPaletteTypeViewProperty).toInt());
     Invalidate();
@@ -108,18 +111,19 @@ bool CEditorView::OnCommand(int id) {
 }
 
 int CEditorView::CommandState(int id) {
+  if (const auto enabled = EditCommandEnabled(*m_pView, id)) return *enabled ? kEnabled : 0;
   switch (id) {
-    case cmds::kPlaceBlock:
-    case cmds::kZoomIn:
-    case cmds::kZoomOut:
-    case cmds::kWireColor:
-    case cmds::kWindowColor:
-    case cmds::kGridColor:
-    case cmds::kLibraryWindowColor:
-    case cmds::kZoom150:
-    case cmds::kZoom100:
-    case cmds::kZoom75:
-    case cmds::kZoom50:
+    case cmd::kPlaceBlock:
+    case cmd::kZoomIn:
+    case cmd::kZoomOut:
+    case cmd::kWireColor:
+    case cmd::kWindowColor:
+    case cmd::kGridColor:
+    case cmd::kLibraryWindowColor:
+    case cmd::kZoom150:
+    case cmd::kZoom100:
+    case cmd::kZoom75:
+    case cmd::kZoom50:
       return kEnabled | (m_pView->IsCommandChecked(id) ? kChecked : 0);
     default:
       return -1;
@@ -302,6 +306,36 @@ void CEditorView::RelayoutEmulation() {
 
 void CEditorView::PublishTerminalStates(const std::vector<CTerminalState>& states) {
   if (m_fnPublishTerminalStates) m_fnPublishTerminalStates(states);
+}
+
+CClipboardHost& CEditorView::Clipboard() {
+  return CQtClipboardHost::Instance();
+}
+
+std::optional<int> CEditorView::AskBlockNumber(int current) {
+  if (m_fnAskBlockNumber) return m_fnAskBlockNumber(current);
+  bool ok = false;
+  const int n = QInputDialog::getInt(this, Translated("Change Block Number"),
+                                     Translated("Block number"), current, 1, 127, 1, &ok);
+  if (!ok) return std::nullopt;
+  return n;
+}
+
+std::optional<std::string> CEditorView::AskSearchText(bool byNumber) {
+  if (m_fnAskSearchText) return m_fnAskSearchText(byNumber);
+  QInputDialog dialog(this);
+  dialog.setWindowTitle(Translated(byNumber ? "Search By Signal Number" : "Search By Comment"));
+  dialog.setLabelText(Translated(byNumber ? "Enter the Signal Number" : "Comment"));
+  dialog.setOkButtonText(Translated("Search"));
+  dialog.setCancelButtonText(Translated("Cancel"));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
+}
+
+bool CEditorView::EditBlockProperties(CBlockObj& block) {
+  // Until the property dialogs exist the window says so.
+  if (!m_fnEditBlockProperties) return CViewHost::EditBlockProperties(block);
+  return m_fnEditBlockProperties(block);
 }
 
 void CEditorView::UpdateAllViews() {

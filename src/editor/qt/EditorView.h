@@ -88,6 +88,11 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   std::function<void()> m_fnUpdateAllViews;
   // Shows a context menu at a global screen position; without it none is shown.
   std::function<void(ViewMenu menu, QPoint global)> m_fnShowContextMenu;
+  // Replace the "Change Block Number" and search dialogs (tests).
+  std::function<std::optional<int>(int current)> m_fnAskBlockNumber;
+  std::function<std::optional<std::string>(bool byNumber)> m_fnAskSearchText;
+  // The block property dialog; without it the window says it is not there yet.
+  std::function<bool(CBlockObj& block)> m_fnEditBlockProperties;
 
   // ---- CViewHost
   void Invalidate() override;
@@ -109,6 +114,10 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   void PublishTerminalStates(const std::vector<CTerminalState>& states) override;
   void UpdateAllViews() override;
   void ShowContextMenu(ViewMenu menu, CPoint point) override;
+  CClipboardHost& Clipboard() override;
+  std::optional<int> AskBlockNumber(int current) override;
+  std::optional<std::string> AskSearchText(bool byNumber) override;
+  bool EditBlockProperties(CBlockObj& block) override;
 
   // What the host shows, for tests.
   ViewCursor CurrentCursor() const { return m_cursor; }

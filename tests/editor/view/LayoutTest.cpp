@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ViewTestHost.h"
-#include "editor/PageSheet.h"
 #include "model/BlockInOut.h"
+#include "print/PageSheet.h"
 
 namespace nuvel {
 namespace {

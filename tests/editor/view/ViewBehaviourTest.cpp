@@ -2,7 +2,7 @@
 
 #include "ViewTestHost.h"
 #include "base/DrawContext.h"
-#include "editor/ViewCommands.h"
+#include "base/CommandIds.h"
 #include "model/BlockInOut.h"
 
 namespace nuvel {
@@ -61,11 +61,11 @@ TEST(ColorCommandTest, StoresTheChosenColourAndRepaintsWithoutModifying) {
     const char* title;
   };
   const Case cases[] = {
-      {cmds::kLibraryWindowColor, &CVynDoc::m_clrLibraryWindow,
+      {cmd::kLibraryWindowColor, &CVynDoc::m_clrLibraryWindow,
        "Set Window Color of Function Blocks"},
-      {cmds::kWindowColor, &CVynDoc::m_clrWindow, "Set Window Color of Logic Blocks"},
-      {cmds::kWireColor, &CVynDoc::m_clrWire, "Select wire Color"},
-      {cmds::kGridColor, &CVynDoc::m_clrGrid, "Set Grid Color"},
+      {cmd::kWindowColor, &CVynDoc::m_clrWindow, "Set Window Color of Logic Blocks"},
+      {cmd::kWireColor, &CVynDoc::m_clrWire, "Select wire Color"},
+      {cmd::kGridColor, &CVynDoc::m_clrGrid, "Set Grid Color"},
   };
   for (const Case& c : cases) {
     CLaidOutView v;

@@ -2,9 +2,9 @@
 
 #include "ViewTestHost.h"
 #include "base/StringTable.h"
-#include "editor/PageSheet.h"
 #include "editor/ViewKeys.h"
 #include "editor/ViewStrings.h"
+#include "print/PageSheet.h"
 
 namespace nuvel {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ViewTestHost.h"
-#include "editor/ViewCommands.h"
+#include "base/CommandIds.h"
 
 namespace nuvel {
 namespace {
@@ -12,17 +12,17 @@ TEST(ViewZoomTest, ZoomInAndOutStepThroughOneHundredPercent) {
   CLaidOutView v;
   const float in[] = {1.5f, 1.5f};
   for (float expected : in) {
-    v.view.OnCommand(cmds::kZoomIn);
+    v.view.OnCommand(cmd::kZoomIn);
     EXPECT_EQ(v.doc.m_fZoom, expected);
   }
   const float out[] = {1.0f, 0.75f, 0.5f, 0.5f};
   for (float expected : out) {
-    v.view.OnCommand(cmds::kZoomOut);
+    v.view.OnCommand(cmd::kZoomOut);
     EXPECT_EQ(v.doc.m_fZoom, expected);
   }
   const float backIn[] = {0.75f, 1.0f};
   for (float expected : backIn) {
-    v.view.OnCommand(cmds::kZoomIn);
+    v.view.OnCommand(cmd::kZoomIn);
     EXPECT_EQ(v.doc.m_fZoom, expected);
   }
 }
@@ -30,34 +30,34 @@ TEST(ViewZoomTest, ZoomInAndOutStepThroughOneHundredPercent) {
 TEST(ViewZoomTest, SeventyFivePercentFromOneFiftyGoesThroughOneHundred) {
   CLaidOutView v;
   CBlockObj& gate = v.AddBlock(300, {300, 200});
-  v.view.OnCommand(cmds::kZoom150);
+  v.view.OnCommand(cmd::kZoom150);
   EXPECT_EQ(v.doc.m_rectLogic, CRect(105, 105, 1560, 1057));
   EXPECT_EQ(gate.m_nWidth, 52);
-  v.view.OnCommand(cmds::kZoom75);
+  v.view.OnCommand(cmd::kZoom75);
   // Down to 100 % (truncated), then to 75 % of that (truncated again).
   EXPECT_EQ(v.doc.m_rectLogic, CRect(52, 52, 780, 528));
   EXPECT_EQ(v.view.m_fOldZoom, 1.0f);
   EXPECT_EQ(v.view.m_fNewZoom, 0.75f);
   EXPECT_EQ(gate.m_fZoom, 0.75f);
-  EXPECT_TRUE(v.view.IsCommandChecked(cmds::kZoom75));
-  EXPECT_FALSE(v.view.IsCommandChecked(cmds::kZoom100));
+  EXPECT_TRUE(v.view.IsCommandChecked(cmd::kZoom75));
+  EXPECT_FALSE(v.view.IsCommandChecked(cmd::kZoom100));
   EXPECT_TRUE(v.doc.m_bModified);
 }
 
 TEST(ViewZoomTest, OnlyLoudZoomsAwayFromOneHundredTakeSnapshots) {
   CLaidOutView v;
-  v.view.OnCommand(cmds::kZoom150);  // a menu choice
+  v.view.OnCommand(cmd::kZoom150);  // a menu choice
   EXPECT_EQ(v.m_nSnapshots, 1);
-  v.view.OnCommand(cmds::kZoom100);  // 100 % never takes one
+  v.view.OnCommand(cmd::kZoom100);  // 100 % never takes one
   EXPECT_EQ(v.m_nSnapshots, 1);
   v.view.SetZoomValue(0.5f);  // quiet, as on layout
   EXPECT_EQ(v.m_nSnapshots, 1);
-  v.view.OnCommand(cmds::kZoomOut);  // zooming out is always quiet
+  v.view.OnCommand(cmd::kZoomOut);  // zooming out is always quiet
   EXPECT_EQ(v.m_nSnapshots, 1);
-  v.view.OnCommand(cmds::kZoom150);  // and leaves the next choice loud
+  v.view.OnCommand(cmd::kZoom150);  // and leaves the next choice loud
   EXPECT_EQ(v.m_nSnapshots, 2);
   v.doc.m_bRestoring = 1;  // an undo restores the zoom it recorded
-  v.view.OnCommand(cmds::kZoom75);
+  v.view.OnCommand(cmd::kZoom75);
   EXPECT_EQ(v.m_nSnapshots, 2);
 }
 
@@ -74,7 +74,7 @@ TEST(ViewZoomTest, SetZoomValueTakesAnyOtherValueAsOneHundred) {
 TEST(ViewZoomTest, ChoosingTheCurrentZoomChangesNothing) {
   CLaidOutView v;
   v.doc.SetModifiedFlag(false);
-  v.view.OnCommand(cmds::kZoom100);
+  v.view.OnCommand(cmd::kZoom100);
   EXPECT_FALSE(v.doc.m_bModified);
   EXPECT_EQ(v.host.m_nInvalidates, 0);
 }

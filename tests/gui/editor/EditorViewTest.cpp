@@ -15,7 +15,7 @@
 #include "DemoDiagram.h"
 #include "base/MessageHost.h"
 #include "doc/VynDoc.h"
-#include "editor/ViewCommands.h"
+#include "base/CommandIds.h"
 #include "editor/ViewKeys.h"
 #include "editor/modes/ViewMode.h"
 #include "editor/qt/EditorView.h"
@@ -217,19 +217,19 @@ class EditorViewTest : public QObject {
 
   void ZoomCommandsRunAndReportTheirChecks() {
     CShownView v;
-    QCOMPARE(v.view->CommandState(cmds::kZoom100), CEditorView::kEnabled | CEditorView::kChecked);
-    QCOMPARE(v.view->CommandState(cmds::kZoom50), CEditorView::kEnabled);
+    QCOMPARE(v.view->CommandState(cmd::kZoom100), CEditorView::kEnabled | CEditorView::kChecked);
+    QCOMPARE(v.view->CommandState(cmd::kZoom50), CEditorView::kEnabled);
     QCOMPARE(v.view->CommandState(57600), -1);
     bool handled = false;
     QVERIFY(QMetaObject::invokeMethod(v.view.get(), "OnCommand", Qt::DirectConnection,
-                                      Q_RETURN_ARG(bool, handled), Q_ARG(int, cmds::kZoom50)));
+                                      Q_RETURN_ARG(bool, handled), Q_ARG(int, cmd::kZoom50)));
     QVERIFY(handled);
     QCOMPARE(v.doc.m_fZoom, 0.5f);
     QCOMPARE(v.doc.m_rectLogic, CRect(35, 35, 520, 352));
-    QCOMPARE(v.view->CommandState(cmds::kZoom50), CEditorView::kEnabled | CEditorView::kChecked);
-    QVERIFY(v.view->OnCommand(cmds::kZoomIn));
+    QCOMPARE(v.view->CommandState(cmd::kZoom50), CEditorView::kEnabled | CEditorView::kChecked);
+    QVERIFY(v.view->OnCommand(cmd::kZoomIn));
     QCOMPARE(v.doc.m_fZoom, 0.75f);
-    QVERIFY(v.view->OnCommand(cmds::kZoomIn));
+    QVERIFY(v.view->OnCommand(cmd::kZoomIn));
     QCOMPARE(v.doc.m_fZoom, 1.0f);
     QVERIFY(!v.view->OnCommand(57600));
   }
@@ -241,10 +241,10 @@ class EditorViewTest : public QObject {
       title = t;
       return initial == 0x800000 ? std::optional<COLORREF>(0x0000FF) : std::nullopt;
     };
-    QVERIFY(v.view->OnCommand(cmds::kWindowColor));  // cancelled: nothing changes
+    QVERIFY(v.view->OnCommand(cmd::kWindowColor));  // cancelled: nothing changes
     QCOMPARE(v.doc.m_clrWindow, COLORREF(0xCDD2C8));
     QCOMPARE(title, std::string("Set Window Color of Logic Blocks"));
-    QVERIFY(v.view->OnCommand(cmds::kWireColor));
+    QVERIFY(v.view->OnCommand(cmd::kWireColor));
     QCOMPARE(v.doc.m_clrWire, COLORREF(0x0000FF));
     QVERIFY(!v.doc.m_bModified);
   }

@@ -12,7 +12,7 @@
 #include "app/qt/DiagramViews.h"
 #include "app/qt/ViewContract.h"
 #include "doc/VynDoc.h"
-#include "editor/ViewCommands.h"
+#include "base/CommandIds.h"
 #include "editor/qt/EditorView.h"
 
 using namespace nuvel;
@@ -48,11 +48,11 @@ class LogicViewTest : public QObject {
     QVERIFY(text.contains(QStringLiteral("BackColor=15663095")));  // 0xEEFFF7
     QVERIFY(text.contains(QStringLiteral("ClientColor_x=80")));
 
-    QCOMPARE(ViewCommandState(widget.get(), cmds::kZoom100),
+    QCOMPARE(ViewCommandState(widget.get(), cmd::kZoom100),
              kViewCommandEnabled | kViewCommandChecked);
-    QVERIFY(ViewOnCommand(widget.get(), cmds::kZoom75));
+    QVERIFY(ViewOnCommand(widget.get(), cmd::kZoom75));
     QCOMPARE(doc.m_fZoom, 0.75f);
-    QCOMPARE(ViewCommandState(widget.get(), cmds::kZoom100), kViewCommandEnabled);
+    QCOMPARE(ViewCommandState(widget.get(), cmd::kZoom100), kViewCommandEnabled);
   }
 };
 

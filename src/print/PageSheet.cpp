@@ -1,4 +1,4 @@
-#include "editor/PageSheet.h"
+#include "print/PageSheet.h"
 
 namespace nuvel {
 

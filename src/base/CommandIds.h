@@ -1,6 +1,7 @@
 #pragma once
-// Command numbers of the menus and toolbars. The platform's standard
-// commands start at 57600, the program's own at 32769 and 34100.
+// Command numbers of the menus, toolbars and the views that handle them; the
+// one table for every layer. The platform's standard commands start at 57600,
+// the program's own at 32769 and 34100.
 
 namespace nuvel::cmd {
 
@@ -30,6 +31,7 @@ constexpr int kProperties = 32829;
 constexpr int kFindByName = 32776;
 constexpr int kFindByNumber = 32780;
 constexpr int kSetWexlType12 = 32827;
+constexpr int kLineMenuDelete = 34803;  // "Delete" in the line's pop-up menu
 // Placing from the palette (sent to the active view)
 constexpr int kPlaceBlock = 32769;
 // Lines
@@ -45,6 +47,7 @@ constexpr int kDisconnect = 32775;
 constexpr int kReadFromController = 32771;
 constexpr int kWexlToPc = 32782;
 constexpr int kPcToWexl = 32781;
+constexpr int kVerifyAfterWrite = 32901;  // check mark: read the program back after a write
 constexpr int kMonitor = 32715;
 constexpr int kRun = 32712;
 constexpr int kStop = 32713;
