@@ -321,8 +321,13 @@ int PasteClipboard(CVynView& view, std::optional<CPoint> at) {
   doc.SetModifiedFlag();
   doc.m_nNextLabelNo = view.CountLabelLines();
   view.EditComplete();
-  view.m_bCopying = 0;
-  if (!pasted.empty() && !at) view.StartCopyMove();
+  // Pasted blocks follow the mouse until the next button release.
+  if (!pasted.empty() && !at) {
+    view.StartCopyMove();
+  } else {
+    view.SetMode(EditMode::idle);
+    view.m_bCopying = 0;
+  }
   view.Host().UpdateAllViews();
   return static_cast<int>(pasted.size());
 }
@@ -406,6 +411,7 @@ void AfterRestore(CVynView& view) {
   view.m_pCurBlock = nullptr;
   view.m_pCurLine = nullptr;
   view.m_setReplayPending.clear();
+  view.SetMode(EditMode::idle);
   const CSize canvas = view.CanvasSize();
   view.SetCanvasSize(
       {std::max(canvas.cx, doc.m_nPaperWidth / 10), std::max(canvas.cy, doc.m_nPaperHeight / 10)});
@@ -476,8 +482,6 @@ std::optional<bool> EditCommandEnabled(const CVynView& view, int id) {
 }
 
 bool RunEditCommand(CVynView& view, int id) {
-  // The view opens the property dialog itself.
-  if (id == cmd::kProperties) return false;
   const std::optional<bool> enabled = EditCommandEnabled(view, id);
   if (!enabled) return false;
   if (!*enabled) return true;
@@ -504,6 +508,13 @@ bool RunEditCommand(CVynView& view, int id) {
       } else {
         view.Host().Invalidate();
       }
+      break;
+    case cmd::kProperties:
+      if (view.Host().EditBlockProperties(*view.m_pCurBlock)) {
+        view.GetDocument().SetModifiedFlag();
+        view.EditComplete();
+      }
+      view.Host().UpdateAllViews();
       break;
     case cmd::kFindByName:
     case cmd::kFindByNumber:

@@ -78,9 +78,6 @@ class CViewHost {
   // Shows a context menu at a canvas point; its commands come back through
   // CVynView::OnCommand or the main frame.
   virtual void ShowContextMenu(ViewMenu /*menu*/, CPoint /*point*/) {}
-  // The property dialog of a block (command 32829). Until the dialogs exist
-  // the window says that they are not available yet.
-  virtual void OpenBlockProperties(CBlockObj& block);
   // The pin number pop-up of a block's pin, opened by a double-click on the
   // pin while lines are connected without drawing them.
   virtual void OpenPinPopup(CBlockObj& /*block*/, int /*pin*/) {}
@@ -93,6 +90,10 @@ class CViewHost {
   // Dialogs "Search By Comment" and "Search By Signal Number": the text
   // entered, nothing on Cancel.
   virtual std::optional<std::string> AskSearchText(bool /*byNumber*/) { return std::nullopt; }
+  // The property dialog of a block (command 32829, double-click); true when
+  // it was closed with OK. Until the dialogs exist the window says that they
+  // are not available yet.
+  virtual bool EditBlockProperties(CBlockObj& block);
 };
 
 }  // namespace nuvel

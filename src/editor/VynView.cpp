@@ -82,8 +82,9 @@ void CVynView::PauseInput() {
   m_host.StartTimer(kPauseTimer, kRefusedPauseMs);
 }
 
-void CViewHost::OpenBlockProperties(CBlockObj& /*block*/) {
+bool CViewHost::EditBlockProperties(CBlockObj& /*block*/) {
   Messages().ShowId(viewtext::kPropertiesNotYet, MsgIcon::information);
+  return false;
 }
 
 void CViewMode::OnRButtonDown(CVynView& view, const CMouseInput& /*in*/) {
@@ -254,7 +255,10 @@ void CVynView::OnDoubleClickBlock(const CMouseInput& in) {
 }
 
 void CVynView::OpenProperties(CBlockObj& block) {
-  m_host.OpenBlockProperties(block);
+  if (m_host.EditBlockProperties(block)) {
+    m_doc.SetModifiedFlag();
+    EditComplete();
+  }
   ClearSelection();
   block.m_bSelected = 0;
   m_pCurBlock = nullptr;
@@ -327,9 +331,6 @@ bool CVynView::OnCommand(int id) {
       return true;
     case cmd::kZoomOut:
       ZoomOut();
-      return true;
-    case cmd::kProperties:
-      if (m_pCurBlock && m_pCurBlock->IsFunctionBlock()) OpenProperties(*m_pCurBlock);
       return true;
     default:
       return false;

@@ -59,6 +59,8 @@ class CVynView {
 
   // ---- painting
   void OnDraw(CDrawContext& dc);
+  // The diagram page alone, without the client area's background: what a printout shows.
+  void DrawPage(CDrawContext& dc) { PaintDiagram(dc); }
 
   // ---- events (points in client coordinates)
   void OnLButtonDown(const CMouseEvent& ev);
@@ -131,8 +133,8 @@ class CVynView {
   void StartCopyMove();
 
   // Every finished gesture and command that changed the diagram calls this
-  // once; the document's undo store takes its snapshot here, unless the hook
-  // below stands in for it (tests count the calls with it).
+  // once; the document's undo store takes its snapshot here, or the hook
+  // when one is set (tests count snapshots with it).
   void EditComplete();
   std::function<void()> m_fnEditComplete;
   // Called after the lines were rescaled in a zoom step, to re-route them
@@ -208,6 +210,7 @@ class CVynView {
   void ChooseColor(COLORREF& color, int titleId);
   void WritePrinterColors();
   void PlaceTerminals();
+  void FillAroundWindow(CDrawContext& dc) const;
   void DrawPageFrame(CDrawContext& dc) const;
   void DrawActiveWindow(CDrawContext& dc) const;
   void DrawLines(CDrawContext& dc) const;

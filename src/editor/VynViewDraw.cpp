@@ -2,6 +2,8 @@
 // window, lines, blocks, the mode's overlay, print label, junction dots and
 // label lines on top.
 
+#include <algorithm>
+
 #include "base/DebugLog.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
@@ -27,7 +29,7 @@ bool IsAnalogInput(const CBlockObj* block) {
 
 void CVynView::OnDraw(CDrawContext& dc) {
   DebugLog("OnDraw  begin  ");
-  if (!dc.IsPrinting()) dc.FillSolidRect(VisibleRect(), m_doc.m_clrLibraryWindow);
+  if (!dc.IsPrinting()) FillAroundWindow(dc);
   PaintDiagram(dc);
   if (m_doc.m_clrFrameBk != m_doc.Host().GetFrameBkColor()) {
     m_doc.Host().SetFrameBkColor(m_doc.m_clrFrameBk);
@@ -67,6 +69,26 @@ void CVynView::DrawPageFrame(CDrawContext& dc) const {
     dc.LineTo({30, y});
     dc.MoveTo({w.right + 50, y});
     dc.LineTo({w.right + 45, y});
+  }
+}
+
+void CVynView::FillAroundWindow(CDrawContext& dc) const {
+  // The active window is filled with its own colour right after; filling it
+  // twice would cost a whole extra fill of the largest area on every repaint.
+  const CRect v = VisibleRect();
+  const CRect& w = m_doc.m_rectLogic;
+  const COLORREF c = m_doc.m_clrLibraryWindow;
+  if (!v.Intersects(w)) {
+    dc.FillSolidRect(v, c);
+    return;
+  }
+  const int32_t top = std::max(v.top, w.top);
+  const int32_t bottom = std::min(v.bottom, w.bottom);
+  for (const CRect& band :
+       {CRect{v.left, v.top, v.right, top}, CRect{v.left, bottom, v.right, v.bottom},
+        CRect{v.left, top, std::max(v.left, w.left), bottom},
+        CRect{std::min(v.right, w.right), top, v.right, bottom}}) {
+    if (!band.IsRectEmpty()) dc.FillSolidRect(band, c);
   }
 }
 

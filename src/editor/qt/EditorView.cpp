@@ -344,6 +344,12 @@ std::optional<std::string> CEditorView::AskSearchText(bool byNumber) {
   return dialog.textValue().toStdString();
 }
 
+bool CEditorView::EditBlockProperties(CBlockObj& block) {
+  // Until the property dialogs exist the window says so.
+  if (!m_fnEditBlockProperties) return CViewHost::EditBlockProperties(block);
+  return m_fnEditBlockProperties(block);
+}
+
 void CEditorView::UpdateAllViews() {
   if (m_fnUpdateAllViews) {
     m_fnUpdateAllViews();

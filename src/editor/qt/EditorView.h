@@ -86,11 +86,13 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   std::function<void(const std::vector<CTerminalState>&)> m_fnPublishTerminalStates;
   // Repaints every view of the document; without it only this one.
   std::function<void()> m_fnUpdateAllViews;
+  // Shows a context menu at a global screen position; without it none is shown.
+  std::function<void(ViewMenu menu, QPoint global)> m_fnShowContextMenu;
   // Replace the "Change Block Number" and search dialogs (tests).
   std::function<std::optional<int>(int current)> m_fnAskBlockNumber;
   std::function<std::optional<std::string>(bool byNumber)> m_fnAskSearchText;
-  // Shows a context menu at a global screen position; without it none is shown.
-  std::function<void(ViewMenu menu, QPoint global)> m_fnShowContextMenu;
+  // The block property dialog; without it the window says it is not there yet.
+  std::function<bool(CBlockObj& block)> m_fnEditBlockProperties;
 
   // ---- CViewHost
   void Invalidate() override;
@@ -111,10 +113,11 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   void RelayoutEmulation() override;
   void PublishTerminalStates(const std::vector<CTerminalState>& states) override;
   void UpdateAllViews() override;
+  void ShowContextMenu(ViewMenu menu, CPoint point) override;
   CClipboardHost& Clipboard() override;
   std::optional<int> AskBlockNumber(int current) override;
   std::optional<std::string> AskSearchText(bool byNumber) override;
-  void ShowContextMenu(ViewMenu menu, CPoint point) override;
+  bool EditBlockProperties(CBlockObj& block) override;
 
   // What the host shows, for tests.
   ViewCursor CurrentCursor() const { return m_cursor; }

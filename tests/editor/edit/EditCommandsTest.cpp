@@ -276,6 +276,7 @@ TEST(EditCommandsTest, PasteWithoutAPlaceFollowsTheMouse) {
   CopySelection(v.view);
   ASSERT_EQ(PasteClipboard(v.view), 1);
   EXPECT_EQ(v.view.Mode(), EditMode::moving);
+  EXPECT_EQ(v.view.m_bCopying, 1);
   EXPECT_EQ(v.view.m_ptLast, v.Block(101).m_pointLeftTop);
 }
 
