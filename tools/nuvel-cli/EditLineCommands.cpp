@@ -43,16 +43,16 @@ bool Link(CEditSession& s, std::span<const std::string> args) {
   if (!from) return s.Refuse("no pin " + args[0]);
   const auto to = PointOf(s, args[1]);
   if (!to) return s.Refuse("no pin " + args[1]);
-  int connect = cmds::kConnectWithLine;
+  int connect = cmd::kConnectWithLine;
   bool manual = false;
   std::vector<CPoint> through;
   for (size_t i = 2; i < args.size(); ++i) {
     if (args[i] == "line") {
-      connect = cmds::kConnectWithLine;
+      connect = cmd::kConnectWithLine;
     } else if (args[i] == "bare") {
-      connect = cmds::kConnectWithoutLine;
+      connect = cmd::kConnectWithoutLine;
     } else if (args[i] == "cut") {
-      connect = cmds::kConnectWithCutLine;
+      connect = cmd::kConnectCutLine;
     } else if (args[i] == "manual") {
       manual = true;
       for (; i + 2 < args.size() && ParseInt(args[i + 1]) && ParseInt(args[i + 2]); i += 2) {
@@ -64,13 +64,13 @@ bool Link(CEditSession& s, std::span<const std::string> args) {
   }
   // The menu choices a user makes first, then the clicks of line drawing.
   s.view.OnCommand(connect);
-  s.view.OnCommand(manual ? cmds::kManualRoute : cmds::kAutoRoute);
-  if (s.view.Mode() != EditMode::lineDrawing) s.view.OnCommand(cmds::kLink);
+  s.view.OnCommand(manual ? cmd::kManualRoute : cmd::kAutoRoute);
+  if (s.view.Mode() != EditMode::lineDrawing) s.view.OnCommand(cmd::kLink);
   const size_t lines = s.doc.m_listLines.size();
   s.Click(*from);
   for (const CPoint& p : through) s.MoveTo(p);
   s.Click(*to);
-  if (s.view.Mode() == EditMode::lineDrawing) s.view.OnCommand(cmds::kLink);
+  if (s.view.Mode() == EditMode::lineDrawing) s.view.OnCommand(cmd::kLink);
   if (s.doc.m_listLines.size() == lines) return s.Refuse("no line was made");
   return true;
 }
