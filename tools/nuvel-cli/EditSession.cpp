@@ -112,6 +112,7 @@ const std::vector<CEditCommand>& EditCommandTable() {
     std::vector<CEditCommand> t;
     AddBlockEditCommands(t);
     AddViewEditCommands(t);
+    AddEditMenuCommands(t);
     return t;
   }();
   return table;

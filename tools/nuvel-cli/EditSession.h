@@ -64,6 +64,7 @@ struct CEditCommand {
 // Each group of commands adds its entries to the table.
 void AddBlockEditCommands(std::vector<CEditCommand>& table);
 void AddViewEditCommands(std::vector<CEditCommand>& table);
+void AddEditMenuCommands(std::vector<CEditCommand>& table);
 const std::vector<CEditCommand>& EditCommandTable();
 
 // Whole-number arguments; nothing when the text is not one.
