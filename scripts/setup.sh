@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Nuvel needs (only those missing), then configures
 # and builds into build/. Safe to run again: it only does what is missing.
+# NUVEL_SETUP_FUZZ=1 adds clang and its libFuzzer runtime (for scripts/fuzz.sh);
+# NUVEL_SETUP_PACKAGES_ONLY=1 stops after the packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,7 +11,11 @@ packages=(
   qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   xvfb xauth fonts-dejavu-core
+  poppler-utils  # pdftotext and pdftoppm, to check printed pages
 )
+if [ "${NUVEL_SETUP_FUZZ:-0}" = 1 ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,6 +28,8 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+[ "${NUVEL_SETUP_PACKAGES_ONLY:-0}" = 1 ] && exit 0
 
 build_dir=${NUVEL_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"

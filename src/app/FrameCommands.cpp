@@ -60,6 +60,9 @@ std::optional<CCommandUi> FrameCommandUi(int command, const CFrameState& s) {
     case cmd::kFrameColor:
     case cmd::kHelpContents:
       return Enabled(true);
+    // Chosen at any time; the next write follows it.
+    case cmd::kVerifyAfterWrite:
+      return Enabled(true, s.verifyAfterWrite);
     default:
       break;
   }

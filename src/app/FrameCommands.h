@@ -26,6 +26,7 @@ struct CFrameState {
   bool logicViewShown = true;       // of the active document
   bool emulationViewShown = false;  // of the active document
   int languageIndex = 0;
+  bool verifyAfterWrite = false;  // a write reads the program back and compares it
 };
 
 struct CCommandUi {

@@ -143,6 +143,7 @@ constexpr CMenuEntry kDocumentMenu[] = {
     Sep(),
     Item(cmd::kPcToWexl, "PC->Kavo Wexl\tCtrl+W"),
     Item(cmd::kWexlToPc, "Kavo Wexl->PC"),
+    Item(cmd::kVerifyAfterWrite, "Verify after write"),
     Sep(),
     Item(cmd::kRun, "&Run"),
     Item(cmd::kStop, "S&top"),

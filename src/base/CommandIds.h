@@ -47,6 +47,7 @@ constexpr int kDisconnect = 32775;
 constexpr int kReadFromController = 32771;
 constexpr int kWexlToPc = 32782;
 constexpr int kPcToWexl = 32781;
+constexpr int kVerifyAfterWrite = 32901;  // check mark: read the program back after a write
 constexpr int kMonitor = 32715;
 constexpr int kRun = 32712;
 constexpr int kStop = 32713;

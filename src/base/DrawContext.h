@@ -17,8 +17,8 @@ enum class RopMode { copy, xorPen };
 
 struct CFontSpec {
   std::string face = "Microsoft Sans Serif";
-  int height = 16;  // pixels
-  int width = 7;    // average character width in pixels, 0 for the face's own
+  int height = 16;   // pixels
+  int width = 7;     // average character width in pixels, 0 for the face's own
   int weight = 400;  // 700 is bold
   bool italic = false;
   bool underline = false;
@@ -28,12 +28,12 @@ struct CFontSpec {
 
 // Picture strips, by the resource numbers the drawings use.
 namespace strips {
-constexpr int kFunctions = 130;    // 14 cells of 35 x 50
-constexpr int kGates = 131;        // 6 cells of 35 x 50
-constexpr int kInputsLit = 160;    // 16 cells of 25 x 25
-constexpr int kOutputs = 161;      // 8 cells of 25 x 25
-constexpr int kInputs = 162;       // 16 cells of 25 x 25
-constexpr int kOutputsLit = 163;   // 8 cells of 25 x 25
+constexpr int kFunctions = 130;   // 14 cells of 35 x 50
+constexpr int kGates = 131;       // 6 cells of 35 x 50
+constexpr int kInputsLit = 160;   // 16 cells of 25 x 25
+constexpr int kOutputs = 161;     // 8 cells of 25 x 25
+constexpr int kInputs = 162;      // 16 cells of 25 x 25
+constexpr int kOutputsLit = 163;  // 8 cells of 25 x 25
 }  // namespace strips
 
 class CDrawContext {
@@ -41,6 +41,10 @@ class CDrawContext {
   virtual ~CDrawContext() = default;
 
   virtual bool IsPrinting() const = 0;
+  // A printout that cuts the diagram into pages draws one page at a time:
+  // the diagram position where the page being drawn starts.
+  void SetPrintPageOrigin(CPoint origin) { m_ptPrintPage = origin; }
+  CPoint PrintPageOrigin() const { return m_ptPrintPage; }
 
   virtual void SelectPen(PenStyle style, int width, COLORREF color) = 0;
   virtual void SelectBrush(COLORREF color) = 0;
@@ -65,6 +69,9 @@ class CDrawContext {
   virtual CSize GetTextExtent(const std::string& text) = 0;
   // One cell of a picture strip, stretched into `dest`.
   virtual void DrawImageCell(int strip, int cell, const CRect& dest) = 0;
+
+ private:
+  CPoint m_ptPrintPage;
 };
 
 // Records every call as one line of text, for tests.

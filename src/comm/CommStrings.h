@@ -36,4 +36,7 @@ constexpr int kWritingError = 6128;
 constexpr int kFileError = 6129;
 constexpr int kModemFirst = 6130;  // kinds 8 to 12: 6130 to 6134
 constexpr int kProgramFailureCaption = 6135;
+constexpr int kIncompleteProgram = 6136;
+constexpr int kVerifyFailed = 6137;
+constexpr int kVerifyUnfinished = 6138;
 }  // namespace nuvel::comm::ids

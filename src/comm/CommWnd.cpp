@@ -41,15 +41,17 @@ CCommWnd::CCommWnd(CScheduler& scheduler, CComPort& port, CCommHost& host, CMess
       m_host(host),
       m_messages(messages),
       m_alive(std::make_shared<bool>(true)) {
-  std::error_code ec;
-  m_statusFolder = std::filesystem::temp_directory_path(ec);
-  // Posting a request queues message 1131 with wParam 3 to this window.
+  RegisterBuiltInOperations(*this);
+}
+
+void CCommWnd::AttachPostTarget() {
+  // Posting a request queues message 1131 with wParam 3 to this engine; a
+  // request posted before the line closed is void when its turn comes.
   m_ruleC.SetPostTarget([this, alive = std::weak_ptr<bool>(m_alive)] {
-    m_scheduler.Post([this, alive] {
-      if (!alive.expired()) OnSendRequest();
+    m_scheduler.Post([this, alive, generation = m_nLineGeneration] {
+      if (!alive.expired() && generation == m_nLineGeneration) OnSendRequest();
     });
   });
-  RegisterBuiltInOperations(*this);
 }
 
 CCommWnd::~CCommWnd() {
@@ -138,7 +140,10 @@ void CCommWnd::ShowId(int id, MsgIcon icon) {
 }
 
 void CCommWnd::WriteStatusFile(bool run) {
+  if (m_statusFolder.empty()) return;
   const std::filesystem::path path = m_statusFolder / "vyn_status.dat";
+  std::error_code ec;
+  std::filesystem::create_directories(m_statusFolder, ec);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   const char bytes[5] = {static_cast<char>(0xAA), static_cast<char>(0xAA),
                          static_cast<char>(run ? 1 : 0), static_cast<char>(0xAA),
@@ -151,6 +156,7 @@ void CCommWnd::WriteStatusFile(bool run) {
 // --- line ---------------------------------------------------------------------
 
 bool CCommWnd::OpenLine() {
+  AttachPostTarget();
   m_nNewStation = m_nStation;
   m_nCountdown = -1;
   m_port.SetHandle(this, kReceiveMessageId);
@@ -163,10 +169,17 @@ bool CCommWnd::OpenLine() {
 
 void CCommWnd::CloseLine() {
   KillTimeout();
+  KillDirectWatchdog();
+  m_scheduler.KillTimer(m_nPauseTimer);
+  m_nPauseTimer = 0;
   m_ruleC.ClearRequest();
   m_bLinkOpen = false;
   m_bWaiting = false;
   m_port.Close();
+  // The request builder forgets this engine: nothing posted before or after
+  // the close reaches the line or the user.
+  m_ruleC.SetPostTarget({});
+  ++m_nLineGeneration;
 }
 
 // --- sending --------------------------------------------------------------------
@@ -230,7 +243,14 @@ void CCommWnd::RepeatPath() {
   m_nCountdown = -1;
   m_ruleC.ClearRequest();
   m_bWaiting = false;
-  ShowId(ids::kCommError, MsgIcon::error);
+  ShowText(WithFailureNote(LoadString(ids::kCommError)), MsgIcon::error);
+}
+
+std::string CCommWnd::WithFailureNote(std::string text) const {
+  const std::string note = m_pOperation ? m_pOperation->FailureNote() : std::string();
+  if (note.empty()) return text;
+  if (!text.empty() && text.back() != '\n') text += '\n';
+  return text + note;
 }
 
 // --- direct requests ------------------------------------------------------------
@@ -393,17 +413,19 @@ void CCommWnd::HandleReceived() {
   }
   const CFrameCheck check = m_ruleF.Check();
   if (check.bWrongStation) {
-    ShowId(ids::kWrongAddress, MsgIcon::error);
+    // Reported, and the operation ends there: the frame is not taken as
+    // the answer, so no step runs on a reply from another controller.
+    ShowText(WithFailureNote(LoadString(ids::kWrongAddress)), MsgIcon::error);
     m_host.CloseProgressDialog();
     m_ruleC.ClearRequest();
+    m_bWaiting = false;
   }
   if (!check.bValid) {
     if (m_bWaiting) RepeatPath();
-  } else if (IsStaleReply(r)) {
-    // A late reply to an earlier request (its address or kind differs from
-    // the request in flight): dropped, and the wait for the right one goes on
-    // from the original send.
-    DebugLog("CCommWnd: stale reply dropped");
+  } else if (!AnswersRequestInFlight(r)) {
+    // A late or repeated reply to an earlier request, or one nobody waits
+    // for: dropped, and the wait for the right one goes on from the send.
+    DebugLog("CCommWnd: reply that answers no request in flight dropped");
     if (m_bWaiting) StartTimeout();
   } else {
     m_bWaiting = false;
@@ -414,32 +436,15 @@ void CCommWnd::HandleReceived() {
   m_ruleF.ClearReceive();
 }
 
-bool CCommWnd::IsStaleReply(const uint8_t* r) const {
-  if (m_ruleC.Request() == req::kNone) return false;
-  const Frame& sent = m_ruleF.SendFrame();
-  const int address = FrameAddress(r);
-  if (address != 0 && address != FrameAddress(sent.data())) return true;
-  // A data reply answers a request of its own function code.
-  switch (r[kOffFunction]) {
-    case 2:
-    case 4:
-    case 9:
-    case 10:
-    case 12:
-    case 14:
-    case 16:
-    case 18:
-    case 20:
-      return r[kOffFunction] != sent[kOffFunction];
-    default:
-      return false;
-  }
+bool CCommWnd::AnswersRequestInFlight(const uint8_t* r) const {
+  if (!m_bWaiting || m_ruleC.Request() == req::kNone) return false;
+  return ReplyAnswersRequest(std::span<const uint8_t>(r, kFrameSize), m_ruleF.SendFrame());
 }
 
 void CCommWnd::BusyOut(int textId) {
   m_host.SetProgressRange(400);
   m_host.CloseProgressDialog();
-  ShowId(textId, MsgIcon::information);
+  ShowText(WithFailureNote(LoadString(textId)), MsgIcon::information);
 }
 
 void CCommWnd::Dispatch(const CReply& reply) {

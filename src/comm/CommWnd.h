@@ -83,6 +83,9 @@ class CCommOperation {
   virtual void OnDone(CCommWnd& engine, const CReply& reply) = 0;
   // A reply with result 1001 (end of the block-record area).
   virtual void OnEndOfArea(CCommWnd& /*engine*/, const CReply& /*reply*/) {}
+  // A sentence added to the message when the line fails or the controller
+  // ends the operation (busy, another station): what that left behind.
+  virtual std::string FailureNote() const { return {}; }
 };
 
 class CCommWnd : public ICommReceiver {
@@ -121,7 +124,8 @@ class CCommWnd : public ICommReceiver {
   void PostProgress(int kind) { m_host.PostProgress(kind, m_nReplyCount); }
   void ShowText(const std::string& text, MsgIcon icon);
   void ShowId(int id, MsgIcon icon);
-  // The status file "vyn_status.dat" after a confirmed run or stop.
+  // The status file "vyn_status.dat" after a confirmed run or stop, in
+  // m_statusFolder; nothing is written while no folder was given.
   void WriteStatusFile(bool run);
 
   CCommHost& Host() { return m_host; }
@@ -151,10 +155,13 @@ class CCommWnd : public ICommReceiver {
   int m_nCountdown = -1;
   int m_nReplyCount = 0;
   bool m_bProgramRules = true;
+  // The write reads the program back afterwards and compares it byte for
+  // byte ("Verify after write"); set by the caller before the write.
+  bool m_bVerifyAfterWrite = false;
   bool m_bPasswordAccepted = false;
   int m_nCodePageCheck = -1;  // 1 passed, 0 failed, -1 not asked
   std::string m_strError;
-  std::filesystem::path m_statusFolder;  // where "vyn_status.dat" goes
+  std::filesystem::path m_statusFolder;  // where "vyn_status.dat" goes (one per user)
   Frame m_clockConfirm{};                // the reply of the clock confirmation read
   int m_nDirectOutputBits = 0;           // byte 19 of the direct output read
   SYSTEMTIME m_stDirectClock;            // the clock of the direct clock read
@@ -174,9 +181,14 @@ class CCommWnd : public ICommReceiver {
   void RepeatPath();
   void HandleReceived();
   void Dispatch(const CReply& reply);
-  // A valid reply that does not answer the request in flight.
-  bool IsStaleReply(const uint8_t* frame) const;
+  // Whether a valid reply answers the request in flight: one is waiting for
+  // its reply, and the reply's kind and memory address pair with it.
+  bool AnswersRequestInFlight(const uint8_t* frame) const;
+  // A message text with the running operation's failure note.
+  std::string WithFailureNote(std::string text) const;
   void BusyOut(int textId);
+  // Gives the request builder this engine to post to (opening the line).
+  void AttachPostTarget();
   void SendDirect(const Frame& frame, int subState);
   void StartDirectWatchdog();
   void KillDirectWatchdog();
@@ -190,7 +202,8 @@ class CCommWnd : public ICommReceiver {
   CScheduler::TimerId m_nTimer = 0;
   CScheduler::TimerId m_nDirectTimer = 0;
   CScheduler::TimerId m_nPauseTimer = 0;
-  std::shared_ptr<bool> m_alive;  // guards posted calls after destruction
+  std::shared_ptr<bool> m_alive;   // guards posted calls after destruction
+  uint32_t m_nLineGeneration = 0;  // grows when the line closes: requests posted before are void
 };
 
 }  // namespace nuvel::comm

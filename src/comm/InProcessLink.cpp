@@ -30,24 +30,34 @@ int CInProcessLink::SendData(const uint8_t* frame) {
   Frame f;
   std::copy_n(frame, kFrameSize, f.begin());
   m_sent.push_back(f);
-  if (m_pController) {
+  const int extra = lineFault ? lineFault(f) : 0;
+  if (m_pController && extra != kLost) {
     const CAnswer answer = m_pController->Answer(f);
     if (answer.bReply) {
-      auto id = std::make_shared<CScheduler::TimerId>(0);
-      *id = m_scheduler.StartSingleShot(m_nLatencyMs + answer.nDelayMs, [this, answer, id] {
-        std::erase(m_pending, *id);
-        if (m_bOpen) Inject(answer.frame);
-      });
-      m_pending.push_back(*id);
+      Deliver(answer.frame, m_nLatencyMs + answer.nDelayMs + extra);
+      if (answer.bDuplicate) Deliver(answer.frame, m_nLatencyMs + answer.nDuplicateDelayMs + extra);
     }
   }
   return kFrameSize;
 }
 
+void CInProcessLink::Deliver(const Frame& frame, int delayMs) {
+  const uint64_t due = std::max(
+      m_scheduler.TickCount() + static_cast<uint64_t>(std::max(delayMs, 0)), m_nLastArrival);
+  m_nLastArrival = due;
+  auto id = std::make_shared<CScheduler::TimerId>(0);
+  *id = m_scheduler.StartSingleShot(static_cast<int>(due - m_scheduler.TickCount()),
+                                    [this, frame, id] {
+                                      std::erase(m_pending, *id);
+                                      if (m_bOpen) Inject(frame);
+                                    });
+  m_pending.push_back(*id);
+}
+
 int CInProcessLink::ReceiveData(uint8_t* buffer) {
   if (m_received.empty()) return 0;
-  const std::vector<uint8_t> bytes = std::move(m_received);
-  m_received.clear();
+  const std::vector<uint8_t> bytes = std::move(m_received.front());
+  m_received.pop_front();
   const size_t n = std::min<size_t>(bytes.size(), kReceiveBufferSize);
   std::copy_n(bytes.begin(), n, buffer);
   return static_cast<int>(n);
@@ -61,7 +71,9 @@ void CInProcessLink::CommClose() {
 }
 
 void CInProcessLink::Inject(std::span<const uint8_t> bytes, int wParam) {
-  m_received.assign(bytes.begin(), bytes.end());
+  // Only a complete frame is kept for fetching; other counts announce bytes
+  // that make no frame.
+  if (wParam == kFrameSize) m_received.emplace_back(bytes.begin(), bytes.end());
   Notify(wParam);
 }
 

@@ -3,8 +3,14 @@
 // virtual controller: a frame handed to SendData is answered by the
 // CVirtualWexl after the line latency plus the controller's delay, and the
 // arrival is posted to the receiver with wParam 26, as the serial library
-// does. Tests can also inject frames and notifications of their own.
+// does. Replies keep the order of their requests, as on a serial line: one
+// held back holds back those after it. Frames that arrive before the
+// receiver fetched the earlier ones wait in order. Tests can also inject
+// frames and notifications of their own, and lose or hold back single
+// requests through lineFault.
 
+#include <deque>
+#include <functional>
 #include <vector>
 
 #include "base/Scheduler.h"
@@ -30,8 +36,7 @@ class CInProcessLink : public ICommLibrary {
   void CreateResource() override { ++m_nCreateResource; }
   int CheckRece() override { return static_cast<int>(m_received.size()); }
 
-  // Puts bytes in the receive buffer (replacing what is there) and posts the notification with
-  // wParam.
+  // Queues bytes as one arrival (with wParam 26) and posts the notification with wParam.
   void Inject(std::span<const uint8_t> bytes, int wParam = kFrameSize);
   // Posts a notification without data.
   void Notify(int wParam);
@@ -42,6 +47,10 @@ class CInProcessLink : public ICommLibrary {
   int m_nLatencyMs = 30;      // line time of a request and its reply
   bool m_bAvailable = true;   // false: Commopen fails
   bool m_bAcceptSend = true;  // false: SendData returns 0
+  // Called for every request handed to the controller: the extra delay of
+  // its reply in ms, or kLost to lose the request on the line.
+  static constexpr int kLost = -1;
+  std::function<int(const Frame& request)> lineFault;
   std::vector<Frame> m_sent;
   int m_nOpenPort = 0;
   int m_nOpenMode = 0;
@@ -55,8 +64,11 @@ class CInProcessLink : public ICommLibrary {
   CVirtualWexl* m_pController;
   ICommReceiver* m_pReceiver = nullptr;
   bool m_bOpen = false;
-  std::vector<uint8_t> m_received;  // the last frame that arrived, until fetched
+  void Deliver(const Frame& frame, int delayMs);
+
+  std::deque<std::vector<uint8_t>> m_received;  // arrivals not fetched yet, oldest first
   std::vector<CScheduler::TimerId> m_pending;
+  uint64_t m_nLastArrival = 0;  // replies arrive in order: none before this tick
 };
 
 }  // namespace nuvel::comm

@@ -1,9 +1,9 @@
 #pragma once
-// The port table that stands in for "COM1" to "COM16" (ARCHITECTURE
-// section 4): the serial devices of the machine (ttyS, ttyUSB, ttyACM) that
-// can be opened exclusively, then the ports named in the configuration (for
-// instance the pseudo-terminal of a running vwexl), in a stable order. The
-// COM port number n stands for entry n - 1.
+// The port table that stands in for the port numbers "COM1" to "COM16" of
+// the Configuration dialog: the serial devices of the machine (ttyS, ttyUSB,
+// ttyACM) that can be opened exclusively, then the ports named in the
+// configuration (for instance the pseudo-terminal of a running vwexl), in a
+// stable order. The COM port number n stands for entry n - 1.
 
 #include <functional>
 #include <string>

@@ -59,9 +59,14 @@ void CWriteOperation::Start(CCommWnd& e, int) {
   e.m_ruleF.m_nEnteredPassword = entry->nPassword;
   if (entry->nPassword == kMasterPassword) e.m_bPasswordAccepted = true;
 
-  // 3. Progress range and the comment-slot counter.
-  e.Host().SetProgressRange(3 * m_nNext + 32 + (entry->bRunAfter ? 1 : 0));
+  // 3. Progress range and the comment-slot counter. The check reads about
+  // three frames per record and one per connection pair more.
+  m_bVerify = e.m_bVerifyAfterWrite;
+  const int verifyFrames = m_bVerify ? 3 * m_nNext + m_nConnectionCount / 2 + 5 : 0;
+  e.Host().SetProgressRange(3 * m_nNext + 32 + (entry->bRunAfter ? 1 : 0) + verifyFrames);
   m_nCommentSlot = 1;
+  m_pReference = std::make_unique<CVirtualWexl>();
+  m_pReference->m_nStation = e.m_ruleF.m_nStation;
 
   // 4. The first step.
   m_step = WriteStep::password;
@@ -133,6 +138,7 @@ void CWriteOperation::Send(CCommWnd& e) {
       e.PostRequest(make::RunStop(true));
       break;
     case WriteStep::password:
+    case WriteStep::verify:
     case WriteStep::done:
       break;
   }
@@ -184,6 +190,12 @@ void CWriteOperation::Advance(CCommWnd& e) {
       if (m_nIndex > m_nConnectionCount) enter(WriteStep::lineMode);
       return;
     case WriteStep::lineMode:
+      if (m_bVerify) {
+        enter(WriteStep::verify);
+        return;
+      }
+      [[fallthrough]];
+    case WriteStep::verify:
       enter(e.m_ruleC.m_bRunAfter ? WriteStep::run : WriteStep::done);
       return;
     case WriteStep::run:
@@ -197,14 +209,24 @@ void CWriteOperation::Advance(CCommWnd& e) {
   }
 }
 
-void CWriteOperation::OnDone(CCommWnd& e, const CReply&) {
+void CWriteOperation::OnDone(CCommWnd& e, const CReply& reply) {
   if (m_step == WriteStep::done) return;
+  if (m_step == WriteStep::verify) {
+    if (!CheckReadBack(e)) return;
+    m_verifyRead.OnDone(e, reply);
+    AfterVerifyReply(e);
+    return;
+  }
   if (e.m_nCountdown > 0) --e.m_nCountdown;
   ++e.m_nReplyCount;
   // Step 1: the password.
   if (m_step == WriteStep::password && !e.m_bPasswordAccepted) {
-    Fail(e);
+    Fail(e, e.m_strError);
     return;
+  }
+  // What the controller acknowledged goes into the model the check compares with.
+  if (m_step >= WriteStep::records && m_step <= WriteStep::lineMode) {
+    m_pReference->Reply(e.m_ruleF.SendFrame());
   }
   // The hardware check on the model reply.
   if (m_step == WriteStep::model &&
@@ -223,12 +245,58 @@ void CWriteOperation::OnDone(CCommWnd& e, const CReply&) {
     Finish(e);
     return;
   }
+  if (m_step == WriteStep::verify) {
+    m_verifyRead.StartVerify(e, m_readBack);
+  } else {
+    Send(e);
+  }
+  e.PostProgress(progress::kWriting);
+}
+
+void CWriteOperation::OnEndOfArea(CCommWnd& e, const CReply& reply) {
+  if (m_step != WriteStep::verify) return;
+  if (!CheckReadBack(e)) return;
+  m_verifyRead.OnEndOfArea(e, reply);
+  AfterVerifyReply(e);
+}
+
+bool CWriteOperation::CheckReadBack(CCommWnd& e) {
+  const Frame& asked = e.m_ruleF.SendFrame();
+  const std::optional<Frame> expected = m_pReference->Reply(asked);
+  const uint8_t* got = e.m_ruleF.Received();
+  const int address = FrameAddress(asked.data());
+  for (int i = kOffData; i < kOffData + kDataSize; ++i) {
+    const uint8_t want = expected ? (*expected)[static_cast<size_t>(i)] : 0;
+    if (expected && got[kOffFunction] == (*expected)[kOffFunction] && got[i] == want) continue;
+    Fail(e, StrFormat(LoadString(ids::kVerifyFailed), address + i - kOffData, got[i], want));
+    return false;
+  }
+  return true;
+}
+
+void CWriteOperation::AfterVerifyReply(CCommWnd& e) {
+  if (m_verifyRead.Step() != ReadStep::done) return;
+  e.m_ruleF.SetImage(e.m_pImage);
+  Advance(e);
+  if (m_step == WriteStep::done) {
+    Finish(e);
+    return;
+  }
   Send(e);
   e.PostProgress(progress::kWriting);
 }
 
-void CWriteOperation::Fail(CCommWnd& e) {
+std::string CWriteOperation::FailureNote() const {
+  if (m_step >= WriteStep::records && m_step <= WriteStep::lineMode) {
+    return LoadString(ids::kIncompleteProgram);
+  }
+  if (m_step == WriteStep::verify) return LoadString(ids::kVerifyUnfinished);
+  return {};
+}
+
+void CWriteOperation::Fail(CCommWnd& e, const std::string& text) {
   m_step = WriteStep::done;
+  e.m_ruleF.SetImage(e.m_pImage);
   e.Host().CloseProgressDialog();
   e.Host().SetProgressRange(400);
   e.m_nCountdown = -1;
@@ -236,7 +304,7 @@ void CWriteOperation::Fail(CCommWnd& e) {
   e.PostProgress(progress::kFailure);
   e.Host().SetOperationMark(mark::kNone);
   e.Host().ForgetUserTransfer();
-  e.ShowText(e.m_strError, MsgIcon::error);
+  e.ShowText(text, MsgIcon::error);
 }
 
 void CWriteOperation::Finish(CCommWnd& e) {
@@ -256,6 +324,7 @@ void CReadOperation::Start(CCommWnd& e, int) {
     e.EndOperation();
     return;
   }
+  m_bVerify = false;
   // 1. Clear the image.
   e.m_pImage->ClearForRead();
   e.m_ruleF.m_nRecordsRead = 0;
@@ -282,6 +351,21 @@ void CReadOperation::Start(CCommWnd& e, int) {
   m_nIndex = 0;
   e.PostRequest(make::Simple(req::kReadPassword));
   e.PostProgress(progress::kReading);
+}
+
+void CReadOperation::StartVerify(CCommWnd& e, CCommImage& into) {
+  m_bVerify = true;
+  into.ClearForRead();
+  e.m_ruleF.SetImage(&into);
+  e.m_ruleF.m_nRecordsRead = 0;
+  e.m_ruleF.m_nLastRecordSlot = -1;
+  e.m_ruleF.m_nConnectionCount = 0;
+  e.m_ruleF.m_bEndOfRecords = false;
+  m_nEnd = 0;
+  m_nRecords = 0;
+  m_step = ReadStep::terminals;
+  m_nIndex = 1;
+  Send(e);
 }
 
 void CReadOperation::Send(CCommWnd& e) {
@@ -371,7 +455,8 @@ void CReadOperation::Advance(CCommWnd& e) {
       if (e.m_ruleF.m_bEndOfRecords || m_nIndex >= kConnectionSlots) enter(ReadStep::lineMode);
       return;
     case ReadStep::lineMode:
-      enter(e.m_ruleC.m_bRunAfter ? ReadStep::run : ReadStep::done);
+      // The check of a write runs nothing: the write does that afterwards.
+      enter(e.m_ruleC.m_bRunAfter && !m_bVerify ? ReadStep::run : ReadStep::done);
       return;
     case ReadStep::run:
     case ReadStep::done:
@@ -384,7 +469,7 @@ void CReadOperation::OnDone(CCommWnd& e, const CReply&) {
   if (m_step == ReadStep::done) return;
   if (e.m_nCountdown > 0) --e.m_nCountdown;
   ++e.m_nReplyCount;
-  e.Host().SetOperationMark(mark::kNone);  // a read never holds the mark
+  if (!m_bVerify) e.Host().SetOperationMark(mark::kNone);  // a read never holds the mark
   if (m_step == ReadStep::password && !e.m_bPasswordAccepted) {
     Fail(e);
     return;
@@ -395,16 +480,23 @@ void CReadOperation::OnDone(CCommWnd& e, const CReply&) {
     return;
   }
   Send(e);
-  e.PostProgress(progress::kReading);
+  e.PostProgress(m_bVerify ? progress::kWriting : progress::kReading);
 }
 
 void CReadOperation::OnEndOfArea(CCommWnd& e, const CReply&) {
   if (m_step != ReadStep::records) return;  // only the block records have an end
   e.m_ruleC.m_nRetry = 0;
-  e.Host().SetOperationMark(mark::kNone);
+  if (!m_bVerify) e.Host().SetOperationMark(mark::kNone);
   const int slot = e.m_ruleF.m_nLastRecordSlot;
   m_nEnd = slot >= 0 ? slot + 1 : m_nIndex;
   m_nRecords = m_nEnd - 1;
+  if (m_nEnd <= 1 && m_bVerify) {
+    // A program without records: the check goes on with the connections.
+    m_step = ReadStep::connections;
+    m_nIndex = 0;
+    Send(e);
+    return;
+  }
   if (m_nEnd <= 1) {
     // The end came at the very first record: the controller holds no program.
     m_step = ReadStep::done;
@@ -420,7 +512,7 @@ void CReadOperation::OnEndOfArea(CCommWnd& e, const CReply&) {
   m_step = ReadStep::positions;
   m_nIndex = 1;
   Send(e);
-  e.PostProgress(progress::kReading);
+  e.PostProgress(m_bVerify ? progress::kWriting : progress::kReading);
 }
 
 void CReadOperation::Fail(CCommWnd& e) {
@@ -437,6 +529,7 @@ void CReadOperation::Fail(CCommWnd& e) {
 
 void CReadOperation::Finish(CCommWnd& e) {
   m_step = ReadStep::done;
+  if (m_bVerify) return;  // the write compares and ends
   e.Host().CloseProgressDialog();
   CCommImage& image = *e.m_pImage;
   // 1. The counts read.

@@ -10,6 +10,7 @@
 
 #include "comm/CommImage.h"
 #include "comm/CommWnd.h"
+#include "comm/VirtualWexl.h"
 
 namespace nuvel::comm {
 
@@ -28,6 +29,7 @@ enum class WriteStep {
   settings,     // 11. request 153
   connections,  // 12. request 159 for k = 0, 2, 4 ... while k <= count
   lineMode,     // 13. request 145 writing 0 to 0x1B32
+  verify,       // with "Verify after write": the program read back and compared
   run,          // 14. request 125 with 0x00 when "Run after write" was ticked
   done,
 };
@@ -54,34 +56,17 @@ enum class ReadStep {
 // does any model when no diagram is active (inputs 0).
 bool HardwareFits(int modelByte, int inputs);
 
-class CWriteOperation : public CCommOperation {
- public:
-  void Start(CCommWnd& engine, int arg) override;
-  void OnDone(CCommWnd& engine, const CReply& reply) override;
-
-  WriteStep Step() const { return m_step; }
-  // The next-record number: one past the last block record.
-  int NextRecord() const { return m_nNext; }
-
- private:
-  void Send(CCommWnd& e);
-  void Advance(CCommWnd& e);
-  void Finish(CCommWnd& e);
-  void Fail(CCommWnd& e);
-
-  CCommImage m_image;  // the copy taken at the start; the engine's image stays untouched
-  WriteStep m_step = WriteStep::done;
-  int m_nNext = 1;
-  int m_nConnectionCount = 0;
-  int m_nIndex = 0;        // record n, comment slot or connection pair k of the step
-  int m_nCommentSlot = 1;  // the next comment slot
-};
-
 class CReadOperation : public CCommOperation {
  public:
   void Start(CCommWnd& engine, int arg) override;
   void OnDone(CCommWnd& engine, const CReply& reply) override;
   void OnEndOfArea(CCommWnd& engine, const CReply& reply) override;
+
+  // The read that checks a write: the password was just accepted and the
+  // controller stopped, so it starts at the terminal configuration, reads
+  // into `into`, leaves the operation mark alone, reports progress as
+  // writing, and ends without a document or a question.
+  void StartVerify(CCommWnd& engine, CCommImage& into);
 
   ReadStep Step() const { return m_step; }
   int RecordsRead() const { return m_nRecords; }
@@ -93,9 +78,48 @@ class CReadOperation : public CCommOperation {
   void Fail(CCommWnd& e);
 
   ReadStep m_step = ReadStep::done;
+  bool m_bVerify = false;
   int m_nIndex = 0;
   int m_nEnd = 0;      // slot number n of the end-of-area reply
   int m_nRecords = 0;  // block records read
+};
+
+class CWriteOperation : public CCommOperation {
+ public:
+  void Start(CCommWnd& engine, int arg) override;
+  void OnDone(CCommWnd& engine, const CReply& reply) override;
+  void OnEndOfArea(CCommWnd& engine, const CReply& reply) override;
+  // Once program memory is being written, a failure leaves an incomplete
+  // program in the controller; during the check, a written but unchecked one.
+  std::string FailureNote() const override;
+
+  WriteStep Step() const { return m_step; }
+  // The next-record number: one past the last block record.
+  int NextRecord() const { return m_nNext; }
+
+ private:
+  void Send(CCommWnd& e);
+  void Advance(CCommWnd& e);
+  void Finish(CCommWnd& e);
+  void Fail(CCommWnd& e, const std::string& text);
+  // A reply of the check against what the written memory must give back;
+  // false (and the write failed) at the first byte that differs.
+  bool CheckReadBack(CCommWnd& e);
+  // After a reply of the check: the next read, or the steps after the check.
+  void AfterVerifyReply(CCommWnd& e);
+
+  CCommImage m_image;  // the copy taken at the start; the engine's image stays untouched
+  WriteStep m_step = WriteStep::done;
+  int m_nNext = 1;
+  int m_nConnectionCount = 0;
+  int m_nIndex = 0;        // record n, comment slot or connection pair k of the step
+  int m_nCommentSlot = 1;  // the next comment slot
+  // "Verify after write": every acknowledged write is applied to a clean
+  // controller model, whose answers the read-back must equal byte for byte.
+  bool m_bVerify = false;
+  std::unique_ptr<CVirtualWexl> m_pReference;
+  CReadOperation m_verifyRead;
+  CCommImage m_readBack;
 };
 
 // Registers both for op::kWrite and op::kRead (done by the engine itself).

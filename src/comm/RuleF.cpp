@@ -18,6 +18,54 @@ int CommentSlotAddress(int k) {
   return addr::kLastCommentSlot;
 }
 
+namespace {
+
+// Requests answered with data under their own function code.
+bool AsksForData(int function) {
+  switch (function) {
+    case 2:
+    case 4:
+    case 9:
+    case 10:
+    case 12:
+    case 14:
+    case 16:
+    case 18:
+    case 20:
+    case 25:
+    case 28:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool ReplyAnswersRequest(std::span<const uint8_t> reply, std::span<const uint8_t> request) {
+  if (reply.size() < static_cast<size_t>(kFrameSize) ||
+      request.size() < static_cast<size_t>(kFrameSize)) {
+    return false;
+  }
+  if (FrameAddress(reply.data()) != FrameAddress(request.data())) return false;
+  const int answer = reply[kOffFunction];
+  const int asked = request[kOffFunction];
+  switch (answer) {
+    case 251:
+    case 252:
+    case 254:
+      return true;
+    case 6:
+    case 8:
+    case 253:
+      return !AsksForData(asked);
+    case 21:
+      return asked == 14;
+    default:
+      return answer == asked;
+  }
+}
+
 int RequestFunctionCode(int request) {
   switch (request) {
     case req::kReadModel:

@@ -42,6 +42,16 @@ int CommentSlotAddress(int k);
 // a code outside the table.
 int RequestFunctionCode(int request);
 
+// Whether a reply answers a request frame. Every reply echoes the memory
+// address of its request, 0 included, so the addresses must be equal. A
+// reply carrying data has the function code of its request; the plain
+// answers done (253, and 6 and 8, which decode as done), busy (251, 252)
+// and refused (254) carry no function code of their request, and done never
+// answers a request that asks for data. Reply 21 (end of the area) answers a
+// read of 20 bytes. This keeps a late answer to an earlier request from
+// acknowledging a later one.
+bool ReplyAnswersRequest(std::span<const uint8_t> reply, std::span<const uint8_t> request);
+
 class CVYNRuleF {
  public:
   // Common start (step 3): reply count 0, the station address,

@@ -103,7 +103,14 @@ CAnswer CVirtualWexl::Answer(std::span<const uint8_t> request) {
   if (Chance(m_faults.nBusyPercent)) {
     a.frame = MakeReply(m_faults.nBusyCode, {}, FrameAddress(request.data()));
   } else {
-    std::optional<Frame> reply = Reply(request);
+    Frame stored;
+    std::copy_n(request.begin(), kFrameSize, stored.begin());
+    const int function = stored[kOffFunction];
+    if ((function == 13 || function == 15 || function == 17) &&
+        Chance(m_faults.nSameSumCorruptPercent)) {
+      SpoilKeepingTheSum(stored);
+    }
+    std::optional<Frame> reply = Reply(stored);
     if (!reply) return a;
     a.frame = *reply;
   }
@@ -114,7 +121,30 @@ CAnswer CVirtualWexl::Answer(std::span<const uint8_t> request) {
   }
   a.bReply = true;
   a.nDelayMs = m_faults.nDelayMs;
+  if (Chance(m_faults.nLatePercent)) {
+    a.nDelayMs += m_faults.nLateMs;
+    ++m_nLate;
+  }
+  if (Chance(m_faults.nDuplicatePercent)) {
+    a.bDuplicate = true;
+    a.nDuplicateDelayMs = a.nDelayMs + m_faults.nDuplicateGapMs;
+    ++m_nDuplicated;
+  }
   return a;
+}
+
+void CVirtualWexl::SpoilKeepingTheSum(Frame& request) {
+  // Positions, 4 bytes; records and comments, 20.
+  const int size = request[kOffFunction] == 15 ? 4 : kDataSize;
+  std::uniform_int_distribution<int> pos(0, size - 1);
+  std::uniform_int_distribution<int> delta(1, 255);
+  const int first = pos(m_random);
+  int second = pos(m_random);
+  if (second == first) second = (first + 1) % size;
+  const auto d = static_cast<uint8_t>(delta(m_random));
+  request[static_cast<size_t>(kOffData + first)] += d;
+  request[static_cast<size_t>(kOffData + second)] -= d;
+  ++m_nSameSumCorrupted;
 }
 
 std::optional<Frame> CVirtualWexl::Reply(std::span<const uint8_t> r) {

@@ -1,6 +1,7 @@
 #pragma once
-// CVirtualWexl: the core of the virtual controller (ARCHITECTURE section 6).
-// It answers the request frames as a Kavo Wexl would,
+// CVirtualWexl: the core of the virtual controller used by the vwexl tool
+// and the in-process link of the tests. It answers the request frames as a
+// Kavo Wexl would,
 // keeping the controller memory as bytes by address, the
 // password, station address, hardware model, clock and run state, and the
 // input/output states shown by the status and monitor replies. It has no
@@ -35,18 +36,29 @@ class IIoStateProvider {
 };
 
 struct CFaultOptions {
-  int nDropPercent = 0;     // share of requests left without a reply
-  int nCorruptPercent = 0;  // share of replies with one byte spoiled
-  int nBusyPercent = 0;     // share of requests answered busy
-  int nBusyCode = 251;      // the busy reply: 251 dialling/processing, 252 processing
-  int nDelayMs = 0;         // extra delay of every reply
-  uint32_t nSeed = 1;       // seed of the fault generator
+  int nDropPercent = 0;       // share of requests left without a reply
+  int nCorruptPercent = 0;    // share of replies with one byte spoiled
+  int nBusyPercent = 0;       // share of requests answered busy
+  int nBusyCode = 251;        // the busy reply: 251 dialling/processing, 252 processing
+  int nDelayMs = 0;           // extra delay of every reply
+  int nDuplicatePercent = 0;  // share of replies sent twice
+  int nDuplicateGapMs = 40;   // the second copy follows the first this much later
+  int nLatePercent = 0;       // share of replies held back by nLateMs more
+  int nLateMs = 1100;         // past the engine's one-second wait: it repeats first
+  // Share of memory writes (record, position, comment chunks) stored with two
+  // data bytes changed so that the frame's 8-bit sum is still right: the
+  // controller takes them and answers done, and only a read-back shows it.
+  int nSameSumCorruptPercent = 0;
+  uint32_t nSeed = 1;  // seed of the fault generator
 };
 
 struct CAnswer {
   bool bReply = false;
   Frame frame{};
   int nDelayMs = 0;
+  // A second copy of the same reply, nDuplicateDelayMs after the request.
+  bool bDuplicate = false;
+  int nDuplicateDelayMs = 0;
 };
 
 class CVirtualWexl {
@@ -107,6 +119,9 @@ class CVirtualWexl {
   // Counters for tests and the tool.
   int m_nRequests = 0;
   int m_nDropped = 0;
+  int m_nDuplicated = 0;
+  int m_nLate = 0;
+  int m_nSameSumCorrupted = 0;
 
  private:
   Frame MakeReply(int function, std::span<const uint8_t> data, int address) const;
@@ -116,6 +131,8 @@ class CVirtualWexl {
   }
   void FillStatus(std::span<uint8_t, 20> status) const;
   bool Chance(int percent);
+  // Two data bytes of a memory write changed with their sum kept.
+  void SpoilKeepingTheSum(Frame& request);
 
   std::vector<uint8_t> m_memory;
   int64_t m_nClockOffset = 0;

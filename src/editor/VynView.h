@@ -59,6 +59,8 @@ class CVynView {
 
   // ---- painting
   void OnDraw(CDrawContext& dc);
+  // The diagram page alone, without the client area's background: what a printout shows.
+  void DrawPage(CDrawContext& dc) { PaintDiagram(dc); }
 
   // ---- events (points in client coordinates)
   void OnLButtonDown(const CMouseEvent& ev);

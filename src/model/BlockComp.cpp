@@ -45,8 +45,8 @@ void CBlockCOMP::DrawText(CDrawContext& dc, CPoint at, const std::string& text) 
     dc.TextOut(at.x, at.y, text);
     return;
   }
-  // The draw context tells no page, so the printout maps onto the first one.
-  if (auto p = MapToPrintPage(at, CPoint{})) dc.TextOut(p->x, p->y, text);
+  // Only the page being printed shows the text, at its place on that page.
+  if (auto p = MapToPrintPage(at, dc.PrintPageOrigin())) dc.TextOut(p->x, p->y, text);
 }
 
 void CBlockCOMP::Draw(const CDocContext& doc, CDrawContext& dc, int flag) {

@@ -85,6 +85,11 @@ TEST(FrameCommands, ViewTogglesChangeTheirText) {
   EXPECT_FALSE(FrameCommandUi(cmd::kWorkBox, s)->checked);
   EXPECT_FALSE(FrameCommandUi(cmd::kAccessoriseToolbar, s)->checked);
   EXPECT_TRUE(FrameCommandUi(cmd::kControllerToolbar, s)->checked);
+  // "Verify after write" can be chosen with or without a line and shows the choice.
+  EXPECT_TRUE(FrameCommandUi(cmd::kVerifyAfterWrite, s)->enabled);
+  EXPECT_FALSE(FrameCommandUi(cmd::kVerifyAfterWrite, s)->checked);
+  s.verifyAfterWrite = true;
+  EXPECT_TRUE(FrameCommandUi(cmd::kVerifyAfterWrite, s)->checked);
 }
 
 TEST(FrameCommands, LanguageItemsCheckTheStoredIndex) {

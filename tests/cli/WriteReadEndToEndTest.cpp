@@ -366,6 +366,34 @@ void FaultyLineRun(WriteReadEndToEnd& t, const std::vector<std::string>& faults,
   (void)t;
 }
 
+// Memory writes spoiled on the way with their 8-bit sum kept: the controller
+// answers done, so the write alone reports success; --verify reads the
+// program back, finds the difference and starts nothing.
+TEST_F(WriteReadEndToEnd, VerifyCatchesWhatTheChecksumCannot) {
+  const std::string write = "write " + dir / "fixture.wex" + " --port ";
+  {
+    CVwexl vwexl({"--corrupt-same-sum", "100", "--seed", "2"});
+    const CProcessRun plain = RunCliProcess(dir, write + vwexl.Pty());
+    EXPECT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_NE(plain.out.find("Download completed"), std::string::npos);
+  }
+  {
+    CVwexl vwexl({"--corrupt-same-sum", "100", "--seed", "2"});
+    const CProcessRun checked = RunCliProcess(dir, write + vwexl.Pty() + " --verify --run");
+    EXPECT_EQ(checked.exitCode, 1);
+    EXPECT_NE(checked.err.find("Verify after write failed: the controller's memory at 0x"),
+              std::string::npos)
+        << checked.err;
+    EXPECT_EQ(checked.out.find("Download completed"), std::string::npos);
+    EXPECT_NE(vwexl.Ask("status").find("stopped"), std::string::npos);
+  }
+  CVwexl clean({});
+  const CProcessRun verified = RunCliProcess(dir, write + clean.Pty() + " --verify");
+  EXPECT_EQ(verified.exitCode, 0) << verified.err;
+  EXPECT_NE(verified.out.find("Download completed\nVerified"), std::string::npos) << verified.out;
+  ExpectControllerHolds(clean);
+}
+
 TEST_F(WriteReadEndToEnd, TenPerCentOfRepliesDropped) {
   FaultyLineRun(
       *this, {"--drop", "10", "--seed", "3"}, [this](CVwexl& v) { ExpectControllerHolds(v); },

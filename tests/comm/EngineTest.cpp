@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "CommTestFolder.h"
 #include "base/StringTable.h"
 #include "comm/CommStrings.h"
 #include "comm/CommWnd.h"
@@ -53,13 +54,8 @@ class EngineTest : public ::testing::Test {
     port.UseSecond(true);
     wexl.m_nStation = 0;
     wexl.m_now = [] { return int64_t{1'700'000'000}; };
-    folder = std::filesystem::temp_directory_path() /
-             ("nuvel_engine_" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(folder);
-    engine.m_statusFolder = folder;
+    engine.m_statusFolder = folder.Path();
   }
-  void TearDown() override { std::filesystem::remove_all(folder); }
   void Open() { ASSERT_TRUE(engine.OpenLine()); }
   void Run(int code, uint64_t ms = 0) {
     engine.StartOperation(code);
@@ -78,7 +74,7 @@ class EngineTest : public ::testing::Test {
   CRecordingCommHost host;
   CRecordingMessageHost messages;
   CCommWnd engine{clock, port, host, messages};
-  std::filesystem::path folder;
+  test::CTestFolder folder;
 };
 
 const std::string kCommError = LoadString(ids::kCommError);
@@ -225,13 +221,41 @@ TEST_F(EngineTest, NotificationOtherThan26IsIgnored) {
   EXPECT_EQ(Texts(), std::vector<std::string>{"Run Wexl OK!"});
 }
 
-TEST_F(EngineTest, RequestOnAClosedLineShowsPort2AndOpenAborted) {
+TEST_F(EngineTest, RequestAfterAFailedOpenShowsPort2AndOpenAborted) {
+  link.m_bAvailable = false;
+  EXPECT_FALSE(engine.OpenLine());
   Run(op::kRun, 2000);
   EXPECT_TRUE(link.m_sent.empty());
   ASSERT_EQ(messages.m_messages.size(), 1u);
   EXPECT_EQ(messages.m_messages[0].text, "PORT 2 Communication Open Aborted");
   EXPECT_EQ(messages.m_messages[0].icon, MsgIcon::error);
   EXPECT_EQ(engine.m_ruleC.Request(), 0);
+}
+
+// Closing the line makes the engine forget where to post: requests posted
+// before or after it, and the waits it had started, come to nothing, with
+// no message; the line opened again works as before.
+TEST_F(EngineTest, AfterDisconnectNothingIsPostedOrShown) {
+  Open();
+  link.m_nLatencyMs = 500;
+  engine.StartOperation(op::kRun);  // posted, not sent yet
+  engine.CloseLine();
+  engine.StartDirectRead(8);  // its watchdog would report after 3000 ms
+  engine.CloseLine();
+  Run(op::kStop, 10000);
+  EXPECT_TRUE(link.m_sent.size() <=
+              1u);  // only the direct read's frame, refused by the closed line
+  EXPECT_TRUE(messages.m_messages.empty());
+  EXPECT_EQ(clock.TimerCount(), 0u);
+  Open();
+  Run(op::kRun, 2000);
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Run Wexl OK!"});
+}
+
+TEST_F(EngineTest, RequestBeforeTheLineWasEverOpenedGoesNowhere) {
+  Run(op::kRun, 2000);
+  EXPECT_TRUE(link.m_sent.empty());
+  EXPECT_TRUE(messages.m_messages.empty());
 }
 
 TEST_F(EngineTest, OpenFailureShowsOpenAborted) {

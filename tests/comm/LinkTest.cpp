@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "CommTestFolder.h"
 #include "comm/ComPort.h"
 #include "comm/InProcessLink.h"
 #include "comm/PortTable.h"
@@ -84,9 +85,8 @@ TEST(InProcessLink, ClosingDropsRepliesOnTheWay) {
 }
 
 TEST(PortTable, DevicesByKindAndNumberThenConfiguredNames) {
-  const auto dir = std::filesystem::temp_directory_path() / "nuvel_port_table_test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const test::CTestFolder folder;
+  const std::filesystem::path& dir = folder.Path();
   for (const char* name : {"ttyUSB0", "ttyS10", "ttyS2", "ttyACM0", "ttyS1", "tty0", "ttySx"}) {
     std::ofstream(dir / name) << "";
   }
@@ -99,7 +99,6 @@ TEST(PortTable, DevicesByKindAndNumberThenConfiguredNames) {
   EXPECT_EQ(PortPath(table, 2), (dir / "ttyUSB0").string());
   EXPECT_EQ(PortPath(table, 0), "");
   EXPECT_EQ(PortPath(table, 5), "");
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

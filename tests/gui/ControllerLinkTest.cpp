@@ -179,6 +179,37 @@ class ControllerLinkTest : public QObject {
     QCOMPARE(s.wexl.ProgramRecordCount(), 0);
   }
 
+  // "Verify after write" in the Controller menu: the program is read back
+  // and compared, so a write spoiled with its checksum kept is not reported
+  // as a download.
+  void verifyAfterWriteFindsWhatTheChecksumMissed() {
+    CLinkedApp s({Fixture("small4.wex").string()});
+    s.frame->Action(cmd::kConfiguration)->trigger();
+    QVERIFY(s.LineOpen());
+    s.frame->UpdateCommandUi();
+    QAction* verify = s.frame->Action(cmd::kVerifyAfterWrite);
+    QVERIFY(verify->isCheckable() && !verify->isChecked());
+    verify->trigger();
+    s.frame->UpdateCommandUi();
+    QVERIFY(verify->isChecked());
+    s.wexl.SetFaults({.nSameSumCorruptPercent = 100});
+    s.frame->Action(cmd::kPcToWexl)->trigger();
+    auto failed = [&] {
+      const auto& all = s.box.m_messages.m_messages;
+      return std::any_of(all.begin(), all.end(), [](const auto& m) {
+        return m.text.rfind("Verify after write failed", 0) == 0;
+      });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(failed(), kTransferWaitMs);
+    QVERIFY(!s.Shown("Download completed"));
+    // On a clean line the same choice ends with the download.
+    s.wexl.SetFaults({});
+    QTRY_VERIFY_WITH_TIMEOUT(s.Idle(), kTransferWaitMs);
+    s.frame->UpdateCommandUi();
+    s.frame->Action(cmd::kPcToWexl)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(s.Shown("Download completed"), kTransferWaitMs);
+  }
+
   void theLineStaysClosedWhenTheConfigurationDoesNotOpenIt() {
     struct Case {
       const char* name;

@@ -20,6 +20,9 @@ void AddWriteCommand(CLI::App& app, CCliContext& ctx) {
   AddLinkOptions(*cmd, *options);
   cmd->add_flag("--run", options->runAfter,
                 "start the controller after the write (Run after write)");
+  cmd->add_flag("--verify", options->verify,
+                "read the program back after the write and compare it byte for byte; with --run "
+                "the controller starts only when they agree");
   cmd->add_flag("--ignore-hardware", *hardwareYes,
                 "answer Yes when the controller's model does not fit the diagram's inputs");
   cmd->callback([&ctx, file, options, hardwareYes] {
@@ -43,6 +46,9 @@ void AddWriteCommand(CLI::App& app, CCliContext& ctx) {
     session.m_bHardwareYes = *hardwareYes;
     const CliTransferEnd end = session.Run(comm::op::kWrite, rule.Image());
     ctx.exitCode = end == CliTransferEnd::completed ? exitcode::kOk : exitcode::kRefused;
+    if (end == CliTransferEnd::completed && options->verify) {
+      ctx.out << "Verified: the program read back agrees byte for byte\n";
+    }
   });
 }
 

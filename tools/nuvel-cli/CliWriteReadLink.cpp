@@ -104,6 +104,7 @@ CliTransferEnd CCliLinkSession::Run(int operation, comm::CCommImage& image) {
   engine.m_pImage = &image;
   engine.m_ruleC.m_nHardwareByte = m_nHardwareByte;
   engine.m_ruleC.m_nZoomPercent = m_nZoomPercent;
+  engine.m_bVerifyAfterWrite = operation == comm::op::kWrite && m_options.verify;
   m_nOperation = operation;
   m_bCompleted = m_bRefused = false;
   m_bUserTransfer = true;

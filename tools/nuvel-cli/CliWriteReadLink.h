@@ -23,7 +23,8 @@ struct CCliLinkOptions {
   int station = 0;
   int password = 7049;
   bool runAfter = false;
-  std::string dial;  // phone number for a modem line, "$" before an extension
+  std::string dial;     // phone number for a modem line, "$" before an extension
+  bool verify = false;  // write: read the program back and compare it byte for byte
   // With no reply, no progress and no message for this long the transfer is
   // given up (the engine itself reports a dead line after four tries).
   int idleLimitMs = 15000;

@@ -1,8 +1,12 @@
-// vwexl: a virtual Kavo Wexl controller on a pseudo-terminal (ARCHITECTURE
-// section 6). The first line of its output is the slave path to open as the
-// serial port; frames read from it are answered by the virtual controller
-// core, with optional pacing at 9600 baud and injected faults. A small
-// prompt on stdin sets inputs and prints outputs ("help" lists commands).
+// vwexl: a virtual Kavo Wexl controller on a pseudo-terminal, for trying
+// Nuvel and its command-line tool without hardware. The first line of its
+// output is the slave path to open as the serial port; frames read from it
+// are answered by the virtual controller core, with optional pacing at 9600
+// baud and injected faults (lost, damaged, busy, delayed, repeated and late
+// replies, and memory writes spoiled with their checksum kept), drawn from
+// --seed so that a run can be repeated. Replies leave in the order of their
+// requests, as a controller on a serial line answers. A small prompt on
+// stdin sets inputs and prints outputs ("help" lists commands).
 // While the controller runs, the program written into it is executed with
 // the simulation engine (ProgramRunner), so monitoring shows live states.
 
@@ -79,6 +83,7 @@ int main(int argc, char** argv) {
   int model = 5, station = 0, password = nuvel::comm::kDefaultPassword;
   bool pace = false, verbose = false;
   int drop = 0, corrupt = 0, busy = 0, delay = 0, busyCode = 251;
+  int duplicate = 0, late = 0, lateMs = 1100, sameSum = 0;
   unsigned seed = 1;
   app.add_option("--model", model, "hardware model byte (1-7)")->check(CLI::Range(0, 255));
   app.add_option("--station", station, "station address (0-254)")->check(CLI::Range(0, 254));
@@ -94,7 +99,18 @@ int main(int argc, char** argv) {
   app.add_option("--busy", busy, "per cent of requests answered busy")->check(CLI::Range(0, 100));
   app.add_option("--busy-code", busyCode, "the busy reply: 251 or 252")
       ->check(CLI::IsMember({251, 252, 254}));
-  app.add_option("--seed", seed, "seed of the fault generator");
+  app.add_option("--duplicate", duplicate, "per cent of replies sent twice")
+      ->check(CLI::Range(0, 100));
+  app.add_option("--late", late,
+                 "per cent of replies held back by --late-ms more (past the one-second wait)")
+      ->check(CLI::Range(0, 100));
+  app.add_option("--late-ms", lateMs, "how long a late reply is held back, in ms (default 1100)")
+      ->check(CLI::Range(0, 60000));
+  app.add_option("--corrupt-same-sum", sameSum,
+                 "per cent of record, position and comment writes stored with two bytes changed "
+                 "so that the 8-bit checksum still fits (only a read-back shows it)")
+      ->check(CLI::Range(0, 100));
+  app.add_option("--seed", seed, "seed of the fault generator (the same seed, the same faults)");
   app.add_flag("-v,--verbose", verbose, "log every frame on stderr");
   CLI11_PARSE(app, argc, argv);
 
@@ -107,6 +123,10 @@ int main(int argc, char** argv) {
                   .nBusyPercent = busy,
                   .nBusyCode = busyCode,
                   .nDelayMs = delay,
+                  .nDuplicatePercent = duplicate,
+                  .nLatePercent = late,
+                  .nLateMs = lateMs,
+                  .nSameSumCorruptPercent = sameSum,
                   .nSeed = seed});
 
   nuvel::vwexl::CPty pty;
@@ -131,6 +151,13 @@ int main(int argc, char** argv) {
   nuvel::vwexl::CProgramRunner runner(wexl);
   nuvel::comm::CFrameStream stream;
   std::vector<Pending> pending;
+  // Replies leave in order: none is due before the one queued before it.
+  Clock::time_point lastDue{};
+  auto queue = [&](Clock::time_point due, const nuvel::comm::Frame& frame) {
+    due = std::max(due, lastDue);
+    lastDue = due;
+    pending.push_back({due, frame});
+  };
   std::string inputLine;
   bool stdinOpen = true;
   bool quit = false;
@@ -163,8 +190,12 @@ int main(int argc, char** argv) {
             // Paced, the request itself took its line time to arrive: the
             // reply leaves that long after the frame was complete here.
             const auto lineTime = pace ? kFrameLineTime : std::chrono::microseconds(0);
-            pending.push_back({Clock::now() + std::chrono::milliseconds(answer.nDelayMs) + lineTime,
-                               answer.frame});
+            const auto now = Clock::now();
+            queue(now + std::chrono::milliseconds(answer.nDelayMs) + lineTime, answer.frame);
+            if (answer.bDuplicate) {
+              queue(now + std::chrono::milliseconds(answer.nDuplicateDelayMs) + lineTime,
+                    answer.frame);
+            }
           } else if (verbose) {
             std::fprintf(stderr, "   (no reply)\n");
           }

@@ -169,6 +169,7 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   int m_nPaletteLParam = 0;
   bool m_bSimulationRunning = false;
   bool m_bUserStartedTransfer = false;
+  bool m_bVerifyAfterWrite = false;  // "Verify after write" in the Controller menu
   CProgressState m_progress;
   CReadBackRequest m_readBack;
   std::string m_strDdeCommand;  // a hand-over waiting for the next tick

@@ -61,6 +61,7 @@ CFrameState CMainFrame::State() const {
   s.workBoxShown = !m_pWorkBox->isHidden();
   s.controllerToolbarShown = !m_pControllerBar->isHidden();
   s.languageIndex = m_app.config.m_nLanguage;
+  s.verifyAfterWrite = m_bVerifyAfterWrite;
   return s;
 }
 
@@ -218,6 +219,9 @@ void CMainFrame::OnCommand(int id, bool documentMenu) {
       break;
     case cmd::kDisconnect:
       OnDisconnect();
+      break;
+    case cmd::kVerifyAfterWrite:
+      m_bVerifyAfterWrite = !m_bVerifyAfterWrite;
       break;
     case cmd::kReadFromController:
     case cmd::kWexlToPc:

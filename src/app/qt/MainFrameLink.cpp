@@ -110,6 +110,7 @@ void CMainFrame::OnWriteProgram() {
   engine.m_pImage = &m_pRule->Image();
   engine.m_ruleC.m_nHardwareByte = m_pRule->m_nPageSizeType;
   engine.m_ruleC.m_nZoomPercent = m_pRule->m_nZoomPercent;
+  engine.m_bVerifyAfterWrite = m_bVerifyAfterWrite;
   m_bUserStartedTransfer = true;
   m_nMark = comm::mark::kWrite;
   engine.PostOperation(comm::op::kWrite);

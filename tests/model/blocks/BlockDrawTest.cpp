@@ -192,6 +192,28 @@ TEST_F(BlockDraw, ComparatorTextsOnThePrintedPage) {
   EXPECT_TRUE(printer.HasPrefix("TextOut(395,1060,\"<\")"));
   EXPECT_FALSE(printer.HasPrefix("FillSolidRect"));
 
+  // The same block printed as part of the pages after the first: its texts
+  // show only on the page they fall on, shifted by that page's start.
+  struct PageCase {
+    CPoint origin;
+    size_t texts;
+    const char* constant;
+  };
+  const PageCase pages[] = {
+      {{800, 0}, 0, nullptr},
+      {{0, 1150}, 0, nullptr},
+      {{50, 100}, 2, "TextOut(140,520,\"2.5\")"},
+  };
+  for (const PageCase& c : pages) {
+    CRecordingDrawContext page(true);
+    page.SetPrintPageOrigin(c.origin);
+    comp.Draw(doc, page, 0);
+    EXPECT_EQ(page.Calls("TextOut").size(), c.texts) << c.origin.x << "," << c.origin.y;
+    if (c.constant) {
+      EXPECT_TRUE(page.HasPrefix(c.constant)) << c.constant;
+    }
+  }
+
   EXPECT_EQ(MapToPrintPage({799, 1149}, {}), (CPoint{3995, 5745}));
   EXPECT_FALSE(MapToPrintPage({800, 10}, {}).has_value());
   EXPECT_EQ(MapToPrintPage({900, 1200}, {800, 1150}), (CPoint{500, 250}));

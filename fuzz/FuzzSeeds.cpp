@@ -1,0 +1,176 @@
+#include "FuzzSeeds.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "FuzzEngine.h"
+#include "FuzzImage.h"
+#include "app/AppConfig.h"
+#include "app/ProfileFile.h"
+#include "app/RecentFiles.h"
+#include "base/MessageHost.h"
+#include "comm/CommWnd.h"
+#include "comm/VirtualWexl.h"
+#include "compiler/TransferFile.h"
+#include "compiler/VYNCoreRule.h"
+#include "doc/DocFile.h"
+#include "doc/VynDoc.h"
+
+namespace fs = std::filesystem;
+namespace nuvel::fuzz {
+
+namespace {
+
+const fs::path kFixtures = NUVEL_FIXTURES;
+const char* const kDiagrams[] = {"every_block.wex", "rebuilt12.wex",   "small4.wex",
+                                 "sample.wex",      "bench/mixed.wex", "bench/weekly.wex"};
+
+void WriteSeed(const fs::path& folder, const std::string& name, std::span<const uint8_t> bytes) {
+  fs::create_directories(folder);
+  std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + (folder / name).string());
+}
+
+std::vector<uint8_t> ReadFile(const fs::path& path) {
+  std::vector<uint8_t> bytes;
+  std::string error;
+  if (!ReadWholeFile(path, bytes, error)) throw std::runtime_error(error);
+  return bytes;
+}
+
+std::string Stem(const std::string& name) {
+  return fs::path(name).stem().string();
+}
+
+class CQuietExportHost : public CTransferHost {
+ public:
+  CMessageHost& Messages() override { return CSilentMessageHost::Instance(); }
+  void Pause(int) override {}
+};
+
+// The diagrams as files, and new ones as "nuvel-cli new" writes them.
+void DiagramSeeds(const fs::path& out) {
+  for (const char* name : kDiagrams)
+    WriteSeed(out / "diagram", Stem(name), ReadFile(kFixtures / name));
+  for (const int inputs : {4, 6, 12}) {
+    CVynDoc doc;
+    doc.OnNewDocument();
+    doc.m_nInputs = inputs;
+    doc.m_nOutputs = inputs == 12 ? 8 : inputs == 6 ? 4 : 2;
+    doc.InitNewDiagram();
+    WriteSeed(out / "diagram", "new" + std::to_string(inputs), SaveDocumentToBytes(doc));
+  }
+}
+
+void TransferSeeds(const fs::path& out, const fs::path& scratch) {
+  for (const char* name : kDiagrams) {
+    CVynDoc doc;
+    if (!LoadDocument(doc, kFixtures / name)) continue;
+    CVYNCoreRule rule;
+    CQuietExportHost host;
+    const fs::path file = scratch / (Stem(name) + ".vyn-fbd");
+    if (ExportTransferFileTo(doc, file.string(), rule, host).outcome != ExportOutcome::finished)
+      continue;
+    WriteSeed(out / "transfer", Stem(name), ReadFile(file));
+  }
+}
+
+// The image a read filled, in the image target's form.
+std::vector<uint8_t> ImageInput(const comm::CCommImage& image, int inputs, int lineMode) {
+  const uint8_t variant = inputs == 4 ? 0 : inputs == 6 ? 1 : 2;
+  std::vector<uint8_t> in{static_cast<uint8_t>(variant | (lineMode << 2) | (image.nNoLayout << 4)),
+                          static_cast<uint8_t>(image.nRecordsRead),
+                          static_cast<uint8_t>(image.nConnectionsRead)};
+  size_t connections = 0;
+  while (connections < image.arConnections.size() &&
+         image.arConnections[connections] != comm::CCommImage::kEmptyConnection)
+    ++connections;
+  in.push_back(static_cast<uint8_t>(connections));
+  in.insert(in.end(), image.byTerminalConfig.begin(), image.byTerminalConfig.end());
+  in.insert(in.end(), image.byReadBack.begin(), image.byReadBack.end());
+  for (size_t k = 0; k < connections; ++k)
+    in.insert(in.end(), image.arConnections[k].begin(), image.arConnections[k].end());
+  for (int s = 0; s < image.nRecordsRead && s < comm::kRecordSlots; ++s) {
+    const auto& slot = image.arRecords[static_cast<size_t>(s)];
+    in.insert(in.end(), slot.begin(), slot.begin() + kImageSlotBytes);
+  }
+  return in;
+}
+
+int JobIndex(int job) {
+  for (int i = 0; i < kEngineJobCount; ++i) {
+    if (kEngineJobs[i] == job) return i;
+  }
+  throw std::runtime_error("no such engine job");
+}
+
+// Each diagram written into the virtual controller and read back; then every
+// other job once. The replies seed the engine and the frame targets, the
+// images read seed the image target.
+void ConversationSeeds(const fs::path& out) {
+  auto record = [&](const std::string& name, uint8_t first, comm::CVirtualWexl& wexl,
+                    comm::CCommImage& image) {
+    std::vector<uint8_t> line;
+    WriteSeed(out / "engine", name, RecordEngineConversation(first, wexl, image, line));
+    if (!line.empty()) WriteSeed(out / "frame", name, line);
+  };
+  for (const char* name : kDiagrams) {
+    CVynDoc doc;
+    if (!LoadDocument(doc, kFixtures / name)) continue;
+    CVYNCoreRule rule;
+    if (rule.Build(doc) < 0) continue;
+    comm::CVirtualWexl wexl;
+    wexl.m_now = [] { return int64_t{1'700'000'000}; };
+    const std::string stem = Stem(name);
+    record("write_" + stem, static_cast<uint8_t>(JobIndex(comm::op::kWrite)), wexl, rule.Image());
+    comm::CCommImage read;
+    record("read_" + stem, static_cast<uint8_t>(JobIndex(comm::op::kRead)), wexl, read);
+    WriteSeed(out / "image", stem, ImageInput(read, doc.m_nInputs, 0));
+  }
+  for (int i = 0; i < kEngineJobCount; ++i) {
+    if (kEngineJobs[i] == comm::op::kWrite || kEngineJobs[i] == comm::op::kRead) continue;
+    comm::CVirtualWexl wexl;
+    wexl.m_now = [] { return int64_t{1'700'000'000}; };
+    comm::CCommImage image;
+    record("job" + std::to_string(kEngineJobs[i]), static_cast<uint8_t>(i), wexl, image);
+  }
+}
+
+void SimSeeds(const fs::path& out) {
+  for (const char* name : {"mixed_inputs.csv", "weekly_inputs.csv"})
+    WriteSeed(out / "siminputs", Stem(name), ReadFile(kFixtures / "bench" / name));
+}
+
+// config.ini as the program writes it, with the ports and recent files.
+void ConfigSeeds(const fs::path& out, const fs::path& scratch) {
+  const fs::path file = scratch / "config.ini";
+  WriteAppConfig(file, CAppConfig{1, 1});
+  WriteVynType(file, 0);
+  CRecentFiles recent;
+  recent.Add("/home/user/pump.wex");
+  recent.Add("/home/user/gate.wex");
+  recent.Write(file);
+  CProfileFile ports(file, "Ports");
+  ports.WriteString("Port1", "/dev/ttyUSB0");
+  ports.WriteString("Port2", "/dev/pts/5");
+  WriteSeed(out / "config", "config", ReadFile(file));
+}
+
+}  // namespace
+
+void WriteFuzzSeeds(const fs::path& out) {
+  const fs::path scratch = out / ".scratch";
+  fs::create_directories(scratch);
+  DiagramSeeds(out);
+  TransferSeeds(out, scratch);
+  ConversationSeeds(out);
+  SimSeeds(out);
+  ConfigSeeds(out, scratch);
+  fs::remove_all(scratch);
+}
+
+}  // namespace nuvel::fuzz

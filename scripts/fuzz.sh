@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer programs of fuzz/ with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer (no recovery) into build-fuzz/, makes the seed
+# inputs, and runs every target for SECONDS seconds each (default 30).
+# Fails when any target finds something; each failing input is kept under
+# build-fuzz/fuzz-findings/<target>/ (copy it to tests/fixtures/damaged/<target>/
+# once mended, so the replay test keeps it mended).
+#
+#   scripts/fuzz.sh [SECONDS]
+#   NUVEL_FUZZ_TARGETS="diagram frame" scripts/fuzz.sh 60    # some targets only
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-30}
+build=${NUVEL_FUZZ_BUILD_DIR:-build-fuzz}
+read -r -a targets <<<"${NUVEL_FUZZ_TARGETS:-diagram transfer frame engine image siminputs config}"
+
+NUVEL_SETUP_FUZZ=1 NUVEL_SETUP_PACKAGES_ONLY=1 scripts/setup.sh
+
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
+  -DNUVEL_FUZZ=ON -DNUVEL_WITH_QT=OFF -DNUVEL_TESTS=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target nuvel_fuzz_seeds \
+  "${targets[@]/#/nuvel_fuzz_}"
+
+# Seeds are made afresh from the fixtures and the tools; the corpus each
+# target grows is kept between runs.
+rm -rf "$build/fuzz-seeds"
+"$build/fuzz/nuvel_fuzz_seeds" "$build/fuzz-seeds"
+mkdir -p "$build/fuzz-tmp" "$build/fuzz-logs"
+export TMPDIR=$PWD/$build/fuzz-tmp
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+failed=()
+for t in "${targets[@]}"; do
+  corpus=$build/fuzz-corpus/$t
+  findings=$build/fuzz-findings/$t
+  mkdir -p "$corpus" "$findings"
+  dirs=("$corpus" "$build/fuzz-seeds/$t")
+  [ -d "tests/fixtures/damaged/$t" ] && dirs+=("tests/fixtures/damaged/$t")
+  log=$build/fuzz-logs/$t.log
+  status=0
+  nice "$build/fuzz/nuvel_fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
+    -dict=fuzz/nuvel.dict -artifact_prefix="$findings/" -print_final_stats=1 "${dirs[@]}" \
+    >"$log" 2>&1 || status=$?
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  if [ "$status" -ne 0 ]; then
+    failed+=("$t")
+    echo "fuzz $t: FINDING (exit $status) after ${runs:-?} runs; log $log"
+    grep -m 3 -E "ERROR:|runtime error:|nuvel fuzz finding:|SUMMARY:" "$log" || true
+    ls -1 "$findings" | sed "s|^|  kept: $findings/|"
+  else
+    echo "fuzz $t: ${runs:-?} runs in ${seconds} s, no finding"
+  fi
+done
+
+if ((${#failed[@]})); then
+  echo "fuzzing found something in: ${failed[*]}"
+  exit 1
+fi
