@@ -1,17 +1,49 @@
 // `nuvel-cli edit`: editing a diagram through the editor view, command by
 // command, as a user's hand would with the mouse.
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 
 #include "CliContext.h"
 #include "EditSession.h"
+#include "doc/DiagramClipboard.h"
+#include "doc/DocHost.h"
 #include "doc/VynDoc.h"
 
 namespace nuvel {
 
 namespace {
+
+// The edited document's undo snapshots live in a folder of this run under the
+// system's temporary folder, gone when the run ends; its messages go where
+// the view's go.
+class CCliDocHost : public CDocHost {
+ public:
+  CCliDocHost() {
+    std::error_code ec;
+    const auto base = std::filesystem::temp_directory_path(ec);
+    for (int attempt = 0; attempt < 100 && !ec; ++attempt) {
+      const auto folder = base / ("nuvel-cli-undo-" + std::to_string(std::random_device{}()));
+      if (std::filesystem::create_directory(folder, ec)) {
+        m_folder = folder;
+        break;
+      }
+    }
+  }
+  ~CCliDocHost() override {
+    std::error_code ec;
+    if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ec);
+  }
+  std::filesystem::path UndoFolder() const override { return m_folder; }
+  CMessageHost& Messages() override { return m_pMessages ? *m_pMessages : CDocHost::Messages(); }
+  CMessageHost* m_pMessages = nullptr;
+
+ private:
+  std::filesystem::path m_folder;
+};
 
 std::vector<std::string> SplitWords(const std::string& line) {
   std::istringstream in(line);
@@ -86,7 +118,10 @@ void RunEdit(const EditOptions& o, CCliContext& ctx) {
       lines.push_back(line);
     }
   }
-  auto doc = std::make_unique<CVynDoc>();
+  // The clipboard of a run starts empty, as in a new process.
+  CClipboardHost::InProcess().SetDiagramData({});
+  CCliDocHost docHost;
+  auto doc = std::make_unique<CVynDoc>(&docHost);
   if (o.file.empty()) {
     doc->OnNewDocument();
     doc->m_nInputs = o.newKind == "12x8" ? 12 : 6;
@@ -96,6 +131,9 @@ void RunEdit(const EditOptions& o, CCliContext& ctx) {
     return;
   }
   CEditSession session(*doc, !o.file.empty(), ctx.out);
+  docHost.m_pMessages = &session.host.m_messages;
+  // A new diagram's first state can be undone to, as after File New.
+  if (o.file.empty()) doc->m_undo.Submit(*doc);
   bool refused = false;
   for (const std::string& line : lines) {
     if (RunEditLine(session, line, ctx)) continue;

@@ -113,6 +113,7 @@ const std::vector<CEditCommand>& EditCommandTable() {
     AddBlockEditCommands(t);
     AddViewEditCommands(t);
     AddLineEditCommands(t);
+    AddEditMenuCommands(t);
     return t;
   }();
   return table;

@@ -65,6 +65,7 @@ struct CEditCommand {
 void AddBlockEditCommands(std::vector<CEditCommand>& table);
 void AddViewEditCommands(std::vector<CEditCommand>& table);
 void AddLineEditCommands(std::vector<CEditCommand>& table);
+void AddEditMenuCommands(std::vector<CEditCommand>& table);
 const std::vector<CEditCommand>& EditCommandTable();
 
 // Whole-number arguments; nothing when the text is not one.
