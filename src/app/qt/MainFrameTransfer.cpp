@@ -11,8 +11,8 @@
 #include "base/StringTable.h"
 #include "compiler/TransferFile.h"
 #include "compiler/TransferImporter.h"
+#include "doc/RouteRepair.h"
 #include "doc/VynDoc.h"
-#include "editor/RouteRepair.h"
 
 namespace nuvel {
 

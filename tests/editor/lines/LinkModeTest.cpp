@@ -129,6 +129,28 @@ TEST(LinkModeTest, RoutingAndConnectCommandsAndTheirMenuStates) {
   EXPECT_EQ(line.m_nShowMode, 0);
 }
 
+TEST(LinkModeTest, TheLineMenusDeleteRemovesTheCurrentLineAsOneEdit) {
+  CLinkingView v;
+  const int32_t freePin = v.b1->m_nPinLink[1];
+  v.Click(v.Pin(v.Block(10), 0));
+  v.Click(v.Pin(*v.b1, 1));
+  ASSERT_EQ(v.doc.m_listLines.size(), 1u);
+  ASSERT_NE(v.b1->m_nPinLink[1], freePin);
+  ASSERT_EQ(v.view.m_pCurLine, v.doc.m_listLines[0].get());
+  const int snapshots = v.m_nSnapshots;
+  EXPECT_TRUE(v.view.IsCommandEnabled(cmd::kLineMenuDelete));
+  EXPECT_TRUE(v.view.OnCommand(cmd::kLineMenuDelete));
+  EXPECT_TRUE(v.doc.m_listLines.empty());
+  EXPECT_EQ(v.view.m_pCurLine, nullptr);
+  EXPECT_EQ(v.b1->m_nPinLink[1], freePin);  // the pin is free again
+  EXPECT_EQ(v.m_nSnapshots, snapshots + 1);
+  // With no current line and nothing selected the item is off and does nothing.
+  v.view.ClearSelection();
+  EXPECT_FALSE(v.view.IsCommandEnabled(cmd::kLineMenuDelete));
+  EXPECT_TRUE(v.view.OnCommand(cmd::kLineMenuDelete));
+  EXPECT_EQ(v.m_nSnapshots, snapshots + 1);
+}
+
 TEST(SegmentDragModeTest, TheSegmentFollowsUntilTheNextClickAndEscapePutsItBack) {
   CLinkingView v;
   CBlockObj& b2 = v.AddBlock(301, {541, 300});
