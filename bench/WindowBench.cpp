@@ -67,7 +67,7 @@ void BM_StartToFirstPaint(benchmark::State& state) {
     o.paths.home = (root / "home").string();
     o.paths.xdgConfigHome = (root / "home/.config").string();
     o.paths.xdgDataHome = (root / "home/.local/share").string();
-    o.paths.tmpDir = root.string();
+    o.paths.xdgRuntimeDir = (root / "run").string();
     o.paths.exeFolderWritable = true;
     o.guardName =
         QStringLiteral("nuvel-bench-%1-%2").arg(QCoreApplication::applicationPid()).arg(++run);

@@ -8,8 +8,8 @@
 #include "compiler/TransferFile.h"
 #include "compiler/TransferImporter.h"
 #include "doc/DocHost.h"
+#include "doc/RouteRepair.h"
 #include "doc/VynDoc.h"
-#include "editor/RouteRepair.h"
 
 namespace nuvel::fuzz {
 

@@ -43,6 +43,12 @@ constexpr int kManualRoute = 32821;
 constexpr int kConnectWithLine = 34806;
 constexpr int kConnectWithoutLine = 34805;
 constexpr int kConnectCutLine = 34807;
+// The line's pop-up menu (with kLineMenuDelete above)
+constexpr int kNoLine = 1557;
+constexpr int kChangeLineNo = 32778;
+constexpr int kCutLine = 34801;
+constexpr int kJoinLine = 34802;
+constexpr int kGoToPartner = 34804;
 // Controller
 constexpr int kConfiguration = 32773;
 constexpr int kDisconnect = 32775;

@@ -18,6 +18,7 @@
 #include "model/ConnectLineObj.h"
 #include "model/DocContext.h"
 #include "model/DrawObj.h"
+#include "model/ZoomHome.h"
 
 namespace nuvel {
 
@@ -74,6 +75,8 @@ class CVynDoc : public CDocContext {
   void SetBlockSizes();
   CBlockObj* FindBlockByOutputCode(int code) const;
   int GetLinesAtPin(std::vector<CConnectLineObj*>& lines, const CBlockObj& block, int pin) const;
+  // The smallest middle-relay code no block drives, or 0 when all are taken.
+  int FreeMiddleRelayCode() const;
 
   // CDocContext
   bool IsPinLinked(const CBlockObj& block, int pin) const override;
@@ -148,6 +151,8 @@ class CVynDoc : public CDocContext {
   std::string m_strLoadNote;
   std::array<uint8_t, kOptionBytes> m_byOptions{};
   bool m_bModified = false;
+  // The active window at 100 % while a zoom step is away from it.
+  CZoomHome<CRect> m_zoomHomeLogic;
 
   void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
 
@@ -166,8 +171,6 @@ class CVynDoc : public CDocContext {
   CRect ToZoomOne(const CRect& r) const;
   void PlaceNewTerminals();
   void PropagateLabelLineCodes();
-  // The smallest middle-relay code no block drives, or 0 when all are taken.
-  int FreeMiddleRelayCode() const;
   void AddTerminalRectangles();
 
   CDocHost* m_pHost;

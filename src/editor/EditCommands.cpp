@@ -9,9 +9,9 @@
 #include "doc/DiagramClipboard.h"
 #include "doc/DocHost.h"
 #include "doc/LineChecks.h"
+#include "doc/RouteRepair.h"
 #include "doc/UnlinkBlockPin.h"
 #include "doc/VynDoc.h"
-#include "editor/RouteRepair.h"
 #include "editor/ViewStrings.h"
 #include "editor/VynView.h"
 #include "model/BlockInOut.h"
@@ -53,9 +53,9 @@ std::string Upper(std::string s) {
 
 // What every command that changed the diagram ends with.
 void FinishEdit(CVynView& view) {
-  view.m_nMode = modes::kIdle;
+  view.SetMode(EditMode::idle);
   view.GetDocument().m_nNextLabelNo = view.CountLabelLines();
-  view.TakeSnapshot();
+  view.EditComplete();
   view.Host().UpdateAllViews();
 }
 
@@ -320,9 +320,14 @@ int PasteClipboard(CVynView& view, std::optional<CPoint> at) {
   }
   doc.SetModifiedFlag();
   doc.m_nNextLabelNo = view.CountLabelLines();
-  view.TakeSnapshot();
-  view.m_nMode = !pasted.empty() && !at ? modes::kMoving : modes::kIdle;
-  view.m_bCopying = 0;
+  view.EditComplete();
+  // Pasted blocks follow the mouse until the next button release.
+  if (!pasted.empty() && !at) {
+    view.StartCopyMove();
+  } else {
+    view.SetMode(EditMode::idle);
+    view.m_bCopying = 0;
+  }
   view.Host().UpdateAllViews();
   return static_cast<int>(pasted.size());
 }
@@ -355,7 +360,7 @@ BlockNumberChange ChangeCurrentBlockNumber(CVynView& view, int n) {
         MsgIcon::information);
     return result;
   }
-  if (result == BlockNumberChange::changed) view.TakeSnapshot();
+  if (result == BlockNumberChange::changed) view.EditComplete();
   view.Host().Invalidate();
   return result;
 }
@@ -406,7 +411,7 @@ void AfterRestore(CVynView& view) {
   view.m_pCurBlock = nullptr;
   view.m_pCurLine = nullptr;
   view.m_setReplayPending.clear();
-  view.m_nMode = modes::kIdle;
+  view.SetMode(EditMode::idle);
   const CSize canvas = view.CanvasSize();
   view.SetCanvasSize(
       {std::max(canvas.cx, doc.m_nPaperWidth / 10), std::max(canvas.cy, doc.m_nPaperHeight / 10)});
@@ -417,6 +422,9 @@ void AfterRestore(CVynView& view) {
 
 bool Restore(CVynView& view, bool undo) {
   CUndoRedoProcess& store = view.GetDocument().m_undo;
+  // A gesture under way puts back what it changed while its objects still exist.
+  view.AbortGesture();
+  view.SetMode(EditMode::idle);
   auto after = [&view] { AfterRestore(view); };
   const bool restored = undo ? store.Undo(after) : store.Redo(after);
   if (restored) view.Host().UpdateAllViews();
@@ -465,9 +473,9 @@ std::optional<bool> EditCommandEnabled(const CVynView& view, int id) {
     case cmd::kSetWexlType12:
       return !Simulating(view) && doc.m_nInputs != 12;
     case cmd::kEditUndo:
-      return doc.m_undo.CanUndo();
+      return !Simulating(view) && doc.m_undo.CanUndo();
     case cmd::kEditRedo:
-      return doc.m_undo.CanRedo();
+      return !Simulating(view) && doc.m_undo.CanRedo();
     default:
       return std::nullopt;
   }
@@ -504,7 +512,7 @@ bool RunEditCommand(CVynView& view, int id) {
     case cmd::kProperties:
       if (view.Host().EditBlockProperties(*view.m_pCurBlock)) {
         view.GetDocument().SetModifiedFlag();
-        view.TakeSnapshot();
+        view.EditComplete();
       }
       view.Host().UpdateAllViews();
       break;

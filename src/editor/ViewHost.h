@@ -29,6 +29,14 @@ enum class ViewCursor {
   refused,       // after a refused move (141)
 };
 
+// The context menus the view asks its window to show at the pointer.
+enum class ViewMenu {
+  edit,  // the main menu's Edit menu
+  line,  // the line menu: Cut Line, Join Line, No Line, Delete, GoTo Partner
+};
+
+class CBlockObj;
+
 // One terminal's state as the emulation view shows it while monitoring.
 struct CTerminalState {
   int number = 0;  // block number: inputs below 50, outputs 50 to 99
@@ -67,6 +75,12 @@ class CViewHost {
   virtual void PublishTerminalStates(const std::vector<CTerminalState>& /*states*/) {}
   // Repaints every view of the document, this one included.
   virtual void UpdateAllViews() { Invalidate(); }
+  // Shows a context menu at a canvas point; its commands come back through
+  // CVynView::OnCommand or the main frame.
+  virtual void ShowContextMenu(ViewMenu /*menu*/, CPoint /*point*/) {}
+  // The pin number pop-up of a block's pin, opened by a double-click on the
+  // pin while lines are connected without drawing them.
+  virtual void OpenPinPopup(CBlockObj& /*block*/, int /*pin*/) {}
 
   // The diagram clipboard; the default keeps it in this process.
   virtual CClipboardHost& Clipboard() { return CClipboardHost::InProcess(); }
@@ -76,8 +90,10 @@ class CViewHost {
   // Dialogs "Search By Comment" and "Search By Signal Number": the text
   // entered, nothing on Cancel.
   virtual std::optional<std::string> AskSearchText(bool /*byNumber*/) { return std::nullopt; }
-  // The property dialog of a block; true when it was closed with OK.
-  virtual bool EditBlockProperties(CBlockObj& /*block*/) { return false; }
+  // The property dialog of a block (command 32829, double-click); true when
+  // it was closed with OK. Until the dialogs exist the window says that they
+  // are not available yet.
+  virtual bool EditBlockProperties(CBlockObj& block);
 };
 
 }  // namespace nuvel

@@ -58,7 +58,8 @@ std::string CViewPrinting::PathName() const {
 }
 
 bool CViewPrinting::IsBusy() const {
-  return m_view.m_nMode >= modes::kPlacing && m_view.m_nMode <= modes::kRubberBand;
+  const EditMode mode = m_view.Mode();
+  return mode >= EditMode::placing && mode <= EditMode::rubberBand;
 }
 
 void CViewPrinting::ClearSelection() {

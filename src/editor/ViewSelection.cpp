@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "doc/VynDoc.h"
-#include "editor/RouteRepair.h"
+#include "doc/RouteRepair.h"
 #include "editor/VynView.h"
 
 namespace nuvel {
@@ -13,19 +13,6 @@ namespace {
 
 bool TouchesBlock(const CConnectLineObj& line, const CBlockObj& block) {
   return line.m_nStartMidRelay == block.m_nMidRelay || line.m_nEndMidRelay == block.m_nMidRelay;
-}
-
-// An x (or y) within `reach` of the start's takes the start's, then one within
-// reach of the end's takes the end's.
-void SnapRoute(CConnectLineObj& line, int reach) {
-  const CPoint s = line.m_pointStart;
-  const CPoint e = line.m_pointEnd;
-  for (CPoint& p : line.m_arrRoute) {
-    if (std::abs(p.x - s.x) <= reach) p.x = s.x;
-    if (std::abs(p.x - e.x) <= reach) p.x = e.x;
-    if (std::abs(p.y - s.y) <= reach) p.y = s.y;
-    if (std::abs(p.y - e.y) <= reach) p.y = e.y;
-  }
 }
 
 }  // namespace
@@ -41,7 +28,7 @@ void CVynView::RememberPositions() {
                     [&](const auto& b) { return !b->m_bDeleted && TouchesBlock(*line, *b); });
     if (!atLiveBlock) continue;
     m_setReplayPending.insert(line.get());
-    if (m_bReplayAll && !line->m_bNumbered) SnapRoute(*line, 2);
+    if (m_bReplayAll && !line->m_bNumbered) SnapRouteToEnds(*line, 2);
     line->m_arrBackupRoute = line->m_arrRoute;
     line->m_pointBackupStart = line->m_pointStart;
     line->m_pointBackupEnd = line->m_pointEnd;
@@ -78,10 +65,10 @@ void CVynView::SelectLinesBetween(CBlockObj& block) {
   }
 }
 
-void CVynView::SelectByBand() {
+void CVynView::SelectByBand(const CRect& rect) {
   m_listSelBlocks.clear();
   m_listSelLines.clear();
-  const CRect band = m_rectBand.Normalized();
+  const CRect band = rect.Normalized();
   for (const auto& b : m_doc.m_listBlocks) {
     const CRect r = CRect(b->m_pointLeftTop, CSize{b->m_nWidth, b->m_nHeight}).Normalized();
     if (!b->m_bDeleted && r.Intersects(band)) {
@@ -102,6 +89,43 @@ CBlockObj* CVynView::BlockAt(CPoint point, int* hit) const {
     return b.get();
   }
   return nullptr;
+}
+
+CConnectLineObj* CVynView::LineAt(CPoint point, bool label) const {
+  for (const auto& line : m_doc.m_listLines) {
+    int segment = 0;
+    int kind = 0;
+    if (!line->m_bDeleted && (line->m_bNumbered != 0) == label &&
+        line->HitTest(point, segment, kind)) {
+      return line.get();
+    }
+  }
+  return nullptr;
+}
+
+void CVynView::SelectAfterClick(CPoint point) {
+  CBlockObj* block = BlockAt(point);
+  if (!m_listSelBlocks.empty()) {
+    m_pCurBlock = block;
+    if (!block) {
+      ClearSelection();
+    } else if (!block->m_bSelected) {
+      ClearSelection();
+      SelectBlock(*block);
+    }
+  } else if (block) {
+    SelectBlock(*block);
+    m_pCurBlock = block;
+  } else if (CConnectLineObj* line = LineAt(point)) {
+    m_pCurLine = line;
+    m_bCurLineIsLabel = 0;
+  } else if (CConnectLineObj* label = LineAt(point, true)) {
+    m_pCurLine = label;
+    m_bCurLineIsLabel = 1;
+  } else {
+    ClearSelection();
+  }
+  m_host.Invalidate();
 }
 
 void CVynView::ReRouteLinesAt(CBlockObj& block) {

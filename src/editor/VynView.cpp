@@ -6,36 +6,93 @@
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
 #include "editor/EditCommands.h"
-#include "editor/IdleMode.h"
+#include "editor/LineMenu.h"
+#include "editor/ViewKeys.h"
 #include "editor/ViewStrings.h"
-#include "editor/WindowResizeMode.h"
+#include "editor/modes/IdleMode.h"
+#include "editor/modes/LinkMode.h"
+#include "editor/modes/MoveMode.h"
+#include "editor/modes/PlacingMode.h"
+#include "editor/modes/RubberBandMode.h"
+#include "editor/modes/SegmentDragMode.h"
+#include "editor/modes/WindowResizeMode.h"
 #include "model/Catalogue.h"
 #include "print/PageSheet.h"
 
 namespace nuvel {
 
 CVynView::CVynView(CVynDoc& doc, CViewHost& host) : m_doc(doc), m_host(host) {
-  SetModeHandler(modes::kIdle, std::make_unique<CIdleMode>());
-  SetModeHandler(modes::kResizingWindow, std::make_unique<CWindowResizeMode>());
+  SetModeHandler(EditMode::idle, std::make_unique<CIdleMode>());
+  SetModeHandler(EditMode::placing, std::make_unique<CPlacingMode>());
+  SetModeHandler(EditMode::lineDrawing, std::make_unique<CLinkMode>());
+  SetModeHandler(EditMode::moving, std::make_unique<CMoveMode>());
+  SetModeHandler(EditMode::segmentDrag, std::make_unique<CSegmentDragMode>());
+  SetModeHandler(EditMode::windowResize, std::make_unique<CWindowResizeMode>());
+  SetModeHandler(EditMode::rubberBand, std::make_unique<CRubberBandMode>());
 }
 
 CVynView::~CVynView() = default;
 
-void CVynView::SetModeHandler(int mode, std::unique_ptr<CViewMode> handler) {
+void CVynView::SetModeHandler(EditMode mode, std::unique_ptr<CViewMode> handler) {
   m_modes[mode] = std::move(handler);
 }
 
-CViewMode* CVynView::ModeHandler(int mode) const {
+CViewMode* CVynView::ModeHandler(EditMode mode) const {
   auto it = m_modes.find(mode);
   return it == m_modes.end() ? nullptr : it->second.get();
 }
 
-void CVynView::TakeSnapshot() {
-  if (m_fnTakeSnapshot) {
-    m_fnTakeSnapshot();
+void CVynView::SetMode(EditMode mode) {
+  if (CViewMode* old = ModeHandler(m_nMode)) old->Exit(*this);
+  m_nMode = mode;
+  if (CViewMode* now = ModeHandler(m_nMode)) now->Enter(*this);
+}
+
+void CVynView::AbortGesture() {
+  if (!IsGestureMode(m_nMode)) return;
+  if (CViewMode* mode = ModeHandler(m_nMode)) mode->Abort(*this);
+  SetMode(EditMode::idle);
+  m_host.Invalidate();
+}
+
+void CVynView::StartPlacing(int paletteMode, int typeCode) {
+  if (m_nMode == EditMode::simulation || m_doc.m_bMonitor) return;
+  if (paletteMode != static_cast<int>(EditMode::placing)) {
+    SetMode(static_cast<EditMode>(paletteMode));
+    return;
+  }
+  if (auto* placing = Handler<CPlacingMode>(EditMode::placing)) placing->Begin(*this, typeCode);
+}
+
+void CVynView::StartCopyMove() {
+  m_bCopying = 1;
+  SetMode(EditMode::moving);
+}
+
+void CVynView::EditComplete() {
+  if (m_fnEditComplete) {
+    m_fnEditComplete();
   } else {
     m_doc.m_undo.Submit(m_doc);
   }
+}
+
+void CVynView::PauseInput() {
+  m_bInputPaused = true;
+  m_host.StartTimer(kPauseTimer, kRefusedPauseMs);
+}
+
+bool CViewHost::EditBlockProperties(CBlockObj& /*block*/) {
+  Messages().ShowId(viewtext::kPropertiesNotYet, MsgIcon::information);
+  return false;
+}
+
+void CViewMode::OnRButtonDown(CVynView& view, const CMouseInput& /*in*/) {
+  view.AbortGesture();
+}
+
+void CViewMode::OnKeyDown(CVynView& view, const CKeyEvent& key) {
+  if (key.key == keys::kEscape) view.AbortGesture();
 }
 
 // ---- lifecycle ----------------------------------------------------------------
@@ -53,6 +110,11 @@ void CVynView::OnInitialUpdate() {
 }
 
 void CVynView::OnTimer(int id) {
+  if (id == kPauseTimer) {
+    m_host.KillTimer(kPauseTimer);
+    m_bInputPaused = false;
+    return;
+  }
   if (id != kLayoutTimer) return;
   m_host.KillTimer(kLayoutTimer);
   if (m_bLaidOut) return;
@@ -130,14 +192,20 @@ CMouseInput CVynView::ToInput(const CMouseEvent& ev) const {
 }
 
 void CVynView::OnLButtonDown(const CMouseEvent& ev) {
+  if (m_doc.m_bMonitor || m_bInputPaused) return;
   const CMouseInput in = ToInput(ev);
   if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnLButtonDown(*this, in);
   m_ptLast = in.point;
+  if (m_nMode == EditMode::simulation) return;
+  RememberPositions();
+  // The resize keeps the blocks along the edge it selected.
+  if (m_nMode != EditMode::windowResize) SelectAfterClick(in.point);
 }
 
 void CVynView::OnMouseMove(const CMouseEvent& ev) {
+  if (m_bInputPaused) return;
   CMouseInput in = ToInput(ev);
-  if (m_nMode >= modes::kLinking && m_nMode <= modes::kResizingWindow) {
+  if (m_nMode >= EditMode::lineDrawing && m_nMode <= EditMode::windowResize) {
     AutoScroll(in.point);
   }
   if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnMouseMove(*this, in);
@@ -145,20 +213,57 @@ void CVynView::OnMouseMove(const CMouseEvent& ev) {
 }
 
 void CVynView::OnLButtonUp(const CMouseEvent& ev) {
+  if (m_bInputPaused) return;
   const CMouseInput in = ToInput(ev);
   if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnLButtonUp(*this, in);
   m_ptLast = in.point;
+  if (!m_bSimulating && ReshapeShortLines()) {
+    m_doc.SetModifiedFlag();
+    m_host.Invalidate();
+  }
 }
 
 void CVynView::OnRButtonDown(const CMouseEvent& ev) {
+  if (m_nMode == EditMode::simulation || m_doc.m_bMonitor || m_bInputPaused) return;
   const CMouseInput in = ToInput(ev);
   if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnRButtonDown(*this, in);
   m_ptLast = in.point;
 }
 
 void CVynView::OnLButtonDblClk(const CMouseEvent& ev) {
+  if (m_doc.m_bMonitor || m_bInputPaused) return;
   const CMouseInput in = ToInput(ev);
-  if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnLButtonDblClk(*this, in);
+  if (m_nMode == EditMode::simulation) {
+    if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnLButtonDblClk(*this, in);
+  } else {
+    OnDoubleClickBlock(in);
+  }
+}
+
+void CVynView::OnDoubleClickBlock(const CMouseInput& in) {
+  int hit = -1;
+  CBlockObj* block = BlockAt(in.point, &hit);
+  m_pCurBlock = block;
+  if (block && block->IsFunctionBlock()) {
+    if (hit >= 0 && hit <= 3 && m_nConnectMode == 1) {
+      m_host.OpenPinPopup(*block, hit);
+    } else {
+      OpenProperties(*block);
+    }
+  }
+  m_host.UpdateAllViews();
+}
+
+void CVynView::OpenProperties(CBlockObj& block) {
+  if (m_host.EditBlockProperties(block)) {
+    m_doc.SetModifiedFlag();
+    EditComplete();
+  }
+  ClearSelection();
+  block.m_bSelected = 0;
+  m_pCurBlock = nullptr;
+  if (m_nMode != EditMode::simulation) SetMode(EditMode::idle);
+  m_host.Invalidate();
 }
 
 void CVynView::OnKeyDown(const CKeyEvent& key) {
@@ -176,7 +281,27 @@ void CVynView::ChooseColor(COLORREF& color, int titleId) {
 
 bool CVynView::OnCommand(int id) {
   if (RunEditCommand(*this, id)) return true;
+  if (const int connect = ConnectModeOf(id); connect >= 0) {
+    m_nConnectMode = connect;
+    return true;
+  }
   switch (id) {
+    case cmd::kLink:
+      CLinkMode::Toggle(*this);
+      return true;
+    case cmd::kAutoRoute:
+    case cmd::kManualRoute:
+      m_bAutoRoute = id == cmd::kAutoRoute ? 1 : 0;
+      return true;
+    case cmd::kCutLine:
+    case cmd::kJoinLine:
+    case cmd::kNoLine:
+    case cmd::kGoToPartner:
+      if (m_pCurLine && RunLineMenu(id, *m_pCurLine)) {
+        m_doc.SetModifiedFlag();
+        m_host.Invalidate();
+      }
+      return true;
     case cmd::kLibraryWindowColor:
       ChooseColor(m_doc.m_clrLibraryWindow, viewtext::kLibraryColorTitle);
       return true;
@@ -212,8 +337,29 @@ bool CVynView::OnCommand(int id) {
   }
 }
 
+bool CVynView::IsCommandEnabled(int id) const {
+  // The line menu's Delete is the Edit menu's Delete on the current line.
+  if (const auto enabled = EditCommandEnabled(*this, id)) return *enabled;
+  if (const int connect = ConnectModeOf(id); connect >= 0) return connect != m_nConnectMode;
+  switch (id) {
+    case cmd::kCutLine:
+    case cmd::kJoinLine:
+    case cmd::kNoLine:
+    case cmd::kGoToPartner:
+      return IsLineMenuEnabled(id, m_pCurLine);
+    default:
+      return true;
+  }
+}
+
 bool CVynView::IsCommandChecked(int id) const {
   switch (id) {
+    case cmd::kLink:
+      return m_nMode == EditMode::lineDrawing;
+    case cmd::kAutoRoute:
+      return m_bAutoRoute != 0;
+    case cmd::kManualRoute:
+      return m_bAutoRoute == 0;
     case cmd::kZoom150:
       return m_doc.m_fZoom == 1.5f;
     case cmd::kZoom100:
@@ -247,7 +393,7 @@ CRect CVynView::VisibleRect() const {
 }
 
 int CVynView::HitTestWindowEdge(CPoint point) const {
-  if (m_nMode == modes::kSimulation) return 0;
+  if (m_nMode == EditMode::simulation) return 0;
   return nuvel::HitTestWindowEdge(m_doc.m_rectLogic, point);
 }
 

@@ -2,7 +2,8 @@
 // The editor view of one diagram: canvas and scrolling, the page sheet and
 // the active window, display colours, zoom, the initial layout, painting,
 // and the shared state of the editing modes (`m_nMode` and its handlers,
-// selection, cursors, tooltips). The window around it is a CViewHost.
+// selection, cursors, tooltips). The gestures themselves are mode classes in
+// editor/modes. The window around it is a CViewHost.
 
 #include <array>
 #include <functional>
@@ -17,7 +18,7 @@
 #include "editor/PinTooltips.h"
 #include "editor/ViewHost.h"
 #include "editor/ViewInput.h"
-#include "editor/ViewMode.h"
+#include "editor/modes/ViewMode.h"
 #include "model/BlockObj.h"
 #include "model/ConnectLineObj.h"
 
@@ -74,6 +75,9 @@ class CVynView {
   bool OnCommand(int id);
   // Whether the command's menu item shows a check mark.
   bool IsCommandChecked(int id) const;
+  // Whether the command's menu item is enabled (true for commands the view
+  // has no rule for).
+  bool IsCommandEnabled(int id) const;
   void OnZoom(float factor);
   void ZoomIn();
   void ZoomOut();
@@ -92,9 +96,13 @@ class CVynView {
 
   // ---- positions, selection and lines
   void RememberPositions();
+  // After a zoom step, while the document has hand-edited routes: lines
+  // whose remembered route still bends the same way get its inner points
+  // back, scaled by the step; then every route snaps to its ends.
+  void ReplayEditedRoutes();
   void ClearSelection();
-  // Rebuilds the selection from `m_rectBand`.
-  void SelectByBand();
+  // Selects exactly the blocks that meet the band, and the lines between them.
+  void SelectByBand(const CRect& band);
   void SelectLinesBetween(CBlockObj& block);
   void SelectBlock(CBlockObj& block);
   // The first block (not deleted) whose body or a used pin is under the point.
@@ -107,48 +115,102 @@ class CVynView {
   int CountLabelLines() const;
 
   // ---- modes
-  void SetModeHandler(int mode, std::unique_ptr<CViewMode> handler);
-  CViewMode* ModeHandler(int mode) const;
-  // Called where an undo snapshot is due instead of the document's undo
-  // store (tests count snapshots with it).
-  std::function<void()> m_fnTakeSnapshot;
+  EditMode Mode() const { return m_nMode; }
+  // Leaves the current mode (its Exit runs) and enters `mode` (its Enter runs).
+  void SetMode(EditMode mode);
+  // Escape and the right button: the gesture puts back what it changed, then idle.
+  void AbortGesture();
+  void SetModeHandler(EditMode mode, std::unique_ptr<CViewMode> handler);
+  CViewMode* ModeHandler(EditMode mode) const;
+  template <class T>
+  T* Handler(EditMode mode) const {
+    return dynamic_cast<T*>(ModeHandler(mode));
+  }
+  // Command 32769 from the palette: the palette's mode (1 places a block) and type code.
+  void StartPlacing(int paletteMode, int typeCode);
+  // After a paste: the pasted selection follows the mouse until the next
+  // button release, and the area checks let it pass while it does.
+  void StartCopyMove();
+
+  // Every finished gesture and command that changed the diagram calls this
+  // once; the document's undo store takes its snapshot here, or the hook
+  // when one is set (tests count snapshots with it).
+  void EditComplete();
+  std::function<void()> m_fnEditComplete;
   // Called after the lines were rescaled in a zoom step, to re-route them
   // and replay hand-edited routes; given the factor new zoom / old zoom.
   std::function<void(float)> m_fnAfterZoomLines;
-  void TakeSnapshot();
+
+  // After a refused move the view takes no mouse input for a moment, so that
+  // the user notices; the pause runs on view timer kPauseTimer.
+  static constexpr int kPauseTimer = 2;
+  static constexpr int kRefusedPauseMs = 200;
+  void PauseInput();
+  bool IsInputPaused() const { return m_bInputPaused; }
+
+  // ---- placing and moving
+  // Where blocks may stand: the active window above the print label; the
+  // placing area leaves room for a block's height above the label; a moved
+  // block's top-left corner must stay in the move area.
+  CRect WindowArea() const;
+  CRect PlacingArea() const;
+  CRect MoveArea() const;
+  // The area tests of a click; both beep when they fail; the window area
+  // lets everything pass while a paste is being placed.
+  bool IsInWindowArea(CPoint point);
+  bool IsInPlacingArea(CPoint point);
+  // Creates a block of the palette's type at the point and adds it to the
+  // document, or gives the input or output terminal under the point the
+  // palette's icon. The new block or the terminal; nullptr when refused.
+  CBlockObj* PlaceBlock(int typeCode, CPoint point);
+  // Moves the selected blocks and their lines by (dx, dy); false when a line
+  // would leave the window, after everything was put back.
+  bool MoveSelection(int32_t dx, int32_t dy);
+  // Pulls selected blocks that ended outside the move area back inside;
+  // true when any was pulled back (they alone stay selected).
+  bool ClampSelection();
+  // The selection rule that follows every left click.
+  void SelectAfterClick(CPoint point);
+  // The first line under the point: a connection line, or with `label` a label line.
+  CConnectLineObj* LineAt(CPoint point, bool label = false) const;
+  // Straightens short lines at gates and function blocks into one clean
+  // step; true when a route changed.
+  bool ReshapeShortLines();
+  // Double-click and command 32829: the block's property dialog.
+  void OpenProperties(CBlockObj& block);
 
   const CPinLabels& PinLabels() const { return m_pinLabels; }
 
   // ---- view state shared by the editing modes
-  int32_t m_nMode = modes::kIdle;
   int32_t m_bAutoRoute = 1;
   int32_t m_nConnectMode = 0;
   CBlockObj* m_pCurBlock = nullptr;
   CConnectLineObj* m_pCurLine = nullptr;
   std::vector<CBlockObj*> m_listSelBlocks;
   std::vector<CConnectLineObj*> m_listSelLines;
-  CRect m_rectBand;
-  int32_t m_nResizeEdge = 0;
   CPoint m_ptLast;
-  int32_t m_nPlaceType = 0;
-  CConnectLineObj m_lineRubber;
-  int32_t m_nLinkClicks = 0;
   uint8_t m_bSimulating = 0;
   float m_fOldZoom = 1.0f;
   float m_fNewZoom = 1.0f;
   int32_t m_bQuietZoom = 0;
   int32_t m_bReplayAll = 1;
   CRect m_rectLabel;
+  // 1 from a paste until the next left button up.
   int32_t m_bCopying = 0;
+  int32_t m_bCurLineIsLabel = 0;
   // Lines whose hand-edited route has not been replayed since positions were remembered.
   std::set<CConnectLineObj*> m_setReplayPending;
+  // Lines whose hand-edited route is replayed at every zoom step.
+  std::set<CConnectLineObj*> m_setReplayMarked;
   static constexpr std::array<CSize, 3> m_sizePage{{{1110, 775}, {1565, 1110}, {2235, 1565}}};
 
  private:
   CMouseInput ToInput(const CMouseEvent& ev) const;
+  void OnDoubleClickBlock(const CMouseInput& in);
   void ChooseColor(COLORREF& color, int titleId);
   void WritePrinterColors();
   void PlaceTerminals();
+  void FillAroundWindow(CDrawContext& dc) const;
   void DrawPageFrame(CDrawContext& dc) const;
   void DrawActiveWindow(CDrawContext& dc) const;
   void DrawLines(CDrawContext& dc) const;
@@ -165,7 +227,9 @@ class CVynView {
   bool m_bLaidOut = false;
   std::string m_strPathName;
   CPinLabels m_pinLabels;
-  std::map<int, std::unique_ptr<CViewMode>> m_modes;
+  std::map<EditMode, std::unique_ptr<CViewMode>> m_modes;
+  EditMode m_nMode = EditMode::idle;
+  bool m_bInputPaused = false;
 };
 
 }  // namespace nuvel

@@ -2,6 +2,8 @@
 // window, lines, blocks, the mode's overlay, print label, junction dots and
 // label lines on top.
 
+#include <algorithm>
+
 #include "base/DebugLog.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
@@ -27,7 +29,7 @@ bool IsAnalogInput(const CBlockObj* block) {
 
 void CVynView::OnDraw(CDrawContext& dc) {
   DebugLog("OnDraw  begin  ");
-  if (!dc.IsPrinting()) dc.FillSolidRect(VisibleRect(), m_doc.m_clrLibraryWindow);
+  if (!dc.IsPrinting()) FillAroundWindow(dc);
   PaintDiagram(dc);
   if (m_doc.m_clrFrameBk != m_doc.Host().GetFrameBkColor()) {
     m_doc.Host().SetFrameBkColor(m_doc.m_clrFrameBk);
@@ -41,11 +43,6 @@ void CVynView::PaintDiagram(CDrawContext& dc) {
   DrawLines(dc);
   DrawBlocks(dc);
   if (m_doc.m_bMonitor) PublishTerminalStates();
-  if (m_nMode == modes::kRubberBand) {
-    dc.SelectPen(PenStyle::solid, 1, kBandColor);
-    dc.SelectNullBrush();
-    dc.Rectangle(m_rectBand.Normalized());
-  }
   if (CViewMode* mode = ModeHandler(m_nMode)) mode->Draw(*this, dc);
   m_rectLabel = LabelBand();
   DrawPrintLabel(dc, m_doc, m_strPathName, m_rectLabel);
@@ -75,6 +72,26 @@ void CVynView::DrawPageFrame(CDrawContext& dc) const {
   }
 }
 
+void CVynView::FillAroundWindow(CDrawContext& dc) const {
+  // The active window is filled with its own colour right after; filling it
+  // twice would cost a whole extra fill of the largest area on every repaint.
+  const CRect v = VisibleRect();
+  const CRect& w = m_doc.m_rectLogic;
+  const COLORREF c = m_doc.m_clrLibraryWindow;
+  if (!v.Intersects(w)) {
+    dc.FillSolidRect(v, c);
+    return;
+  }
+  const int32_t top = std::max(v.top, w.top);
+  const int32_t bottom = std::min(v.bottom, w.bottom);
+  for (const CRect& band :
+       {CRect{v.left, v.top, v.right, top}, CRect{v.left, bottom, v.right, v.bottom},
+        CRect{v.left, top, std::max(v.left, w.left), bottom},
+        CRect{std::min(v.right, w.right), top, v.right, bottom}}) {
+    if (!band.IsRectEmpty()) dc.FillSolidRect(band, c);
+  }
+}
+
 void CVynView::DrawActiveWindow(CDrawContext& dc) const {
   dc.FillSolidRect(m_doc.m_rectLogic, m_doc.m_clrWindow);
   dc.SelectPen(PenStyle::solid, m_doc.m_nBorderPenWidth, m_doc.m_clrBorderPen);
@@ -83,7 +100,7 @@ void CVynView::DrawActiveWindow(CDrawContext& dc) const {
 }
 
 COLORREF CVynView::LineColor(const CConnectLineObj& line) const {
-  if (m_nMode != modes::kSimulation && !m_doc.m_bMonitor) return m_doc.m_clrWire;
+  if (m_nMode != EditMode::simulation && !m_doc.m_bMonitor) return m_doc.m_clrWire;
   const CBlockObj* start = line.m_pStartBlock;
   const CBlockObj* end = line.m_pEndBlock;
   int32_t v = 0;
@@ -116,7 +133,7 @@ void CVynView::DrawBlocks(CDrawContext& dc) const {
     if (b->GetImageCell(group, cell)) {
       dc.DrawImageCell(StripOfGroup(group), cell, b->GetBodyRect());
     }
-    if (m_nMode == modes::kSimulation) {
+    if (m_nMode == EditMode::simulation) {
       b->DrawSimulation(m_doc, dc);
     } else if (m_doc.m_bMonitor) {
       b->DrawMonitor(m_doc, dc);

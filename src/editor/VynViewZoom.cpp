@@ -1,33 +1,30 @@
 // Zoom commands of the editor view. Every change passes through 100 %, so
 // that coordinates are only ever scaled between 1.0 and one other factor.
 
+#include "doc/DiagramZoom.h"
 #include "doc/VynDoc.h"
 #include "editor/VynView.h"
 
 namespace nuvel {
 
 void CVynView::OnZoom(float z) {
-  const float current = m_doc.m_fZoom;
-  // Nothing to scale; running the steps would only mark the diagram modified.
-  if (z == current) return;
-  if (current != 1.0f && z != 1.0f) OnZoom(1.0f);
+  // Every change passes through 100 %; choosing the zoom in use still runs
+  // the steps (150 % at 150 % goes down to 100 % and back up), and the
+  // remembered 100 % positions keep that from moving anything.
+  if (m_doc.m_fZoom != 1.0f && z != 1.0f) OnZoom(1.0f);
   if (m_doc.m_bRoutesEdited) RememberPositions();
 
-  const float from = m_doc.m_fZoom;
-  m_fOldZoom = from;
+  m_fOldZoom = m_doc.m_fZoom;
   m_fNewZoom = z;
-  const float ratio = z / from;
-  auto scale = [ratio](int32_t v) { return static_cast<int32_t>(static_cast<float>(v) * ratio); };
-  CRect& w = m_doc.m_rectLogic;
-  w = {scale(w.left), scale(w.top), scale(w.right), scale(w.bottom)};
-
-  m_doc.SetDocZoom(z, 0);
-  if (m_fnAfterZoomLines) m_fnAfterZoomLines(ratio);
+  ZoomDiagram(m_doc, z, [this](float factor) {
+    if (m_doc.m_bRoutesEdited) ReplayEditedRoutes();
+    if (m_fnAfterZoomLines) m_fnAfterZoomLines(factor);
+  });
   m_host.Invalidate();
   m_doc.SetModifiedFlag();
 
   if (z != 1.0f) {
-    if (!m_bQuietZoom && !m_doc.m_bRestoring) TakeSnapshot();
+    if (!m_bQuietZoom && !m_doc.m_bRestoring) EditComplete();
     m_bQuietZoom = 0;
   }
 }

@@ -57,7 +57,7 @@ void CBlockCOMP::DrawText(CDrawContext& dc, CPoint at, const std::string& text) 
 
 void CBlockCOMP::Draw(const CDocContext& doc, CDrawContext& dc, int flag) {
   CBlockObj::Draw(doc, dc, flag);
-  dc.SelectFont(CFontRequest{});
+  dc.SelectFont(ParamFont());
   dc.SetBkMode(BkMode::transparent);
   dc.SetTextColor(kParamText);
   CRect pin;
@@ -65,20 +65,21 @@ void CBlockCOMP::Draw(const CDocContext& doc, CDrawContext& dc, int flag) {
     if (m_nPinLink[static_cast<size_t>(p)] != links::kComparatorValue) continue;
     GetPinRect(pin, p);
     const float value = p == 1 ? m_fValueIn1 : m_fValueIn3;
-    DrawText(dc, {pin.left - 16, pin.top - 5}, StrFormat("%.1f", static_cast<double>(value)));
+    DrawText(dc, {pin.left - Zoomed(16), pin.top - Zoomed(5)},
+             StrFormat("%.1f", static_cast<double>(value)));
   }
   // The relation sits at the middle pin's place, which the comparator has no pin for.
   GetPinRect(pin, 2);
   if (!dc.IsPrinting()) dc.FillSolidRect(pin, clr::kBlack);
   CFontRequest large;
-  large.height = 23;
-  large.width = 13;
+  large.height = Zoomed(23);
+  large.width = Zoomed(13);
   dc.SelectFont(large);
   // A relation outside 0..5 (a damaged file) has no symbol to show.
   const std::string symbol = RelationSymbol(m_nRelation);
   if (symbol.empty()) return;
-  const int shift = m_nRelation >= 3 ? 24 : 15;
-  DrawText(dc, {pin.left - shift, pin.top - 10}, symbol);
+  const int shift = Zoomed(m_nRelation >= 3 ? 24 : 15);
+  DrawText(dc, {pin.left - shift, pin.top - Zoomed(10)}, symbol);
 }
 
 }  // namespace nuvel

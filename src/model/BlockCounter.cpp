@@ -34,10 +34,11 @@ void CBlockCOUNTER::ResetState() {
 void CBlockCOUNTER::Draw(const CDocContext& doc, CDrawContext& dc, int flag) {
   CBlockObj::Draw(doc, dc, flag);
   if (dc.IsPrinting() || !m_bShowParam) return;
-  dc.SelectFont(CFontRequest{});
+  dc.SelectFont(ParamFont());
   dc.SetBkMode(BkMode::transparent);
   dc.SetTextColor(kParamText);
-  dc.TextOut(m_pointLeftTop.x, m_pointLeftTop.y + m_nHeight + 5, StrFormat("cnt=%d", m_nPreset));
+  dc.TextOut(m_pointLeftTop.x, m_pointLeftTop.y + m_nHeight + Zoomed(5),
+             StrFormat("cnt=%d", m_nPreset));
 }
 
 void CBlockCOUNTER::DrawSimulation(const CDocContext& doc, CDrawContext& dc) {

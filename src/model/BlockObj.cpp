@@ -184,6 +184,17 @@ CFontRequest CBlockObj::LabelFont() const {
   return font;
 }
 
+CFontRequest CBlockObj::ParamFont() const {
+  CFontRequest font;
+  font.height = Zoomed(font.height);
+  font.width = Zoomed(font.width);
+  return font;
+}
+
+int32_t CBlockObj::Zoomed(int32_t length) const {
+  return static_cast<int32_t>(static_cast<float>(length) * m_fZoom);
+}
+
 void CBlockObj::DrawPins(const CDocContext& doc, CDrawContext& dc) {
   const int32_t labelShift = m_fZoom <= 1.0f ? static_cast<int32_t>(27 * m_fZoom) : 27;
   for (int pin = 0; pin < 4; ++pin) {

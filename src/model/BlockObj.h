@@ -11,6 +11,7 @@
 #include "base/DrawContext.h"
 #include "base/Geometry.h"
 #include "base/RuntimeClass.h"
+#include "model/ZoomHome.h"
 
 namespace nuvel {
 
@@ -55,6 +56,12 @@ class CBlockObj : public CObject {
   // 4 for the body, the first used pin 0..3 under the point, else -1.
   int HitTest(CPoint point);
   void SetZoom(float newZoom, int keep);
+  CBlockGeometry Geometry() const { return {m_pointLeftTop, m_nWidth, m_nHeight}; }
+  void SetGeometry(const CBlockGeometry& g) {
+    m_pointLeftTop = g.leftTop;
+    m_nWidth = g.width;
+    m_nHeight = g.height;
+  }
   void SetLinesShown(int flag) { m_bLinesShown = flag; }
   // The area to repaint so that number, comment and pins are redrawn.
   CRect GetInvalidateRect() const;
@@ -83,10 +90,16 @@ class CBlockObj : public CObject {
   int32_t m_bShowParam = 0;
   std::array<uint8_t, kOptionBytes> m_byOption{};
   int32_t m_bLinesShown = 1;
+  CZoomHome<CBlockGeometry> m_zoomHome;
 
  protected:
   // The font of pin labels and numbers: 16 x 7 pixels, 8 x 4 at zoom 0.5.
   CFontRequest LabelFont() const;
+  // The font of parameter texts beside the pins ("t", "2.5", "cnt=3"):
+  // 16 x 7 pixels at zoom 1, scaled with the zoom like the block itself.
+  CFontRequest ParamFont() const;
+  // A length at zoom 1 scaled to the block's zoom, truncated.
+  int32_t Zoomed(int32_t length) const;
   // Draws the On/Off state text at the output pin; `simulation` moves it up at small zooms.
   void DrawStateText(CDrawContext& dc, bool simulation);
   // A zoom-1 coordinate for storing: values at another zoom are divided by it.

@@ -63,11 +63,13 @@ void CBlockTime::Draw(const CDocContext& doc, CDrawContext& dc, int flag) {
   CRect pin;
   GetPinRect(pin, 3);
   dc.FillSolidRect(pin, clr::kBlue);
-  dc.SelectFont(CFontRequest{});
+  dc.SelectFont(ParamFont());
   dc.SetBkMode(BkMode::transparent);
   dc.SetTextColor(kParamText);
-  dc.TextOut(pin.left - 10, pin.top - 5, "t");
-  if (m_bShowParam) dc.TextOut(m_pointLeftTop.x, m_pointLeftTop.y + m_nHeight + 5, ParamText());
+  dc.TextOut(pin.left - Zoomed(10), pin.top - Zoomed(5), "t");
+  if (m_bShowParam) {
+    dc.TextOut(m_pointLeftTop.x, m_pointLeftTop.y + m_nHeight + Zoomed(5), ParamText());
+  }
 }
 
 void CBlockTime::DrawSimulation(const CDocContext& doc, CDrawContext& dc) {

@@ -113,6 +113,13 @@ void CConnectLineObj::Rescale(float newZoom, int keep) {
   }
 }
 
+void CConnectLineObj::SetGeometry(const CLineGeometry& g) {
+  m_pointStart = g.start;
+  m_pointEnd = g.end;
+  m_arrRoute = g.route;
+  m_arrTags = g.tags;
+}
+
 int32_t CConnectLineObj::Scaled(int32_t length) const {
   return static_cast<int32_t>(static_cast<float>(length) * m_fZoom);
 }

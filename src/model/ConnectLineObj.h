@@ -12,6 +12,7 @@
 #include "base/DrawContext.h"
 #include "base/Geometry.h"
 #include "base/RuntimeClass.h"
+#include "model/ZoomHome.h"
 
 namespace nuvel {
 
@@ -45,6 +46,8 @@ class CConnectLineObj : public CObject {
   void MoveTags(int which);
   void CopyFrom(const CConnectLineObj& other);
   void Rescale(float newZoom, int keep);
+  CLineGeometry Geometry() const { return {m_pointStart, m_pointEnd, m_arrRoute, m_arrTags}; }
+  void SetGeometry(const CLineGeometry& g);
   void OrthogonalizeNumbered();
 
   void Draw(const CDocContext& doc, CDrawContext& dc, COLORREF color);
@@ -85,6 +88,7 @@ class CConnectLineObj : public CObject {
   int32_t m_nShowMode = 0;
   int32_t m_nSelTag = 0;
   std::array<uint8_t, kOptionBytes> m_byOptionLine{};
+  CZoomHome<CLineGeometry> m_zoomHome;
 
  private:
   CBlockObj* SourceBlock() const { return StartIsSource() ? m_pStartBlock : m_pEndBlock; }

@@ -171,10 +171,10 @@ TEST_F(PrintRun, ScaleModesAndTheBackEndsAnswers) {
 }
 
 TEST_F(PrintRun, BusyCancelledAndFailedPrintsDoNothingMore) {
-  d.view.m_nMode = modes::kMoving;
+  d.view.SetMode(EditMode::moving);
   EXPECT_EQ(Run(), PrintOutcome::busy);
   EXPECT_TRUE(host.m_dialogs.empty());
-  d.view.m_nMode = modes::kIdle;
+  d.view.SetMode(EditMode::idle);
 
   d.view.OnZoom(0.5f);
   host.m_bOk = false;

@@ -38,6 +38,8 @@ bool SaveDiagramForCli(const std::filesystem::path& path, CVynDoc& doc, CCliCont
 void AddInfoCommand(CLI::App& app, CCliContext& ctx);
 void AddSaveCommand(CLI::App& app, CCliContext& ctx);
 void AddNewCommand(CLI::App& app, CCliContext& ctx);
+// Editing through the editor view's gestures.
+void AddEditCommand(CLI::App& app, CCliContext& ctx);
 void AddCheckCommand(CLI::App& app, CCliContext& ctx);
 void AddCompileCommand(CLI::App& app, CCliContext& ctx);
 void AddSimulateCommand(CLI::App& app, CCliContext& ctx);

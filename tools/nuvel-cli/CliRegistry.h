@@ -17,6 +17,7 @@ inline const std::vector<CliCommandAdder>& CliCommandTable() {
       AddCompileCommand,
       AddInfoCommand,
       AddNewCommand,
+      AddEditCommand,
       AddSaveCommand,
       AddSimulateCommand,
       AddExportFbdCommand,

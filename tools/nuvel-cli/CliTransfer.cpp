@@ -12,7 +12,7 @@
 #include "compiler/VYNCoreRule.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
-#include "editor/RouteRepair.h"
+#include "doc/RouteRepair.h"
 
 namespace nuvel {
 

@@ -1,6 +1,9 @@
 #include "app/qt/DiagramViews.h"
 
 #include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QVariant>
 #include <filesystem>
 #include <memory>
@@ -9,6 +12,7 @@
 #include "app/ProfileFile.h"
 #include "app/qt/QtMessageHost.h"
 #include "doc/VynDoc.h"
+#include "editor/LineMenu.h"
 #include "editor/qt/EditorView.h"
 
 namespace nuvel {
@@ -44,6 +48,34 @@ QWidget* CreateLogicView(CVynDoc* doc, QWidget* parent) {
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     CProfileFile(file).WriteInt(key, value, section);
+  };
+  // The right button's context menu: on a line the line menu, its items
+  // enabled as the view says; elsewhere the main menu's Edit menu.
+  view->m_fnShowContextMenu = [view](ViewMenu menu, QPoint global) {
+    if (menu == ViewMenu::line) {
+      static constexpr std::pair<int, const char*> kItems[] = {{cmd::kCutLine, "Cut Line"},
+                                                               {cmd::kJoinLine, "Join Line"},
+                                                               {cmd::kNoLine, "No Line"},
+                                                               {cmd::kLineMenuDelete, "Delete"},
+                                                               {cmd::kGoToPartner, "GoTo Partner"}};
+      QMenu popup(view);
+      for (const auto& [id, text] : kItems) {
+        QAction* action = popup.addAction(QString::fromUtf8(text));
+        action->setData(id);
+        action->setEnabled((view->CommandState(id) & CEditorView::kEnabled) != 0);
+      }
+      if (QAction* chosen = popup.exec(global)) view->OnCommand(chosen->data().toInt());
+      return;
+    }
+    auto* frame = qobject_cast<QMainWindow*>(view->window());
+    if (menu != ViewMenu::edit || !frame) return;
+    for (QAction* a : frame->menuBar()->actions()) {
+      QMenu* popup = a->menu();
+      if (a->isVisible() && popup && popup->property("specText").toString() == "&Edit") {
+        popup->popup(global);
+        return;
+      }
+    }
   };
   return view;
 }

@@ -40,6 +40,15 @@ QString CQtFrameDialogs::AskOpenPath(QWidget* parent) {
   return QFileDialog::getOpenFileName(parent, Tr("Open"), QString(), DiagramFileFilter());
 }
 
+QString CQtFrameDialogs::AskTransferPath(QWidget* parent) {
+  QFileDialog dialog(parent, Tr("Open"), QString(),
+                     QStringLiteral("Nuvel  Fbdfiles (*.vyn-fbd);;All files (*)"));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::ReadOnly, true);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
 QString CQtFrameDialogs::AskSavePath(QWidget* parent, const QString& suggested) {
   return QFileDialog::getSaveFileName(parent, Tr("Save As"), suggested, DiagramFileFilter());
 }

@@ -43,6 +43,8 @@ class CFrameDialogs {
       int /*selected*/) {
     return std::nullopt;
   }
+  // The open dialog of "LAD -> FBD" over transfer files; empty on Cancel.
+  virtual QString AskTransferPath(QWidget* /*parent*/) { return {}; }
   // The "Password" dialog of a write or read; nothing on Cancel.
   virtual std::optional<comm::CPasswordEntry> AskPassword(QWidget* /*parent*/, bool /*forWrite*/) {
     return std::nullopt;
@@ -69,6 +71,7 @@ class CQtFrameDialogs : public CFrameDialogs {
                                                       int vynType, int selected) override;
   std::optional<comm::CPasswordEntry> AskPassword(QWidget* parent, bool forWrite) override;
   bool ShowCompiling(QWidget* parent, const CCompilingReport& report) override;
+  QString AskTransferPath(QWidget* parent) override;
 };
 
 // The file filter of the diagram files: "Wexl Files (*.wex)".

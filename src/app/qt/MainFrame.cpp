@@ -239,6 +239,14 @@ CVynDoc* CMainFrame::ShowDocument(std::unique_ptr<CVynDoc> doc, const std::strin
   return raw;
 }
 
+void CMainFrame::RetitleDocument(CVynDoc& doc, const std::string& title) {
+  CDiagram* d = Find(doc);
+  if (!d) return;
+  d->title = title;
+  doc.m_undo.SetTitle(title);
+  RetitleFrames(*d);
+}
+
 void CMainFrame::DocumentChanged(CVynDoc& doc) {
   if (CDiagram* d = Find(doc))
     for (CChildFrame* frame : {d->logic.data(), d->emulation.data()})

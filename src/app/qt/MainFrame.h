@@ -124,6 +124,8 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   // when the user kept it open.
   bool CloseDiagram(CVynDoc& doc, bool ask = true);
   std::vector<CVynDoc*> Documents() const;
+  // Gives a document a new title (its frames and undo snapshots follow).
+  void RetitleDocument(CVynDoc& doc, const std::string& title);
   std::string DocumentTitle(const CVynDoc& doc) const;
   std::filesystem::path DocumentPath(const CVynDoc& doc) const;
 
@@ -216,6 +218,10 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   void OnHelp();
   void ToggleView(ChildViewKind kind);
   void OnRunDdeCommand();
+
+  // The transfer file (MainFrameTransfer.cpp).
+  void OnExportTransfer();
+  void OnImportTransfer();
 
   // The controller link (MainFrameLink.cpp).
   void CreateLink();

@@ -9,7 +9,6 @@
 #include <QUrl>
 
 #include "app/AppTexts.h"
-#include "base/CommandIds.h"
 #include "app/Language.h"
 #include "app/qt/ChildFrame.h"
 #include "app/qt/FrameDialogs.h"
@@ -17,6 +16,7 @@
 #include "app/qt/MainFrame.h"
 #include "app/qt/QtText.h"
 #include "app/qt/ViewContract.h"
+#include "base/CommandIds.h"
 #include "comm/CommWnd.h"
 #include "doc/VynDoc.h"
 #include "print/qt/QtPrintLibrary.h"
@@ -108,6 +108,9 @@ CCommandUi CMainFrame::CommandUi(int id, bool documentMenu, const CFrameState& s
       return {s.documentOpen, false, {}};
     case cmd::kViewToolbar:
       return {true, !m_pStandardBar->isHidden(), {}};
+    case cmd::kExportLad:
+    case cmd::kImportLad:
+      return {s.editorViewActive && !s.simulating, false, {}};
     case cmd::kViewStatusBar:
       return {true, !statusBar()->isHidden(), {}};
     default:
@@ -236,6 +239,12 @@ void CMainFrame::OnCommand(int id, bool documentMenu) {
     case cmd::kPageSetup:
     case cmd::kPrintSetup:
       m_pPrinting->OnCommand(id);
+      break;
+    case cmd::kExportLad:
+      OnExportTransfer();
+      break;
+    case cmd::kImportLad:
+      OnImportTransfer();
       break;
     case cmd::kChangeAddress:
     case cmd::kMonitor:

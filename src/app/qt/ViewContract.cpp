@@ -26,6 +26,12 @@ bool IsEditorViewCommand(int id) {
     case cmd::kZoom50:
     case cmd::kGridColor:
     case cmd::kLibraryWindowColor:
+    case cmd::kLink:
+    case cmd::kAutoRoute:
+    case cmd::kManualRoute:
+    case cmd::kConnectWithLine:
+    case cmd::kConnectWithoutLine:
+    case cmd::kConnectCutLine:
       return true;
     default:
       return false;

@@ -15,6 +15,7 @@
 #include "base/StringTable.h"
 #include "doc/VynDoc.h"
 #include "editor/EditCommands.h"
+#include "editor/LineMenu.h"
 #include "editor/qt/KeyMap.h"
 #include "editor/qt/QtClipboard.h"
 #include "editor/qt/ViewCursors.h"
@@ -99,6 +100,12 @@ bool CEditorView::event(QEvent* event) {
 }
 
 bool CEditorView::OnCommand(int id) {
+  if (id == cmd::kPlaceBlock) {
+    m_pView->StartPlacing(property(kPaletteModeViewProperty).toInt(),
+                          property(kPaletteTypeViewProperty).toInt());
+    Invalidate();
+    return true;
+  }
   const bool handled = m_pView->OnCommand(id);
   if (handled) Invalidate();
   return handled;
@@ -119,6 +126,7 @@ void CEditorView::SelectBlock(int midRelay) {
 int CEditorView::CommandState(int id) {
   if (const auto enabled = EditCommandEnabled(*m_pView, id)) return *enabled ? kEnabled : 0;
   switch (id) {
+    case cmd::kPlaceBlock:
     case cmd::kZoomIn:
     case cmd::kZoomOut:
     case cmd::kWireColor:
@@ -129,7 +137,18 @@ int CEditorView::CommandState(int id) {
     case cmd::kZoom100:
     case cmd::kZoom75:
     case cmd::kZoom50:
-      return kEnabled | (m_pView->IsCommandChecked(id) ? kChecked : 0);
+    case cmd::kLink:
+    case cmd::kAutoRoute:
+    case cmd::kManualRoute:
+    case cmd::kConnectWithLine:
+    case cmd::kConnectWithoutLine:
+    case cmd::kConnectCutLine:
+    case cmd::kCutLine:
+    case cmd::kJoinLine:
+    case cmd::kNoLine:
+    case cmd::kGoToPartner:
+      return (m_pView->IsCommandEnabled(id) ? kEnabled : 0) |
+             (m_pView->IsCommandChecked(id) ? kChecked : 0);
     default:
       return -1;
   }
@@ -338,7 +357,9 @@ std::optional<std::string> CEditorView::AskSearchText(bool byNumber) {
 }
 
 bool CEditorView::EditBlockProperties(CBlockObj& block) {
-  return m_fnEditBlockProperties && m_fnEditBlockProperties(block);
+  // Until the property dialogs exist the window says so.
+  if (!m_fnEditBlockProperties) return CViewHost::EditBlockProperties(block);
+  return m_fnEditBlockProperties(block);
 }
 
 void CEditorView::UpdateAllViews() {
@@ -347,6 +368,13 @@ void CEditorView::UpdateAllViews() {
   } else {
     Invalidate();
   }
+}
+
+void CEditorView::ShowContextMenu(ViewMenu menu, CPoint point) {
+  if (!m_fnShowContextMenu) return;
+  const CPoint scroll = GetScrollPosition();
+  const QPoint client(point.x - scroll.x, point.y - scroll.y);
+  m_fnShowContextMenu(menu, viewport()->mapToGlobal(client));
 }
 
 // ---- input -----------------------------------------------------------------------------

@@ -30,8 +30,11 @@ class CVynDoc;
 constexpr const char* kLayoutFromDocumentProperty = "layoutFromDocument";
 // the document's path, shown in the print label (string);
 constexpr const char* kDocumentPathProperty = "documentPath";
-// the file that stands for "Config.ini" of the system folder (string).
+// the file that stands for "Config.ini" of the system folder (string);
 constexpr const char* kSystemProfileProperty = "systemProfileFile";
+// before command 32769 (start placing): the palette's mode and type code (int).
+constexpr const char* kPaletteModeViewProperty = "paletteMode";
+constexpr const char* kPaletteTypeViewProperty = "paletteType";
 
 class CEditorView : public QAbstractScrollArea, public CViewHost {
   Q_OBJECT
@@ -86,10 +89,12 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   std::function<void(const std::vector<CTerminalState>&)> m_fnPublishTerminalStates;
   // Repaints every view of the document; without it only this one.
   std::function<void()> m_fnUpdateAllViews;
+  // Shows a context menu at a global screen position; without it none is shown.
+  std::function<void(ViewMenu menu, QPoint global)> m_fnShowContextMenu;
   // Replace the "Change Block Number" and search dialogs (tests).
   std::function<std::optional<int>(int current)> m_fnAskBlockNumber;
   std::function<std::optional<std::string>(bool byNumber)> m_fnAskSearchText;
-  // The block property dialog; without it the command changes nothing.
+  // The block property dialog; without it the window says it is not there yet.
   std::function<bool(CBlockObj& block)> m_fnEditBlockProperties;
 
   // ---- CViewHost
@@ -111,6 +116,7 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   void RelayoutEmulation() override;
   void PublishTerminalStates(const std::vector<CTerminalState>& states) override;
   void UpdateAllViews() override;
+  void ShowContextMenu(ViewMenu menu, CPoint point) override;
   CClipboardHost& Clipboard() override;
   std::optional<int> AskBlockNumber(int current) override;
   std::optional<std::string> AskSearchText(bool byNumber) override;

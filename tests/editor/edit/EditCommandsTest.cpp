@@ -266,7 +266,7 @@ TEST(EditCommandsTest, ADamagedClipboardPastesNothingAndSaysSo) {
   EXPECT_EQ(PasteClipboard(v.view), 0);
   ASSERT_EQ(v.Shown().size(), 1u);
   EXPECT_EQ(v.Shown()[0].icon, MsgIcon::error);
-  EXPECT_EQ(v.view.m_nMode, modes::kIdle);
+  EXPECT_EQ(v.view.Mode(), EditMode::idle);
 }
 
 TEST(EditCommandsTest, PasteWithoutAPlaceFollowsTheMouse) {
@@ -275,7 +275,8 @@ TEST(EditCommandsTest, PasteWithoutAPlaceFollowsTheMouse) {
   v.view.SelectBlock(v.Block(100));
   CopySelection(v.view);
   ASSERT_EQ(PasteClipboard(v.view), 1);
-  EXPECT_EQ(v.view.m_nMode, modes::kMoving);
+  EXPECT_EQ(v.view.Mode(), EditMode::moving);
+  EXPECT_EQ(v.view.m_bCopying, 1);
   EXPECT_EQ(v.view.m_ptLast, v.Block(101).m_pointLeftTop);
 }
 

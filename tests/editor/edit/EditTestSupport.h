@@ -25,14 +25,14 @@ struct CEditView : CTempDir, CEditDocHost, CLaidOutView {
   explicit CEditView(int inputs = 6, int outputs = 4)
       : CEditDocHost(Path() / "TEMP"), CLaidOutView(4, inputs, outputs) {
     doc.SetHost(this);
-    view.m_fnTakeSnapshot = nullptr;
+    view.m_fnEditComplete = nullptr;
     doc.m_undo.Submit(doc);  // the new diagram's first state
   }
   // Places an AND gate as a finished placing does (with its snapshot).
   CBlockObj& Place(CPoint at, const std::string& comment = {}) {
     CBlockObj& b = AddBlock(300, at);
     b.m_strComment = comment;
-    view.TakeSnapshot();
+    view.EditComplete();
     return b;
   }
   std::vector<uint8_t> Bytes() { return SaveDocumentToBytes(doc); }

@@ -66,7 +66,7 @@ TEST(ViewUndoTest, AnUndoKeepsAResizedWindowAndDropsTheSelection) {
   CEditView v;
   v.doc.m_rectLogic.right += 150;
   v.doc.m_rectNormLogic = v.doc.m_rectLogic;
-  v.view.TakeSnapshot();  // a finished window resize
+  v.view.EditComplete();  // a finished window resize
   const CRect resized = v.doc.m_rectLogic;
   CBlockObj& b1 = v.Place({200, 200});
   v.view.SelectBlock(b1);
@@ -76,7 +76,7 @@ TEST(ViewUndoTest, AnUndoKeepsAResizedWindowAndDropsTheSelection) {
   EXPECT_EQ(v.doc.m_rectLogic, resized);
   EXPECT_TRUE(v.view.m_listSelBlocks.empty());
   EXPECT_EQ(v.view.m_pCurBlock, nullptr);
-  EXPECT_EQ(v.view.m_nMode, modes::kIdle);
+  EXPECT_EQ(v.view.Mode(), EditMode::idle);
   // The canvas is never made smaller than it was.
   EXPECT_GE(v.view.CanvasSize().cx, CVynView::kInitialCanvas.cx);
   EXPECT_GE(v.view.CanvasSize().cy, v.doc.m_nPaperHeight / 10);

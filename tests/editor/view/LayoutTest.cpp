@@ -48,7 +48,7 @@ TEST(InitialLayoutTest, AnOpenedDiagramKeepsItsWindowAndZoomWithoutBecomingModif
   CTestViewHost host;
   CVynView view(doc, host);
   int snapshots = 0;
-  view.m_fnTakeSnapshot = [&] { ++snapshots; };
+  view.m_fnEditComplete = [&] { ++snapshots; };
   view.SetLayoutFromDocument(true);
   view.OnInitialUpdate();
   view.OnTimer(CVynView::kLayoutTimer);

@@ -68,8 +68,12 @@ TEST(ViewPaintTest, PaintsInLayersAndSetsTheLabelBand) {
     }
     return -1L;
   };
-  // Background, then the active window, then the gate's picture and its number, then the label.
-  const long background = index("FillSolidRect(0,0,1800,1200,0xEEFFF7)");
+  // Background around the active window (filled once, by its own colour),
+  // then the window, then the gate's picture and its number, then the label.
+  const long background = index("FillSolidRect(0,0,1800,70,0xEEFFF7)");
+  EXPECT_GE(index("FillSolidRect(0,705,1800,1200,0xEEFFF7)"), 0);
+  EXPECT_GE(index("FillSolidRect(0,70,70,705,0xEEFFF7)"), 0);
+  EXPECT_GE(index("FillSolidRect(1040,70,1800,705,0xEEFFF7)"), 0);
   const long window = index("FillSolidRect(70,70,1040,705");
   const long body = index("Image(131,0,300,200,335,250)");
   const long number = index("TextOut(300,185,\"B1\")");
@@ -82,7 +86,7 @@ TEST(ViewPaintTest, PaintsInLayersAndSetsTheLabelBand) {
   // A printer gets no background: the page is white already.
   CRecordingDrawContext printer(true);
   v.view.OnDraw(printer);
-  EXPECT_FALSE(printer.HasPrefix("FillSolidRect(0,0,1800,1200"));
+  EXPECT_FALSE(printer.HasPrefix("FillSolidRect(0,0,1800,70"));
   EXPECT_TRUE(printer.Has("Image(131,0,300,200,335,250)"));
 }
 

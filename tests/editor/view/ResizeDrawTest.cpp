@@ -42,7 +42,7 @@ TEST_P(ResizeDrawTest, TheDragShowsAFocusRectangleAndTheFrameFollows) {
   v.view.OnMouseMove({kRightEdge});
   v.view.OnLButtonDown({kRightEdge, true});
   v.view.OnMouseMove({kRightEdge.Offset(100, 0), true});
-  ASSERT_EQ(v.view.m_nMode, 5);
+  ASSERT_EQ(v.view.Mode(), EditMode::windowResize);
   CRecordingDrawContext dragging;
   v.view.OnDraw(dragging);
   const long window = IndexOf(dragging, "FillSolidRect(" + FormatRect(w) + ",0xCDD2C8)");

@@ -169,7 +169,7 @@ TEST(LineColorTest, SimulationShowsTheSourceStateInRed) {
 
   a.m_nPinState[0] = 1;
   EXPECT_EQ(v.view.LineColor(line), 0x800000u);  // not simulating
-  v.view.m_nMode = 100;
+  v.view.SetMode(EditMode::simulation);
   EXPECT_EQ(v.view.LineColor(line), 0x0000FFu);
   a.m_nPinState[0] = 0;
   EXPECT_EQ(v.view.LineColor(line), 0x800000u);
@@ -182,7 +182,7 @@ TEST(LineColorTest, SimulationShowsTheSourceStateInRed) {
   EXPECT_EQ(v.view.LineColor(fromInput), 0x800000u);
 
   // Monitoring colours lines as the simulation does.
-  v.view.m_nMode = 0;
+  v.view.SetMode(EditMode::idle);
   v.doc.m_bMonitor = 1;
   a.m_nPinState[0] = 1;
   EXPECT_EQ(v.view.LineColor(line), 0x0000FFu);

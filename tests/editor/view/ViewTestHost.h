@@ -7,49 +7,16 @@
 #include <vector>
 
 #include "doc/VynDoc.h"
-#include "editor/ViewHost.h"
+#include "editor/HeadlessViewHost.h"
 #include "editor/VynView.h"
 
 namespace nuvel::test {
 
-class CTestViewHost : public CViewHost {
+// The tests' host: the headless one, with a client area small enough that
+// tests can reach its edges.
+class CTestViewHost : public CHeadlessViewHost {
  public:
-  void Invalidate() override { ++m_nInvalidates; }
-  CRect GetClientRect() const override { return {0, 0, m_sizeClient.cx, m_sizeClient.cy}; }
-  CPoint GetScrollPosition() const override { return m_ptScroll; }
-  void ScrollToPosition(CPoint pos) override { m_ptScroll = pos; }
-  void SetScrollSizes(CSize canvas) override { m_sizeScroll = canvas; }
-  void MoveCursorBy(int dx, int dy) override { m_cursorMoves.push_back({dx, dy}); }
-  void SetCursor(ViewCursor cursor) override { m_cursor = cursor; }
-  void SetCapture(bool capture) override { m_bCaptured = capture; }
-  void StartTimer(int id, int periodMs) override { m_timers[id] = periodMs; }
-  void KillTimer(int id) override { m_timers.erase(id); }
-  void SetTooltipText(const std::string& text) override { m_strTooltip = text; }
-  CMessageHost& Messages() override { return m_messages; }
-  std::optional<COLORREF> ChooseColor(const std::string& title, COLORREF) override {
-    m_colorTitles.push_back(title);
-    return m_chosenColor;
-  }
-  void WriteSystemProfileInt(const std::string& section, const std::string& key,
-                             int value) override {
-    m_profile[section + "/" + key] = value;
-  }
-  void UpdateAllViews() override { ++m_nUpdateAll; }
-
-  int m_nInvalidates = 0;
-  int m_nUpdateAll = 0;
-  CSize m_sizeClient{1800, 1200};  // large enough that drags do not scroll
-  CPoint m_ptScroll;
-  CSize m_sizeScroll;
-  std::vector<CPoint> m_cursorMoves;
-  ViewCursor m_cursor = ViewCursor::arrow;
-  bool m_bCaptured = false;
-  std::map<int, int> m_timers;
-  std::string m_strTooltip;
-  CRecordingMessageHost m_messages;
-  std::vector<std::string> m_colorTitles;
-  std::optional<COLORREF> m_chosenColor;
-  std::map<std::string, int> m_profile;
+  CTestViewHost() { m_sizeClient = {1800, 1200}; }
 };
 
 // A new diagram for the small controller, shown in a view that has run its
@@ -65,7 +32,7 @@ struct CLaidOutView {
     doc.m_nOutputs = outputs;
     doc.m_nPageSizeType = pageSizeType;
     doc.InitNewDiagram();
-    view.m_fnTakeSnapshot = [this] { ++m_nSnapshots; };
+    view.m_fnEditComplete = [this] { ++m_nSnapshots; };
     view.OnInitialUpdate();
     view.OnTimer(CVynView::kLayoutTimer);
     host.m_nInvalidates = 0;
@@ -80,6 +47,26 @@ struct CLaidOutView {
     CBlockObj& ref = *block;
     doc.AddBlock(std::move(block));
     return ref;
+  }
+
+  // A line from one block's output pin to another's input pin, routed with one step.
+  CConnectLineObj& Link(CBlockObj& from, CBlockObj& to, int toPin = 1) {
+    auto line = std::make_unique<CConnectLineObj>();
+    CConnectLineObj& l = *line;
+    l.m_pStartBlock = &from;
+    l.m_pEndBlock = &to;
+    l.m_nStartMidRelay = from.m_nMidRelay;
+    l.m_nEndMidRelay = to.m_nMidRelay;
+    l.m_nPinStartBlock = 0;
+    l.m_nPinEndBlock = toPin;
+    const CPoint s = doc.GetBlockPinRect(from, 0)->CenterPoint();
+    const CPoint e = doc.GetBlockPinRect(to, toPin)->CenterPoint();
+    l.m_pointStart = s;
+    l.m_pointEnd = e;
+    const int32_t mid = (s.x + e.x) / 2;
+    l.m_arrRoute = {s, {mid, s.y}, {mid, e.y}, e};
+    doc.AddLine(std::move(line));
+    return l;
   }
 
   CBlockObj& Block(int number) {

@@ -2,6 +2,7 @@
 
 #include "ViewTestHost.h"
 #include "base/StringTable.h"
+#include "editor/ViewKeys.h"
 #include "editor/ViewStrings.h"
 #include "print/PageSheet.h"
 
@@ -30,7 +31,7 @@ TEST_P(WindowResizeTest, DraggingAnEdgeKeepsTheSheetsProportions) {
   v.doc.m_rectLogic = {70, 70, 1040, 705};  // the same start for every page format
   v.Drag(c.grab, c.grab + c.drag);
   EXPECT_EQ(v.doc.m_rectLogic, CRect(70, 70, 1040 + c.grown.cx, 705 + c.grown.cy));
-  EXPECT_EQ(v.view.m_nMode, 0);
+  EXPECT_EQ(v.view.Mode(), EditMode::idle);
   EXPECT_TRUE(v.doc.m_bModified);
   EXPECT_EQ(v.m_nSnapshots, 1);
   EXPECT_FALSE(v.host.m_bCaptured);
@@ -58,7 +59,7 @@ TEST(WindowResizeRulesTest, OutputTerminalsFollowTheRightEdgeAndInputsStay) {
   const int32_t q1Top = q1.m_pointLeftTop.y;
   v.view.OnMouseMove({kRightEdge});
   v.view.OnLButtonDown({kRightEdge, true});
-  EXPECT_EQ(v.view.m_nMode, 5);
+  EXPECT_EQ(v.view.Mode(), EditMode::windowResize);
   EXPECT_EQ(v.host.m_cursor, ViewCursor::sizeWE);
   v.view.OnMouseMove({kRightEdge.Offset(100, 0), true});
   EXPECT_EQ(q1.m_pointLeftTop, CPoint(1140 - 12, q1Top));
@@ -115,15 +116,57 @@ TEST(WindowResizeRulesTest, ShrinkingOntoABlockIsRefusedWithAMessage) {
   v.AddBlock(300, {800, 200});     // right side at 835
   v.Drag(kRightEdge, {855, 400});  // 20 units left: still allowed
   EXPECT_EQ(v.doc.m_rectLogic.right, 855);
-  v.Drag({855, 400}, {854, 400});
+  const int snapshots = v.m_nSnapshots;
+  v.doc.SetModifiedFlag(false);
+  v.view.OnMouseMove({855, 400});
+  v.view.OnLButtonDown({{855, 400}, true});
+  v.view.OnMouseMove({{854, 400}, true});
   EXPECT_EQ(v.doc.m_rectLogic.right, 855);
   ASSERT_EQ(v.host.m_messages.m_messages.size(), 1u);
   EXPECT_EQ(v.host.m_messages.m_messages[0].text, LoadString(viewtext::kWindowOverBlocks));
   EXPECT_EQ(v.host.m_nUpdateAll, 1);
-  // The refusal ends the drag: later moves do not repeat the message.
-  v.view.OnMouseMove({840, 400, true});
+  // The refusal keeps the window and the drag goes on, without repeating the message.
+  EXPECT_EQ(v.view.Mode(), EditMode::windowResize);
+  v.view.OnMouseMove({{840, 400}, true});
   EXPECT_EQ(v.host.m_messages.m_messages.size(), 1u);
-  EXPECT_EQ(v.view.m_nMode, 0);
+  EXPECT_EQ(v.doc.m_rectLogic.right, 855);
+  // A drag of nothing but refused steps changes nothing and leaves nothing to undo.
+  v.view.OnLButtonUp({{840, 400}});
+  EXPECT_EQ(v.view.Mode(), EditMode::idle);
+  EXPECT_FALSE(v.doc.m_bModified);
+  EXPECT_EQ(v.m_nSnapshots, snapshots);
+  // Growing again in the same drag after a refusal is taken.
+  v.view.OnMouseMove({855, 400});
+  v.view.OnLButtonDown({{855, 400}, true});
+  v.view.OnMouseMove({{854, 400}, true});
+  v.view.OnMouseMove({{904, 400}, true});
+  EXPECT_EQ(v.doc.m_rectLogic.right, 905);
+  v.view.OnLButtonUp({{904, 400}});
+  EXPECT_TRUE(v.doc.m_bModified);
+  EXPECT_EQ(v.m_nSnapshots, snapshots + 1);
+}
+
+TEST(WindowResizeRulesTest, EscapeAndTheRightButtonPutTheWindowBack) {
+  for (const bool escape : {true, false}) {
+    CLaidOutView v;
+    const CRect before = v.doc.m_rectLogic;
+    const CPoint q1 = v.Block(50).m_pointLeftTop;
+    v.view.OnMouseMove({kRightEdge});
+    v.view.OnLButtonDown({kRightEdge, true});
+    v.view.OnMouseMove({kRightEdge.Offset(120, 0), true});
+    ASSERT_NE(v.doc.m_rectLogic, before);
+    if (escape) {
+      v.view.OnKeyDown({keys::kEscape});
+    } else {
+      v.view.OnRButtonDown({kRightEdge.Offset(120, 0), true, true});
+    }
+    EXPECT_EQ(v.view.Mode(), EditMode::idle) << escape;
+    EXPECT_EQ(v.doc.m_rectLogic, before) << escape;
+    EXPECT_EQ(v.Block(50).m_pointLeftTop, q1) << escape;
+    EXPECT_FALSE(v.host.m_bCaptured);
+    v.view.OnLButtonUp({kRightEdge.Offset(120, 0)});
+    EXPECT_EQ(v.m_nSnapshots, 0) << escape;
+  }
 }
 
 TEST(WindowResizeRulesTest, TheBottomKeepsRoomForThePrintLabel) {
@@ -166,7 +209,7 @@ TEST(WindowEdgeTest, HitTestFindsCornerThenRightThenBottom) {
 
 TEST(WindowEdgeTest, SimulationHasNoEdges) {
   CLaidOutView v;
-  v.view.m_nMode = 100;
+  v.view.SetMode(EditMode::simulation);
   EXPECT_EQ(v.view.HitTestWindowEdge(kRightEdge), 0);
 }
 

@@ -67,16 +67,31 @@ TEST(ViewZoomTest, SetZoomValueTakesAnyOtherValueAsOneHundred) {
   EXPECT_EQ(v.doc.m_fZoom, 0.75f);
   v.view.SetZoomValue(1.25f);
   EXPECT_EQ(v.doc.m_fZoom, 1.0f);
-  // Each step truncates: 70 -> 52 -> 69.
-  EXPECT_EQ(v.doc.m_rectLogic, CRect(69, 69, 1040, 704));
+  // Back at 100 % the window is exactly what it was, not 70 -> 52 -> 69.
+  EXPECT_EQ(v.doc.m_rectLogic, CRect(70, 70, 1040, 705));
 }
 
-TEST(ViewZoomTest, ChoosingTheCurrentZoomChangesNothing) {
+TEST(ViewZoomTest, ChoosingTheCurrentZoomRunsTheStepsWithoutMovingAnything) {
   CLaidOutView v;
+  CBlockObj& gate = v.AddBlock(300, {301, 203});
   v.doc.SetModifiedFlag(false);
   v.view.OnCommand(cmd::kZoom100);
-  EXPECT_FALSE(v.doc.m_bModified);
-  EXPECT_EQ(v.host.m_nInvalidates, 0);
+  EXPECT_TRUE(v.doc.m_bModified);
+  EXPECT_EQ(v.host.m_nInvalidates, 1);
+  EXPECT_EQ(v.m_nSnapshots, 0);
+
+  v.view.OnCommand(cmd::kZoom150);
+  const CPoint at150 = gate.m_pointLeftTop;
+  v.doc.SetModifiedFlag(false);
+  // 150 % at 150 % goes down to 100 % and up again, and takes a snapshot.
+  v.view.OnCommand(cmd::kZoom150);
+  EXPECT_EQ(v.view.m_fOldZoom, 1.0f);
+  EXPECT_EQ(v.view.m_fNewZoom, 1.5f);
+  EXPECT_TRUE(v.doc.m_bModified);
+  EXPECT_EQ(v.m_nSnapshots, 2);
+  EXPECT_EQ(gate.m_pointLeftTop, at150);
+  v.view.OnCommand(cmd::kZoom100);
+  EXPECT_EQ(gate.m_pointLeftTop, CPoint(301, 203));
 }
 
 }  // namespace

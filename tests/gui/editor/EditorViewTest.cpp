@@ -13,11 +13,12 @@
 #include <memory>
 
 #include "DemoDiagram.h"
+#include "base/CommandIds.h"
 #include "base/MessageHost.h"
 #include "doc/VynDoc.h"
-#include "base/CommandIds.h"
+#include "editor/LineMenu.h"
 #include "editor/ViewKeys.h"
-#include "editor/ViewMode.h"
+#include "editor/modes/ViewMode.h"
 #include "editor/qt/EditorView.h"
 #include "model/BlockFactory.h"
 #include "ui/qt/QtDrawContext.h"
@@ -143,13 +144,13 @@ class EditorViewTest : public QObject {
     Send(v.Viewport(), QEvent::MouseMove, edge, Qt::NoButton, Qt::NoButton);
     QCOMPARE(v.view->CurrentCursor(), ViewCursor::sizeWE);
     Send(v.Viewport(), QEvent::MouseButtonPress, edge, Qt::LeftButton, Qt::LeftButton);
-    QCOMPARE(v.view->View().m_nMode, 5);
+    QCOMPARE(v.view->View().Mode(), EditMode::windowResize);
     QVERIFY(v.view->IsCaptured());
     Send(v.Viewport(), QEvent::MouseMove, edge + QPoint(100, 0), Qt::NoButton, Qt::LeftButton);
     Send(v.Viewport(), QEvent::MouseButtonRelease, edge + QPoint(100, 0), Qt::LeftButton,
          Qt::NoButton);
     QCOMPARE(v.doc.m_rectLogic, CRect(70, 70, 1140, 770));
-    QCOMPARE(v.view->View().m_nMode, 0);
+    QCOMPARE(v.view->View().Mode(), EditMode::idle);
     QVERIFY(!v.view->IsCaptured());
     QCOMPARE(v.view->CurrentCursor(), ViewCursor::arrow);
     QVERIFY(v.doc.m_bModified);
@@ -187,7 +188,11 @@ class EditorViewTest : public QObject {
     CShownView v;
     auto mode = std::make_unique<CRecordingMode>();
     CRecordingMode* rec = mode.get();
-    v.view->View().SetModeHandler(0, std::move(mode));
+    v.view->View().SetModeHandler(EditMode::idle, std::move(mode));
+    // Double-clicks reach the mode while simulating; otherwise the view handles them.
+    auto simulation = std::make_unique<CRecordingMode>();
+    CRecordingMode* sim = simulation.get();
+    v.view->View().SetModeHandler(EditMode::simulation, std::move(simulation));
     v.view->ScrollToPosition({40, 30});
     QTest::keyClick(v.view.get(), Qt::Key_Delete);
     QTest::keyClick(v.view.get(), Qt::Key_A, Qt::ControlModifier);
@@ -199,11 +204,13 @@ class EditorViewTest : public QObject {
              (std::vector<int>{keys::kDelete, keys::kControl, 'A', keys::kShift, keys::kEscape}));
     QVERIFY(rec->keys[2].ctrl && !rec->keys[2].shift);
     QVERIFY(rec->keys[4].shift && !rec->keys[4].ctrl);
+    v.view->View().SetMode(EditMode::simulation);
     Send(v.Viewport(), QEvent::MouseButtonDblClick, {200, 100}, Qt::LeftButton, Qt::LeftButton);
+    v.view->View().SetMode(EditMode::idle);
     Send(v.Viewport(), QEvent::MouseButtonPress, {210, 110}, Qt::RightButton, Qt::RightButton,
          Qt::ControlModifier);
-    QCOMPARE(rec->doubleClicks.size(), size_t(1));
-    QCOMPARE(rec->doubleClicks[0].point, CPoint(240, 130));  // canvas = client + scroll
+    QCOMPARE(sim->doubleClicks.size(), size_t(1));
+    QCOMPARE(sim->doubleClicks[0].point, CPoint(240, 130));  // canvas = client + scroll
     QCOMPARE(rec->rightClicks.size(), size_t(1));
     QCOMPARE(rec->rightClicks[0].point, CPoint(250, 140));
     QVERIFY(rec->rightClicks[0].ctrl);
@@ -226,6 +233,53 @@ class EditorViewTest : public QObject {
     QVERIFY(v.view->OnCommand(cmd::kZoomIn));
     QCOMPARE(v.doc.m_fZoom, 1.0f);
     QVERIFY(!v.view->OnCommand(57600));
+  }
+
+  void RealMouseClicksLinkPinsInLineDrawing() {
+    CShownView v;
+    auto gate = CreateBlock(300);
+    gate->m_pointLeftTop = {300, 200};
+    gate->m_nWidth = 35;
+    gate->m_nHeight = 50;
+    CBlockObj& b1 = *gate;
+    v.doc.AddBlock(std::move(gate));
+    QCOMPARE(v.view->CommandState(cmd::kLink), CEditorView::kEnabled);
+    QVERIFY(v.view->OnCommand(cmd::kLink));
+    QCOMPARE(v.view->CommandState(cmd::kLink), CEditorView::kEnabled | CEditorView::kChecked);
+    // The connect mode in use is the one item of the three that is disabled.
+    QCOMPARE(v.view->CommandState(cmd::kConnectWithLine), 0);
+    QCOMPARE(v.view->CommandState(cmd::kConnectCutLine), CEditorView::kEnabled);
+    auto pin = [&](int number, int p) {
+      for (auto& b : v.doc.m_listBlocks) {
+        if (b->m_nNoBlock == number) return v.Client(v.doc.GetBlockPinRect(*b, p)->CenterPoint());
+      }
+      return QPoint();
+    };
+    auto click = [&](QPoint at) {
+      Send(v.Viewport(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+      Send(v.Viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+      Send(v.Viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    };
+    const QPoint pairs[][2] = {
+        {pin(10, 0), pin(100, 1)}, {pin(11, 0), pin(100, 2)}, {pin(100, 0), pin(50, 2)}};
+    for (const auto& pair : pairs) {
+      click(pair[0]);
+      QVERIFY(v.view->IsCaptured());
+      Send(v.Viewport(), QEvent::MouseMove, pair[1] + QPoint(-40, 10), Qt::NoButton, Qt::NoButton);
+      QCOMPARE(v.view->CurrentCursor(), ViewCursor::link);
+      click(pair[1]);
+      QVERIFY(!v.view->IsCaptured());
+    }
+    QCOMPARE(v.doc.m_listLines.size(), size_t(3));
+    QCOMPARE(b1.m_nPinLink, (std::array<int32_t, 4>{13, 1, 2, 23}));
+    QVERIFY(v.messages->m_messages.empty());
+    // A click past the active window ends line drawing with the message.
+    click(pin(12, 0));
+    click(v.Client({1200, 300}));
+    QCOMPARE(v.view->View().Mode(), EditMode::idle);
+    QCOMPARE(v.messages->m_messages.size(), size_t(1));
+    QCOMPARE(v.messages->m_messages[0].text,
+             std::string("Error: Please point inside active Window."));
   }
 
   void ColourCommandsUseTheColourDialog() {

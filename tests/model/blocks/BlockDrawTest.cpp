@@ -180,6 +180,43 @@ TEST_F(BlockDraw, ComparatorConstantsAndRelation) {
   EXPECT_FALSE(Drawn(comp).HasPrefix("TextOut(79,212"));
 }
 
+TEST_F(BlockDraw, ParameterTextsScaleWithTheZoom) {
+  struct Case {
+    float zoom;
+    const char* small;  // font of "t", "2.5" and "cnt=5"
+    const char* large;  // font of the comparator's relation
+  };
+  const Case cases[] = {{0.5f, "font=8x3", "font=11x6"},
+                        {0.75f, "font=12x5", "font=17x9"},
+                        {1.0f, "font=16x7", "font=23x13"},
+                        {1.5f, "font=24x10", "font=34x19"}};
+  auto fontOf = [](const CRecordingDrawContext& dc, const std::string& text) {
+    for (const auto& call : dc.Calls("TextOut(")) {
+      const auto at = call.find("\"" + text + "\")");
+      if (at != std::string::npos)
+        return call.substr(call.find("font="), call.rfind(' ') - call.find("font="));
+    }
+    return std::string("none");
+  };
+  for (const Case& c : cases) {
+    CBlockDPR timer(400);
+    Place(timer).SetZoom(c.zoom, 0);
+    EXPECT_EQ(fontOf(Drawn(timer), "t"), c.small) << c.zoom;
+    CBlockCOUNTER counter(407);
+    Place(counter).SetZoom(c.zoom, 0);
+    counter.m_nPreset = 5;
+    EXPECT_EQ(fontOf(Drawn(counter), "cnt=5"), c.small) << c.zoom;
+    CBlockCOMP comp(410);
+    Place(comp).SetZoom(c.zoom, 0);
+    comp.m_nPinLink = {0, 180, 23, 5};
+    comp.m_fValueIn1 = 2.5f;
+    comp.m_nRelation = 1;
+    const auto dc = Drawn(comp);
+    EXPECT_EQ(fontOf(dc, "2.5"), c.small) << c.zoom;
+    EXPECT_EQ(fontOf(dc, ">"), c.large) << c.zoom;
+  }
+}
+
 TEST_F(BlockDraw, ComparatorTextsOnThePrintedPage) {
   CBlockCOMP comp(410);
   Place(comp);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "doc/LinkRebuild.h"
+#include "doc/RouteRepair.h"
 #include "doc/VynDoc.h"
-#include "editor/RouteRepair.h"
 #include "model/BlockInOut.h"
 #include "model/Catalogue.h"
 

@@ -1,4 +1,4 @@
-#include "editor/WindowResizeMode.h"
+#include "editor/modes/WindowResizeMode.h"
 
 #include <cstdlib>
 
@@ -27,16 +27,41 @@ int32_t Trunc(double v) {
 }  // namespace
 
 void CWindowResizeMode::Begin(CVynView& view, int edge) {
+  m_nResizeEdge = edge;
+  view.SetMode(EditMode::windowResize);
+}
+
+void CWindowResizeMode::Enter(CVynView& view) {
   CVynDoc& doc = view.GetDocument();
-  view.m_nMode = modes::kResizingWindow;
-  view.m_nResizeEdge = edge;
-  view.Host().SetCursor(CursorOf(edge));
+  m_start.Take(doc);
+  m_nShownRefusal = 0;
+  view.Host().SetCursor(CursorOf(m_nResizeEdge));
   const CRect& w = doc.m_rectLogic;
-  view.m_rectBand = {w.right - 2, w.top, w.right, w.bottom};
-  view.SelectByBand();
-  view.m_rectBand = w;
+  m_rectStart = w;
+  view.SelectByBand({w.right - 2, w.top, w.right, w.bottom});
+  m_rectFocus = w;
   view.Host().SetCapture(true);
   view.Host().Invalidate();
+}
+
+void CWindowResizeMode::Exit(CVynView& view) {
+  m_nResizeEdge = 0;
+  m_rectFocus = {};
+  m_start.Clear();
+  view.Host().SetCapture(false);
+  view.Host().SetCursor(ViewCursor::arrow);
+}
+
+void CWindowResizeMode::Abort(CVynView& view) {
+  view.GetDocument().m_rectLogic = m_rectStart;
+  m_start.Restore();
+  view.ClearSelection();
+}
+
+void CWindowResizeMode::Refuse(CVynView& view, int textId, MsgIcon icon) {
+  if (m_nShownRefusal == textId) return;
+  m_nShownRefusal = textId;
+  view.Host().Messages().ShowId(textId, icon);
 }
 
 bool CWindowResizeMode::WouldCoverBlock(const CVynView& view, int32_t right, int32_t bottom,
@@ -55,13 +80,13 @@ bool CWindowResizeMode::WouldCoverBlock(const CVynView& view, int32_t right, int
 }
 
 void CWindowResizeMode::OnMouseMove(CVynView& view, const CMouseInput& in) {
-  if (!in.leftDown || view.m_nResizeEdge == 0) return;
+  if (!in.leftDown || m_nResizeEdge == 0) return;
   CVynDoc& doc = view.GetDocument();
   const bool custom = doc.m_nPageSizeType == pages::kCustom;
   const double k = SheetAspect(doc.m_nPageSizeType);
   int32_t dw = 0;
   int32_t dh = 0;
-  switch (view.m_nResizeEdge) {
+  switch (m_nResizeEdge) {
     case 1:
       dw = in.point.x - view.m_ptLast.x;
       dh = custom ? 0 : Trunc(dw / k);
@@ -92,17 +117,14 @@ void CWindowResizeMode::OnMouseMove(CVynView& view, const CMouseInput& in) {
   if (dw <= 0 && dh <= 0 && (right - w.left < pages::kMinWidth || bottom - w.top < minHeight)) {
     return;
   }
-  // A refusal with a message ends the drag, so that it is not repeated on every move.
   if (WouldCoverBlock(view, right, bottom, dw < 0, dh < 0)) {
-    view.Host().Messages().ShowId(viewtext::kWindowOverBlocks, MsgIcon::warning);
+    Refuse(view, viewtext::kWindowOverBlocks, MsgIcon::warning);
     view.Host().UpdateAllViews();
-    Finish(view);
     return;
   }
   const CSize canvas = view.CanvasSize();
   if (right > canvas.cx - kCanvasReserve || bottom > canvas.cy - kCanvasReserve) {
-    view.Host().Messages().ShowId(viewtext::kMaxWindowSize, MsgIcon::information);
-    Finish(view);
+    Refuse(view, viewtext::kMaxWindowSize, MsgIcon::information);
     return;
   }
 
@@ -117,30 +139,26 @@ void CWindowResizeMode::OnMouseMove(CVynView& view, const CMouseInput& in) {
     view.ReRouteLinesAt(*b);
     view.SelectBlock(*b);
   }
-  view.m_rectBand = w;
+  m_rectFocus = w;
   view.Host().Invalidate();
 }
 
 void CWindowResizeMode::OnLButtonUp(CVynView& view, const CMouseInput& /*in*/) {
-  Finish(view);
-}
-
-void CWindowResizeMode::Finish(CVynView& view) {
-  view.m_nMode = modes::kIdle;
-  view.m_nResizeEdge = 0;
-  view.m_rectBand = {};
-  view.SelectByBand();
-  view.GetDocument().SetModifiedFlag();
-  view.Host().SetCapture(false);
-  view.Host().SetCursor(ViewCursor::arrow);
+  CVynDoc& doc = view.GetDocument();
+  const bool changed = doc.m_rectLogic != m_rectStart;
+  view.SetMode(EditMode::idle);
+  view.ClearSelection();
   view.Host().Invalidate();
-  view.TakeSnapshot();
+  if (changed) {
+    doc.SetModifiedFlag();
+    view.EditComplete();
+  }
 }
 
-void CWindowResizeMode::Draw(CVynView& view, CDrawContext& dc) {
+void CWindowResizeMode::Draw(CVynView& /*view*/, CDrawContext& dc) {
   dc.SelectPen(PenStyle::dot, 1, clr::kBlack);
   dc.SelectNullBrush();
-  dc.Rectangle(view.m_rectBand);
+  dc.Rectangle(m_rectFocus);
 }
 
 }  // namespace nuvel

@@ -23,6 +23,9 @@ void ReRouteEnd(CConnectLineObj& line, CPoint p, bool atStart, int kind);
 void AddStub(CConnectLineObj& line, bool atStart, int kind);
 void SimplifyRoute(CConnectLineObj& line);
 void RebuildRoute(CConnectLineObj& line);
+// Route points whose x lies within `reach` of the start's x take it, and
+// then those within reach of the end's x take that; y likewise.
+void SnapRouteToEnds(CConnectLineObj& line, int reach);
 
 // Whether four consecutive route points, starting at `first`, make a detour
 // that a fresh route should replace.

@@ -3,9 +3,13 @@
 // active window. On a standard sheet the window keeps the sheet's
 // proportions; it never gets smaller than the minimum, never onto a block,
 // and never into the last 100 units of the canvas. Output terminals follow
-// the right edge.
+// the right edge. A refused step keeps the window as it is and the drag goes
+// on until the button is released.
 
-#include "editor/ViewMode.h"
+#include "base/Geometry.h"
+#include "base/MessageHost.h"
+#include "editor/modes/GestureStart.h"
+#include "editor/modes/ViewMode.h"
 
 namespace nuvel {
 
@@ -13,16 +17,27 @@ class CWindowResizeMode : public CViewMode {
  public:
   // Starts the drag of an edge (1 right, 2 bottom, 3 corner).
   void Begin(CVynView& view, int edge);
+  int Edge() const { return m_nResizeEdge; }
+
+  void Enter(CVynView& view) override;
+  void Exit(CVynView& view) override;
+  void Abort(CVynView& view) override;
   void OnMouseMove(CVynView& view, const CMouseInput& in) override;
   void OnLButtonUp(CVynView& view, const CMouseInput& in) override;
   void Draw(CVynView& view, CDrawContext& dc) override;
 
  private:
-  // Ends the gesture: idle mode, nothing selected, the document modified.
-  void Finish(CVynView& view);
+  // Shows a refusal once per drag, so that moving on does not repeat it.
+  void Refuse(CVynView& view, int textId, MsgIcon icon);
   // Whether shrinking to the new edges would bring a block closer than 20 units to them.
   static bool WouldCoverBlock(const CVynView& view, int32_t right, int32_t bottom, bool narrower,
                               bool lower);
+
+  int m_nResizeEdge = 0;
+  CRect m_rectFocus;      // the window as it is being dragged
+  CRect m_rectStart;      // the window when the drag began
+  CGestureStart m_start;  // the output terminals and their lines before the drag
+  int m_nShownRefusal = 0;
 };
 
 }  // namespace nuvel

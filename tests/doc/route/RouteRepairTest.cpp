@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/RouteRepair.h"
+#include "doc/RouteRepair.h"
 #include "model/ConnectLineObj.h"
 
 namespace nuvel {

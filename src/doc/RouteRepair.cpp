@@ -1,4 +1,4 @@
-#include "editor/RouteRepair.h"
+#include "doc/RouteRepair.h"
 
 #include <algorithm>
 #include <array>
@@ -161,9 +161,9 @@ bool IsDetourWindow(const std::vector<CPoint>& route, size_t first) {
   if (!leftVertical && !rightVertical) return false;
   const int32_t topWidth = std::abs(route[right[0]].x - route[left[0]].x);
   const int32_t bottomWidth = std::abs(route[right[1]].x - route[left[1]].x);
-  const std::array<size_t, 2> edge =
-      topWidth > bottomWidth ? std::array<size_t, 2>{left[1], right[1]}
-                             : std::array<size_t, 2>{left[0], right[0]};
+  const std::array<size_t, 2> edge = topWidth > bottomWidth
+                                         ? std::array<size_t, 2>{left[1], right[1]}
+                                         : std::array<size_t, 2>{left[0], right[0]};
   const size_t last = route.size() - 1;
   return std::none_of(edge.begin(), edge.end(), [&](size_t i) { return i == 0 || i == last; });
 }
@@ -179,6 +179,17 @@ void SimplifyRoute(CConnectLineObj& line) {
     }
   }
   SyncEnds(line);
+}
+
+void SnapRouteToEnds(CConnectLineObj& line, int reach) {
+  const CPoint s = line.m_pointStart;
+  const CPoint e = line.m_pointEnd;
+  for (CPoint& p : line.m_arrRoute) {
+    if (std::abs(p.x - s.x) <= reach) p.x = s.x;
+    if (std::abs(p.x - e.x) <= reach) p.x = e.x;
+    if (std::abs(p.y - s.y) <= reach) p.y = s.y;
+    if (std::abs(p.y - e.y) <= reach) p.y = e.y;
+  }
 }
 
 void RebuildRoute(CConnectLineObj& line) {

@@ -1,0 +1,73 @@
+#include "editor/modes/MoveMode.h"
+
+#include "doc/VynDoc.h"
+#include "editor/ViewStrings.h"
+#include "editor/VynView.h"
+
+namespace nuvel {
+
+void CMoveMode::Enter(CVynView& view) {
+  m_start.Take(view.GetDocument());
+  view.Host().SetCursor(ViewCursor::move);
+  view.Host().SetCapture(true);
+}
+
+void CMoveMode::Exit(CVynView& view) {
+  view.Host().SetCapture(false);
+  view.Host().SetCursor(ViewCursor::arrow);
+  m_start.Clear();
+}
+
+void CMoveMode::Abort(CVynView& view) {
+  m_start.Restore();
+  view.m_bCopying = 0;
+}
+
+void CMoveMode::OnMouseMove(CVynView& view, const CMouseInput& in) {
+  view.RememberPositions();
+  const int32_t dx = in.point.x - view.m_ptLast.x;
+  const int32_t dy = in.point.y - view.m_ptLast.y;
+  if (dx == 0 && dy == 0) return;
+  if (!view.MoveSelection(dx, dy)) {
+    EndRefused(view, false);
+    return;
+  }
+  if (view.ClampSelection()) {
+    EndRefused(view, true);
+    return;
+  }
+  view.Host().Invalidate();
+}
+
+void CMoveMode::EndRefused(CVynView& view, bool clamped) {
+  // Steps before the refused one stay done: they are the edit this gesture made.
+  const bool moved = m_start.AnyBlockMoved();
+  view.SetMode(EditMode::idle);
+  if (clamped) {
+    view.Host().Messages().ShowId(viewtext::kOutsideWindow, MsgIcon::warning);
+    view.Host().SetCursor(ViewCursor::refused);
+  } else {
+    view.PauseInput();
+  }
+  view.Host().Invalidate();
+  if (moved) {
+    view.GetDocument().SetModifiedFlag();
+    view.EditComplete();
+  }
+}
+
+void CMoveMode::OnLButtonUp(CVynView& view, const CMouseInput& /*in*/) {
+  const bool copying = view.m_bCopying != 0;
+  if (!copying) view.ClampSelection();
+  view.m_bCopying = 0;
+  // A click that moved nothing leaves the diagram as it was.
+  const bool changed = copying || m_start.AnyBlockMoved();
+  view.SetMode(EditMode::idle);
+  view.Host().Invalidate();
+  if (changed) {
+    view.GetDocument().SetModifiedFlag();
+    view.EditComplete();
+  }
+}
+
+}  // namespace nuvel

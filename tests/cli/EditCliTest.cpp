@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "CliTestSupport.h"
+#include "doc/DocFile.h"
+#include "doc/VynDoc.h"
+
+namespace nuvel {
+namespace {
+
+using test::RunTool;
+
+// A folder of its own for each test run.
+test::TempFolder FreshFolder(const std::string& name) {
+  return test::TempFolder(name + "-" + std::to_string(std::random_device{}()));
+}
+
+const CBlockObj* FindByNumber(const CVynDoc& doc, int number) {
+  for (const auto& b : doc.m_listBlocks) {
+    if (b->m_nNoBlock == number) return b.get();
+  }
+  return nullptr;
+}
+
+TEST(EditCliTest, PlacesMovesAndSelectsWithTheMouseAndSaves) {
+  const auto dir = FreshFolder("cli-edit");
+  const std::string out = dir / "edited.wex";
+  const auto run =
+      RunTool({"edit", "--new", "6x4", "-e", "place AND 300 200", "-e", "place TON 400 300", "-e",
+               "move B1 50 20", "-e", "select B2 B1", "-e", "band 250 150 380 280", "-o", out});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "B1\nB2\nB2 B1\nB1\n");
+  CVynDoc doc;
+  ASSERT_TRUE(LoadDocument(doc, out));
+  const CBlockObj* b1 = FindByNumber(doc, 100);
+  const CBlockObj* b2 = FindByNumber(doc, 101);
+  ASSERT_TRUE(b1 && b2);
+  EXPECT_EQ(b1->m_nTypeCom, 300);
+  EXPECT_EQ(b1->m_pointLeftTop, CPoint(350, 220));
+  EXPECT_EQ(b2->m_nTypeCom, 400);
+  EXPECT_EQ(b2->m_pointLeftTop, CPoint(400, 300));
+}
+
+TEST(EditCliTest, ARefusalPrintsTheMessageAndWritesNothing) {
+  struct Case {
+    std::vector<std::string> commands;
+    std::string error;  // part of what stderr must say
+  };
+  const Case cases[] = {
+      {{"place AND 300 650"}, "ERROR: Block can not be placed outside the active Window"},
+      {{"place AND 300 600"}, "outside the area where blocks are placed"},
+      {{"place FOO 300 200"}, "unknown block type FOO"},
+      {{"place AND 300"}, "usage: place TYPE X Y"},
+      {{"place AND 300 200", "move B1 800 0"},
+       "ERROR: Block can not be placed outside the active Window"},
+      {{"move B9 10 10"}, "no block B9"},
+      {{"frobnicate"}, "unknown command frobnicate"},
+      {{"zoom 80"}, "the zoom is 150, 100, 75 or 50"},
+      {{"place AND 300 200", "band 310 210 400 400"}, "a band starts on empty canvas"},
+  };
+  for (const Case& c : cases) {
+    const auto dir = FreshFolder("cli-edit-refused");
+    const std::string out = dir / "never.wex";
+    std::vector<std::string> args{"edit", "--new", "6x4"};
+    for (const auto& cmd : c.commands) {
+      args.push_back("-e");
+      args.push_back(cmd);
+    }
+    args.push_back("-o");
+    args.push_back(out);
+    const auto run = RunTool(args);
+    EXPECT_EQ(run.exitCode, 2) << c.commands.back();
+    EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(out)) << c.commands.back();
+  }
+}
+
+TEST(EditCliTest, KeepGoingWritesTheRestAndStillReportsTheRefusal) {
+  const auto dir = FreshFolder("cli-edit-keep");
+  const std::string out = dir / "kept.wex";
+  const std::string script = dir / "steps.txt";
+  std::ofstream(script) << "# two blocks, one refused\nplace AND 300 650\n\nplace OR 300 200\n";
+  const auto run =
+      RunTool({"edit", "--new", "12x8", "--script", script, "--keep-going", "-o", out});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "B1\n");
+  EXPECT_NE(run.err.find("place AND 300 650"), std::string::npos);
+  CVynDoc doc;
+  ASSERT_TRUE(LoadDocument(doc, out));
+  EXPECT_EQ(doc.m_nInputs, 12);
+  ASSERT_NE(FindByNumber(doc, 100), nullptr);
+  EXPECT_EQ(FindByNumber(doc, 100)->m_nTypeCom, 301);
+}
+
+TEST(EditCliTest, EditsAnOpenedDiagramAndNeedsExactlyOneSource) {
+  const auto dir = FreshFolder("cli-edit-open");
+  const std::string first = dir / "first.wex";
+  const std::string second = dir / "second.wex";
+  ASSERT_EQ(RunTool({"edit", "--new", "6x4", "-e", "place NOT 300 200", "-o", first}).exitCode, 0);
+  const auto run = RunTool({"edit", first, "-e", "place XOR 500 300", "-o", second});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "B2\n");
+  EXPECT_EQ(RunTool({"edit", "-e", "zoom 100"}).exitCode, 2);
+  EXPECT_EQ(RunTool({"edit", first, "--new", "6x4"}).exitCode, 2);
+  EXPECT_EQ(RunTool({"edit", "--new", "6x4", "--script", dir / "missing.txt"}).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace nuvel

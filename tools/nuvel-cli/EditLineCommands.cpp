@@ -1,0 +1,126 @@
+// `nuvel-cli edit` commands that draw and shape lines: `link` clicks the two
+// pins (or a pin and a free point) in line drawing, `drag-segment` grabs a
+// segment of a line, moves it and clicks to let it go.
+
+#include <cctype>
+
+#include "EditSession.h"
+#include "editor/LineMenu.h"
+
+namespace nuvel {
+
+namespace {
+
+// "I3", "Q2", "B4.0" to "B4.3", or "@X,Y" for a free point.
+std::optional<CPoint> PointOf(CEditSession& s, const std::string& name) {
+  if (!name.empty() && name[0] == '@') {
+    const auto comma = name.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    const auto x = ParseInt(name.substr(1, comma - 1));
+    const auto y = ParseInt(name.substr(comma + 1));
+    if (!x || !y) return std::nullopt;
+    return CPoint{*x, *y};
+  }
+  const auto dot = name.find('.');
+  CBlockObj* block = s.FindBlock(name.substr(0, dot));
+  if (!block) return std::nullopt;
+  int pin = 0;
+  if (dot != std::string::npos) {
+    const auto p = ParseInt(name.substr(dot + 1));
+    if (!p) return std::nullopt;
+    pin = *p;
+  } else if (block->IsFunctionBlock()) {
+    return std::nullopt;  // a block needs its pin
+  } else if (block->IsOutputTerminal()) {
+    pin = 2;  // an output terminal takes its line at its input
+  }
+  return s.PinPoint(*block, pin);
+}
+
+bool Link(CEditSession& s, std::span<const std::string> args) {
+  if (args.size() < 2) return s.Refuse("usage: link FROM TO [line|bare|cut] [manual X1 Y1 ...]");
+  const auto from = PointOf(s, args[0]);
+  if (!from) return s.Refuse("no pin " + args[0]);
+  const auto to = PointOf(s, args[1]);
+  if (!to) return s.Refuse("no pin " + args[1]);
+  int connect = cmd::kConnectWithLine;
+  bool manual = false;
+  std::vector<CPoint> through;
+  for (size_t i = 2; i < args.size(); ++i) {
+    if (args[i] == "line") {
+      connect = cmd::kConnectWithLine;
+    } else if (args[i] == "bare") {
+      connect = cmd::kConnectWithoutLine;
+    } else if (args[i] == "cut") {
+      connect = cmd::kConnectCutLine;
+    } else if (args[i] == "manual") {
+      manual = true;
+      for (; i + 2 < args.size() && ParseInt(args[i + 1]) && ParseInt(args[i + 2]); i += 2) {
+        through.push_back({*ParseInt(args[i + 1]), *ParseInt(args[i + 2])});
+      }
+    } else {
+      return s.Refuse("unknown word " + args[i] + " (line, bare, cut or manual)");
+    }
+  }
+  // The menu choices a user makes first, then the clicks of line drawing.
+  s.view.OnCommand(connect);
+  s.view.OnCommand(manual ? cmd::kManualRoute : cmd::kAutoRoute);
+  if (s.view.Mode() != EditMode::lineDrawing) s.view.OnCommand(cmd::kLink);
+  const size_t lines = s.doc.m_listLines.size();
+  s.Click(*from);
+  for (const CPoint& p : through) s.MoveTo(p);
+  s.Click(*to);
+  if (s.view.Mode() == EditMode::lineDrawing) s.view.OnCommand(cmd::kLink);
+  if (s.doc.m_listLines.size() == lines) return s.Refuse("no line was made");
+  return true;
+}
+
+bool DragSegment(CEditSession& s, std::span<const std::string> args) {
+  if (args.size() != 4) return s.Refuse("usage: drag-segment LINE-NO POINT-INDEX DX DY");
+  const auto lineNo = ParseInt(args[0]);
+  const auto index = ParseInt(args[1]);
+  const auto dx = ParseInt(args[2]);
+  const auto dy = ParseInt(args[3]);
+  if (!lineNo || !index || !dx || !dy) return s.Refuse("drag-segment takes four numbers");
+  std::vector<CConnectLineObj*> lines;
+  for (const auto& l : s.doc.m_listLines) {
+    if (!l->m_bDeleted) lines.push_back(l.get());
+  }
+  if (*lineNo < 1 || *lineNo > static_cast<int>(lines.size()))
+    return s.Refuse("no line " + args[0]);
+  CConnectLineObj& line = *lines[static_cast<size_t>(*lineNo - 1)];
+  const auto& route = line.m_arrRoute;
+  if (*index < 1 || *index >= static_cast<int>(route.size())) {
+    return s.Refuse("line " + args[0] + " has no segment ending at point " + args[1]);
+  }
+  const CPoint a = route[static_cast<size_t>(*index - 1)];
+  const CPoint b = route[static_cast<size_t>(*index)];
+  const CPoint grab{(a.x + b.x) / 2, (a.y + b.y) / 2};
+  const auto before = route;
+  // Press on the segment, move with the button held, release; the segment
+  // keeps following until the next click.
+  s.MoveTo(grab);
+  s.Click(grab);
+  if (s.view.Mode() != EditMode::segmentDrag) return s.Refuse("no line under the segment's middle");
+  const CPoint to{grab.x + *dx, grab.y + *dy};
+  s.MoveTo(to);
+  s.Click(to);
+  if (line.m_arrRoute == before) return s.Refuse("this segment stays fixed to its pin");
+  return true;
+}
+
+}  // namespace
+
+void AddLineEditCommands(std::vector<CEditCommand>& table) {
+  table.push_back({"link", "FROM TO [line|bare|cut] [manual X1 Y1 ...]",
+                   "draw a line from pin to pin (I3, Q2, B4.0, B4.1..3) or to a free point "
+                   "(@X,Y, a numbered label line), as line drawing does; manual: Manual routing "
+                   "with the pointer passing the points before the last click",
+                   Link});
+  table.push_back({"drag-segment", "LINE-NO POINT-INDEX DX DY",
+                   "drag the segment of the LINE-NO-th line (from 1, as info lists them) that "
+                   "ends at route point POINT-INDEX by (DX, DY)",
+                   DragSegment});
+}
+
+}  // namespace nuvel
