@@ -5,7 +5,9 @@
 # thread, the communication engine with its scheduler, the serial link) under
 # ThreadSanitizer, then a short fuzzing pass (scripts/fuzz.sh) of every fuzz
 # target. NUVEL_SKIP_SANITIZE=1 and NUVEL_SKIP_FUZZ=1 leave those out;
-# NUVEL_FUZZ_SECONDS sets the time per target (30).
+# NUVEL_FUZZ_SECONDS sets the time per target (30). The pass here starts from
+# a fixed random seed so that a run is repeatable; scripts/fuzz.sh alone
+# explores with a new seed each time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,5 +31,5 @@ if [ "${NUVEL_SKIP_SANITIZE:-0}" != 1 ]; then
 fi
 
 if [ "${NUVEL_SKIP_FUZZ:-0}" != 1 ]; then
-  scripts/fuzz.sh "${NUVEL_FUZZ_SECONDS:-30}"
+  NUVEL_FUZZ_SEED=${NUVEL_FUZZ_SEED:-1} scripts/fuzz.sh "${NUVEL_FUZZ_SECONDS:-30}"
 fi
