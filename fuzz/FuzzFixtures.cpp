@@ -28,7 +28,7 @@ const comm::CCommImage& CompiledFixtureImage() {
   return image;
 }
 
-const CVynDoc& MixedBench() {
+CVynDoc& MixedBench() {
   static const std::unique_ptr<CVynDoc> doc = LoadFixture("bench/mixed.wex");
   return *doc;
 }

@@ -30,7 +30,7 @@ class CFrameTransferHost : public CTransferHost {
   }
   CVynDoc* NewDocument() override {
     return m_frame.ShowDocument(std::make_unique<CVynDoc>(&m_frame.DocHost()),
-                                LoadString(ids::kUntitled), {});
+                                LoadString(ids::kUntitled), {}, CDiagramLayout::sheet);
   }
   void SetDocumentTitle(CVynDoc& doc, const std::string& title) override {
     m_frame.RetitleDocument(doc, title);
