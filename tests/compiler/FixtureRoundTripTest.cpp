@@ -21,8 +21,15 @@ class CQuietDocHost : public CDocHost {
 
 std::vector<std::filesystem::path> FixtureDiagrams() {
   std::vector<std::filesystem::path> files;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(NUVEL_FIXTURES)) {
-    if (e.is_regular_file() && e.path().extension() == ".wex") files.push_back(e.path());
+  const std::filesystem::path damaged = std::filesystem::path(NUVEL_FIXTURES) / "damaged";
+  for (auto it = std::filesystem::recursive_directory_iterator(NUVEL_FIXTURES);
+       it != std::filesystem::recursive_directory_iterator(); ++it) {
+    // The damaged inputs kept for the refusal tests are not diagrams to compile.
+    if (it->path() == damaged) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file() && it->path().extension() == ".wex") files.push_back(it->path());
   }
   std::sort(files.begin(), files.end());
   return files;

@@ -197,7 +197,8 @@ class StartUpTest : public QObject {
     WriteFile(box.ProgramFolder() / "debug.dbg", "");
     CMainFrame* frame = app.MainFrame();
     frame->CloseActiveDiagram();
-    QVERIFY(frame->OpenFile(Fixture("sample.wex")));
+    // The shell's open (a file handed over or double-clicked) logs its steps.
+    QVERIFY(frame->OpenFile(Fixture("sample.wex"), CDiagramOpen::shell));
     // The steps in order, with the frame titles between steps 3 and 4.
     const std::string text = ReadFile(log);
     size_t at = 0;
