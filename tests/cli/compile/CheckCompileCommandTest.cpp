@@ -103,13 +103,16 @@ TEST(CheckCommandTest, TheLanguageDecidesHowTheChecksReport) {
     const CliRun run = RunTool({"check", c.file, "--language", languages[i]});
     EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
     EXPECT_EQ(run.out, c.out);
-    // The write refuses alike, before any line to a controller is opened.
+#ifdef NUVEL_CLI_SERIAL
+    // The write refuses alike, before any line to a controller is opened
+    // (a build without the serial link has no write command).
     if (c.exitCode == 1) {
       const CliRun write =
           RunTool({"write", c.file, "--language", languages[i], "--port", dir / "no-port"});
       EXPECT_EQ(write.exitCode, 1) << write.err;
       EXPECT_NE(write.err.find(Lines(c.out).back()), std::string::npos) << write.err;
     }
+#endif
   }
 }
 
