@@ -139,7 +139,10 @@ uint8_t EncodeVolts(double volts) {
 }
 
 double DecodeVolts(uint8_t byte) {
-  return byte / 10.0;
+  // A comparator value holds 0 to 10 V; a byte beyond 100 tenths comes from
+  // a damaged image and is held at the top of the range, so the rebuilt
+  // diagram can be saved and opened again.
+  return std::min<int>(byte, 100) / 10.0;
 }
 
 void EncodePhone(const std::string& number, std::span<uint8_t> out) {
