@@ -8,7 +8,7 @@
 #
 #   scripts/fuzz.sh [SECONDS]
 #   NUVEL_FUZZ_TARGETS="diagram frame" scripts/fuzz.sh 60    # some targets only
-#   NUVEL_FUZZ_SEED=1 scripts/fuzz.sh                      # the same inputs each run
+#   NUVEL_FUZZ_SEED=1 NUVEL_FUZZ_RUNS=5000 scripts/fuzz.sh  # the same inputs each run
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -54,7 +54,7 @@ for t in "${targets[@]}"; do
   [ -d "tests/fixtures/damaged/$t" ] && dirs+=("tests/fixtures/damaged/$t")
   log=$build/fuzz-logs/$t.log
   status=0
-  nice "$build/fuzz/nuvel_fuzz_$t" -max_total_time="$seconds" -seed="${NUVEL_FUZZ_SEED:-0}" -timeout=20 -rss_limit_mb=2048 \
+  nice "$build/fuzz/nuvel_fuzz_$t" -max_total_time="$seconds" -seed="${NUVEL_FUZZ_SEED:-0}" -runs="${NUVEL_FUZZ_RUNS:--1}" -timeout=20 -rss_limit_mb=2048 \
     -dict=fuzz/nuvel.dict -artifact_prefix="$findings/" -print_final_stats=1 "${dirs[@]}" \
     >"$log" 2>&1 || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)

@@ -6,8 +6,8 @@
 # ThreadSanitizer, then a short fuzzing pass (scripts/fuzz.sh) of every fuzz
 # target. NUVEL_SKIP_SANITIZE=1 and NUVEL_SKIP_FUZZ=1 leave those out;
 # NUVEL_FUZZ_SECONDS sets the time per target (30). The pass here starts from
-# a fixed random seed so that a run is repeatable; scripts/fuzz.sh alone
-# explores with a new seed each time.
+# a fixed random seed and stops after at most 5000 inputs per target, so that
+# a run is repeatable; scripts/fuzz.sh alone explores with a new seed each time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,5 +31,6 @@ if [ "${NUVEL_SKIP_SANITIZE:-0}" != 1 ]; then
 fi
 
 if [ "${NUVEL_SKIP_FUZZ:-0}" != 1 ]; then
-  NUVEL_FUZZ_SEED=${NUVEL_FUZZ_SEED:-1} scripts/fuzz.sh "${NUVEL_FUZZ_SECONDS:-30}"
+  NUVEL_FUZZ_SEED=${NUVEL_FUZZ_SEED:-1} NUVEL_FUZZ_RUNS=${NUVEL_FUZZ_RUNS:-5000} \
+    scripts/fuzz.sh "${NUVEL_FUZZ_SECONDS:-30}"
 fi
