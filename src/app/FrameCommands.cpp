@@ -1,7 +1,7 @@
 #include "app/FrameCommands.h"
 
-#include "base/CommandIds.h"
 #include "app/Language.h"
+#include "base/CommandIds.h"
 
 namespace nuvel {
 
@@ -46,6 +46,11 @@ std::optional<CCommandUi> FrameCommandUi(int command, const CFrameState& s) {
       return Enabled(ControllerFree(s) && MarkAllows(s, marks::kStop));
     case cmd::kDiagnosis:
       return Enabled(ControllerFree(s) && MarkAllows(s, marks::kDiagnosis));
+    // Starts and stops the simulation of the active diagram; not while the
+    // controller is busy with an operation or monitored.
+    case cmd::kSimulation:
+      return Enabled(s.documentViewActive && MarkAllows(s, marks::kNone) && !s.monitoring,
+                     s.simulating);
     case cmd::kWorkBox:
     case cmd::kAccessoriseToolbar:
       return Enabled(true, s.workBoxShown);

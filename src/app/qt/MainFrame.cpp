@@ -22,6 +22,7 @@
 #include "app/qt/FrameCommHost.h"
 #include "app/qt/FrameDialogs.h"
 #include "app/qt/FramePrinting.h"
+#include "app/qt/FrameSimulation.h"
 #include "app/qt/PaletteView.h"
 #include "app/qt/ProgressDialog.h"
 #include "app/qt/QtText.h"
@@ -70,6 +71,7 @@ CMainFrame::CMainFrame(CAppContext& app, QWidget* parent)
 
   CreateLink();
   m_pPrinting = std::make_unique<CFramePrinting>(*this);
+  CreateSimulation();
 
   m_pIdleTimer = new QTimer(this);
   m_pIdleTimer->setInterval(kIdleMs);
@@ -79,6 +81,8 @@ CMainFrame::CMainFrame(CAppContext& app, QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() {
+  // The simulation thread ends while its document and views are still there.
+  m_pSimulation->Stop();
   // The engine closes the line and stops calling the frame before anything else goes.
   m_pCommWnd = nullptr;
   m_pLink.reset();
@@ -197,6 +201,10 @@ CVynDoc* CMainFrame::ShowDocument(std::unique_ptr<CVynDoc> doc, const std::strin
 
   QWidget* logicView = CreateLogicView(raw, nullptr);
   if (QObject* target = FindCommandTarget(logicView)) {
+    if (target->metaObject()->indexOfSignal("simulationInputsChanged()") >= 0) {
+      connect(target, SIGNAL(simulationInputsChanged()), m_pSimulation.get(),
+              SLOT(OnViewInputsChanged()));
+    }
     // The view contract's properties (ViewContract.h).
     target->setProperty("layoutFromDocument", layout == CDiagramLayout::document);
     target->setProperty("documentPath", QString::fromStdString(path.string()));
@@ -254,10 +262,10 @@ void CMainFrame::DocumentChanged(CVynDoc& doc) {
 }
 
 void CMainFrame::StopSimulationAndMonitor(CVynDoc& doc) {
-  // The simulation and the monitor come with their issues; what runs is stopped here.
+  if (m_pSimulation->Document() == &doc) m_pSimulation->Stop();
   doc.m_bSimulating = 0;
   doc.m_bMonitor = 0;
-  m_bSimulationRunning = false;
+  m_bSimulationRunning = m_pSimulation->IsRunning();
 }
 
 std::optional<CControllerTypeChoice> CMainFrame::AskControllerType() {
