@@ -82,7 +82,11 @@ void PaintGradient(const CDrawRect& r, CDrawContext& dc) {
   }
 }
 
-void PaintRect(CDrawRect& r, CDrawContext& dc, const CEmulationIo& io, int simType) {
+void PaintRect(const CDrawRect& stored, CDrawContext& dc, const CEmulationIo& io, int simType) {
+  // A rectangle bound to a terminal is drawn 25 x 25 in the terminal's
+  // colour; the stored record keeps its own size and brush, so showing a
+  // state never changes what is saved.
+  CDrawRect r = stored;
   if (r.m_nTerminal != 0) {
     r.m_position.right = r.m_position.left + kBoundSize;
     r.m_position.bottom = r.m_position.top + kBoundSize;

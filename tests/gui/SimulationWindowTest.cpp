@@ -17,6 +17,7 @@
 #include "model/Catalogue.h"
 #include "model/ConnectLineObj.h"
 #include "sim/SimSession.h"
+#include "sim/qt/EmulationView.h"
 
 using namespace nuvel;
 using namespace nuvel::test;
@@ -93,6 +94,20 @@ class SimulationWindowTest : public QObject {
     QCOMPARE(i1->m_nPinState[0], 1);
     Click(*view, *i2);
     QTRY_COMPARE(gate->m_nPinState[0], 1);
+    QTRY_COMPARE(q1->m_nPinState[0], 1);
+
+    // The emulation panel shows Q1 lit; a click on its I1 box turns Q1 off again.
+    auto* panel = qobject_cast<CEmulationView*>(s.frame->EmulationFrame(*doc)->View());
+    QVERIFY(panel);
+    const CEmulationPanel layout = panel->View().Panel();
+    const auto q1Box = layout.OutputBox(1).CenterPoint();
+    QCOMPARE(panel->RenderCanvas().pixelColor(q1Box.x, q1Box.y), QColor(255, 0, 0));
+    const auto i1Box = layout.InputBox(1).CenterPoint();
+    QTest::mouseClick(panel->Canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(i1Box.x, i1Box.y));
+    QCOMPARE(i1->m_nPinState[0], 0);
+    QTRY_COMPARE(q1->m_nPinState[0], 0);
+    QCOMPARE(panel->RenderCanvas().pixelColor(q1Box.x, q1Box.y), QColor(255, 255, 255));
+    Click(*view, *i1);
     QTRY_COMPARE(q1->m_nPinState[0], 1);
     // A click on the gate's body edits nothing.
     const CPoint at = gate->m_pointLeftTop;

@@ -68,7 +68,9 @@ void CFrameSimulation::InputsChanged(const CVynDoc& doc) {
 }
 
 void CFrameSimulation::OnViewInputsChanged() {
-  if (IsRunning()) m_pSession->PushInputs();
+  if (!IsRunning()) return;
+  m_pSession->PushInputs();
+  if (m_views.redraw) m_views.redraw(*m_pDoc);
 }
 
 long CFrameSimulation::PassesRun() const {

@@ -200,11 +200,17 @@ CVynDoc* CMainFrame::ShowDocument(std::unique_ptr<CVynDoc> doc, const std::strin
   const bool maximize = !m_pMdi->currentSubWindow() || m_pMdi->currentSubWindow()->isMaximized();
 
   QWidget* logicView = CreateLogicView(raw, nullptr);
-  if (QObject* target = FindCommandTarget(logicView)) {
+  QWidget* emulationView = CreateEmulationView(raw, nullptr);
+  // Either view's input clicks reach the running simulation.
+  for (QObject* view : {static_cast<QObject*>(logicView), static_cast<QObject*>(emulationView)}) {
+    QObject* target = FindCommandTarget(static_cast<QWidget*>(view));
+    if (!target) target = view;
     if (target->metaObject()->indexOfSignal("simulationInputsChanged()") >= 0) {
       connect(target, SIGNAL(simulationInputsChanged()), m_pSimulation.get(),
               SLOT(OnViewInputsChanged()));
     }
+  }
+  if (QObject* target = FindCommandTarget(logicView)) {
     // The view contract's properties (ViewContract.h).
     target->setProperty("layoutFromDocument", layout == CDiagramLayout::document);
     target->setProperty("documentPath", QString::fromStdString(path.string()));
@@ -212,7 +218,7 @@ CVynDoc* CMainFrame::ShowDocument(std::unique_ptr<CVynDoc> doc, const std::strin
                         QString::fromStdString(m_app.paths.WindowsConfigIni().string()));
   }
   d->logic = new CChildFrame(raw, ChildViewKind::logic, logicView);
-  d->emulation = new CChildFrame(raw, ChildViewKind::emulation, CreateEmulationView(raw, nullptr));
+  d->emulation = new CChildFrame(raw, ChildViewKind::emulation, emulationView);
   for (CChildFrame* frame : {d->logic.data(), d->emulation.data()}) {
     frame->m_onClose = [this](CChildFrame* f) {
       // The frame's own close asks the frame first; the frame decides.

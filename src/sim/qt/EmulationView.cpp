@@ -1,0 +1,99 @@
+#include "sim/qt/EmulationView.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "doc/VynDoc.h"
+#include "sim/SimClock.h"
+#include "ui/qt/QtDrawContext.h"
+
+namespace nuvel {
+
+namespace {
+
+// The canvas only paints; its parent view takes its events.
+class CCanvas : public QWidget {
+ public:
+  using QWidget::QWidget;
+};
+
+CPoint ToPoint(const QMouseEvent& e) {
+  const QPoint p = e.position().toPoint();
+  return {p.x(), p.y()};
+}
+
+}  // namespace
+
+CEmulationView::CEmulationView(CVynDoc& doc, QWidget* parent) : QScrollArea(parent), m_view(doc) {
+  setObjectName(QStringLiteral("EmulationView"));
+  auto* canvas = new CCanvas;
+  canvas->setObjectName(QStringLiteral("EmulationCanvas"));
+  canvas->setFixedSize(CDrawView::kScrollExtent.cx, CDrawView::kScrollExtent.cy);
+  canvas->setMouseTracking(true);
+  canvas->installEventFilter(this);
+  setWidget(canvas);
+  setMinimumSize(200, 150);
+  connect(&m_elementTimer, &QTimer::timeout, this, &CEmulationView::OnElementTimer);
+  RestartElementTimer();
+}
+
+CEmulationView::~CEmulationView() = default;
+
+void CEmulationView::RestartElementTimer() {
+  const int interval = m_view.ElementInterval();
+  if (interval <= 0) {
+    m_elementTimer.stop();
+    return;
+  }
+  m_elementTimer.start(interval);
+}
+
+void CEmulationView::OnElementTimer() {
+  if (!isVisible()) return;
+  if (m_view.Animate(CRealSimClock().LocalTime())) widget()->update();
+}
+
+QImage CEmulationView::RenderCanvas() {
+  QImage image(widget()->size(), QImage::Format_RGB32);
+  QPainter painter(&image);
+  PaintCanvas(painter);
+  return image;
+}
+
+void CEmulationView::PaintCanvas(QPainter& painter) {
+  CQtDrawContext dc(painter);
+  m_view.OnDraw(dc, {0, 0, widget()->width(), widget()->height()});
+}
+
+bool CEmulationView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != widget()) return QScrollArea::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::Paint: {
+      QPainter painter(widget());
+      PaintCanvas(painter);
+      return true;
+    }
+    case QEvent::MouseButtonPress: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      if (e->button() != Qt::LeftButton) return false;
+      const auto ask = [this](double volts) -> std::optional<double> {
+        return m_fnAskAnalogData ? m_fnAskAnalogData(volts) : std::nullopt;
+      };
+      if (m_view.OnLButtonDown(ToPoint(*e), ask)) {
+        widget()->update();
+        emit simulationInputsChanged();
+      }
+      return true;
+    }
+    case QEvent::MouseMove: {
+      const bool hand = m_view.IsHandCursorAt(ToPoint(*static_cast<QMouseEvent*>(event)));
+      widget()->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace nuvel
