@@ -262,9 +262,15 @@ void CMainFrame::RetitleDocument(CVynDoc& doc, const std::string& title) {
 }
 
 void CMainFrame::DocumentChanged(CVynDoc& doc) {
-  if (CDiagram* d = Find(doc))
-    for (CChildFrame* frame : {d->logic.data(), d->emulation.data()})
-      if (frame && frame->View()) frame->View()->update();
+  CDiagram* d = Find(doc);
+  if (!d) return;
+  for (CChildFrame* frame : {d->logic.data(), d->emulation.data()}) {
+    if (!frame || !frame->View()) continue;
+    // A scroll area paints in its viewport, a child of its own: repainting
+    // the area alone would leave the picture as it was.
+    frame->View()->update();
+    for (QWidget* child : frame->View()->findChildren<QWidget*>()) child->update();
+  }
 }
 
 void CMainFrame::StopSimulationAndMonitor(CVynDoc& doc) {
