@@ -11,11 +11,22 @@
 #include "base/Geometry.h"
 #include "base/OleDate.h"
 #include "doc/SimInputs.h"
+#include "sim/DrawEditCommands.h"
 #include "sim/EmulationPanel.h"
 
 namespace nuvel {
 
 class CVynDoc;
+
+// What the view's commands need from its window.
+class CDrawViewHost {
+ public:
+  virtual ~CDrawViewHost() = default;
+  virtual CMessageHost& Messages() = 0;
+  // The "BrantelVYN" clipboard: empty when it holds no drawing objects.
+  virtual void SetClipboard(std::vector<uint8_t> data) = 0;
+  virtual std::vector<uint8_t> Clipboard() = 0;
+};
 
 class CDrawView {
  public:
@@ -29,8 +40,17 @@ class CDrawView {
   CEmulationPanel Panel() const;
   CEmulationIo Io() const { return EmulationIoOf(m_doc, Mode()); }
 
-  // Panel, drawing objects in list order, caption.
+  // Panel, drawing objects in list order, caption, selection handles.
   void OnDraw(CDrawContext& dc, const CRect& client);
+  // The eight handles of a selected object's rectangle.
+  static std::vector<CRect> Handles(const CRect& position);
+
+  // The edit commands (Select All, Delete, Copy, Cut, Paste, Display front
+  // and rear, the elbow styles); false for a command the view has no rule for.
+  bool OnCommand(int id, CDrawViewHost& host);
+  // -1 for a command the view does not know; else enabled (1) and checked (2).
+  int CommandState(int id, CDrawViewHost& host) const;
+  CDrawSelection& Selection() { return m_selection; }
   // A left click at a canvas point: only while simulating, on an input box,
   // the input toggles or asks for its value. True when an input changed.
   bool OnLButtonDown(CPoint point, const AskAnalogValue& ask);
@@ -46,6 +66,7 @@ class CDrawView {
 
  private:
   CVynDoc& m_doc;
+  CDrawSelection m_selection;
 };
 
 }  // namespace nuvel

@@ -125,6 +125,30 @@ class SimulationWindowTest : public QObject {
     QVERIFY(ReadFile(file) == before);
   }
 
+  void theEmulationViewsEditCommandsComeFromTheMenu() {
+    CStartedApp s;
+    CVynDoc* doc = s.NewDiagram(1);
+    QVERIFY(doc);
+    s.frame->OnCommand(cmd::kEmulationView);
+    CChildFrame* emulation = s.frame->EmulationFrame(*doc);
+    QVERIFY(emulation && !emulation->isHidden());
+    s.frame->ActivateFrame(emulation);
+    QCOMPARE(s.frame->ActiveFrame(), emulation);
+    const size_t terminals = doc->m_listDrawObjs.size();
+    QCOMPARE(terminals, size_t{10});
+
+    QAction* selectAll = s.frame->Action(cmd::kEditSelectAll);
+    QVERIFY(selectAll);
+    s.frame->UpdateCommandUi();
+    QVERIFY(selectAll->isEnabled());
+    selectAll->trigger();
+    s.frame->OnCommand(cmd::kEditDelete);
+    QCOMPARE(doc->m_listDrawObjs.size(), terminals);
+    QVERIFY(!s.box.m_messages.m_messages.empty());
+    QCOMPARE(QString::fromStdString(s.box.m_messages.m_messages.back().text),
+             QStringLiteral("Not possible to delete Input/Output Block"));
+  }
+
   void aDiagramWithoutBlocksIsRefused() {
     CStartedApp s;
     CVynDoc* doc = s.NewDiagram(1);

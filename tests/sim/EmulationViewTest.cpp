@@ -7,6 +7,7 @@
 #include <set>
 
 #include "SimTestSupport.h"
+#include "base/CommandIds.h"
 #include "base/DrawContext.h"
 #include "doc/SimInputs.h"
 #include "model/DrawElbow.h"
@@ -272,6 +273,50 @@ TEST_F(DrawViewTest, BoundRectanglesShowTheirTerminalAndItsLabel) {
   for (const std::string& call : dc.Calls("TextOut(")) {
     EXPECT_EQ(call.find("\"O1\""), std::string::npos);
   }
+}
+
+class CClipboardOnly : public CDrawViewHost {
+ public:
+  CMessageHost& Messages() override { return messages; }
+  void SetClipboard(std::vector<uint8_t> data) override { clip = std::move(data); }
+  std::vector<uint8_t> Clipboard() override { return clip; }
+  CRecordingMessageHost messages;
+  std::vector<uint8_t> clip;
+};
+
+TEST_F(DrawViewTest, EditCommandsRunOnTheSelectionAndSayWhenTheyApply) {
+  CClipboardOnly host;
+  const size_t terminals = bench.doc.m_listDrawObjs.size();
+  auto elbow = std::make_unique<CDrawElbow>();
+  elbow->m_position = {100, 620, 160, 680};
+  bench.doc.m_listDrawObjs.push_back(std::move(elbow));
+
+  EXPECT_EQ(view.CommandState(cmd::kEditCut, host), 0);
+  EXPECT_EQ(view.CommandState(cmd::kEditPaste, host), 0);
+  EXPECT_EQ(view.CommandState(cmd::kEditSelectAll, host), 1);
+  EXPECT_EQ(view.CommandState(cmd::kZoomIn, host), -1);
+  EXPECT_FALSE(view.OnCommand(cmd::kZoomIn, host));
+
+  view.Selection().Add(bench.doc.m_listDrawObjs.back().get());
+  EXPECT_EQ(view.CommandState(32827, host), 1);  // Right->Top, not the current style
+  EXPECT_TRUE(view.OnCommand(32827, host));
+  EXPECT_EQ(view.CommandState(32827, host), 3);
+  ASSERT_TRUE(view.OnCommand(cmd::kEditCut, host));
+  EXPECT_EQ(bench.doc.m_listDrawObjs.size(), terminals);
+  EXPECT_EQ(view.CommandState(cmd::kEditPaste, host), 1);
+  ASSERT_TRUE(view.OnCommand(cmd::kEditPaste, host));
+  ASSERT_EQ(bench.doc.m_listDrawObjs.size(), terminals + 1);
+  const auto* pasted = dynamic_cast<CDrawElbow*>(bench.doc.m_listDrawObjs.back().get());
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_EQ(pasted->m_nElbowStyle, 2);
+  // The pasted object is selected and shows its eight handles.
+  CRecordingDrawContext dc;
+  view.OnDraw(dc, {0, 0, 1000, 800});
+  for (const CRect& h : CDrawView::Handles(pasted->m_position)) {
+    EXPECT_TRUE(dc.Has("Rectangle(" + std::to_string(h.left) + "," + std::to_string(h.top) + "," +
+                       std::to_string(h.right) + "," + std::to_string(h.bottom) + ")"));
+  }
+  EXPECT_TRUE(host.messages.m_messages.empty());
 }
 
 }  // namespace

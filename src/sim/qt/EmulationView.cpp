@@ -1,11 +1,16 @@
 #include "sim/qt/EmulationView.h"
 
+#include <QCoreApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "base/CommandIds.h"
+#include "doc/DocHost.h"
 #include "doc/VynDoc.h"
 #include "sim/SimClock.h"
+#include "ui/qt/ClipboardBytes.h"
 #include "ui/qt/QtDrawContext.h"
 
 namespace nuvel {
@@ -39,6 +44,63 @@ CEmulationView::CEmulationView(CVynDoc& doc, QWidget* parent) : QScrollArea(pare
 }
 
 CEmulationView::~CEmulationView() = default;
+
+CMessageHost& CEmulationView::Messages() {
+  if (m_pMessages) return *m_pMessages;
+  return m_view.Document().Host().Messages();
+}
+
+void CEmulationView::SetClipboard(std::vector<uint8_t> data) {
+  SetClipboardBytes(kDrawClipboardFormat, data);
+}
+
+std::vector<uint8_t> CEmulationView::Clipboard() {
+  return ClipboardBytes(kDrawClipboardFormat);
+}
+
+bool CEmulationView::OnCommand(int id) {
+  if (!m_view.OnCommand(id, *this)) return false;
+  RestartElementTimer();
+  widget()->update();
+  return true;
+}
+
+int CEmulationView::CommandState(int id) {
+  return m_view.CommandState(id, *this);
+}
+
+void CEmulationView::ShowContextMenu(const QPoint& global) {
+  // The shapes' menu, or the elbows' with their four styles.
+  struct Item {
+    int id;
+    const char* text;
+  };
+  static constexpr Item kShapes[] = {{cmd::kEditCut, "Cu&t"},
+                                     {cmd::kEditCopy, "&Copy"},
+                                     {cmd::kEditDelete, "&Delete"},
+                                     {drawcmd::kDisplayFront, "&Display front"},
+                                     {drawcmd::kDisplayRear, "Display rear"}};
+  static constexpr Item kStyles[] = {{32825, "&Left->Bottom"},
+                                     {32826, "&Bottom->Right"},
+                                     {32827, "&Right->Top"},
+                                     {32828, "&Top->Left"}};
+  auto translated = [](const char* text) { return QCoreApplication::translate("Nuvel", text); };
+  QMenu menu(this);
+  auto add = [&](QMenu& to, const Item& item) {
+    QAction* a = to.addAction(translated(item.text));
+    const int state = CommandState(item.id);
+    a->setData(item.id);
+    a->setEnabled((state & 1) != 0);
+    a->setCheckable((state & 2) != 0);
+    a->setChecked((state & 2) != 0);
+  };
+  for (const Item& item : kShapes) add(menu, item);
+  if (m_view.Selection().ElbowStyle() >= 0) {
+    QMenu* styles = menu.addMenu(translated("Style"));
+    for (const Item& item : kStyles) add(*styles, item);
+  }
+  if (QAction* chosen = menu.exec(global)) OnCommand(chosen->data().toInt());
+}
 
 void CEmulationView::RestartElementTimer() {
   const int interval = m_view.ElementInterval();
@@ -76,6 +138,10 @@ bool CEmulationView::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonPress: {
       auto* e = static_cast<QMouseEvent*>(event);
+      if (e->button() == Qt::RightButton) {
+        ShowContextMenu(e->globalPosition().toPoint());
+        return true;
+      }
       if (e->button() != Qt::LeftButton) return false;
       const auto ask = [this](double volts) -> std::optional<double> {
         return m_fnAskAnalogData ? m_fnAskAnalogData(volts) : std::nullopt;

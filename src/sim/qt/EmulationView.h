@@ -17,7 +17,7 @@ namespace nuvel {
 
 class CVynDoc;
 
-class CEmulationView : public QScrollArea {
+class CEmulationView : public QScrollArea, public CDrawViewHost {
   Q_OBJECT
  public:
   explicit CEmulationView(CVynDoc& doc, QWidget* parent = nullptr);
@@ -29,6 +29,17 @@ class CEmulationView : public QScrollArea {
   QImage RenderCanvas();
   // Starts, changes or stops the element timer after the drawing objects changed.
   void RestartElementTimer();
+
+  // The main frame's view contract: the edit commands on drawing objects.
+  Q_INVOKABLE bool OnCommand(int id);
+  Q_INVOKABLE int CommandState(int id);
+  // Message boxes of the view; without them the document's window shows them.
+  void SetMessageHost(std::unique_ptr<CMessageHost> host) { m_pMessages = std::move(host); }
+
+  // ---- CDrawViewHost
+  CMessageHost& Messages() override;
+  void SetClipboard(std::vector<uint8_t> data) override;
+  std::vector<uint8_t> Clipboard() override;
 
   // The "Analog data" dialog; without it analog inputs keep their value.
   std::function<std::optional<double>(double volts)> m_fnAskAnalogData;
@@ -43,9 +54,11 @@ class CEmulationView : public QScrollArea {
  private:
   void PaintCanvas(QPainter& painter);
   void OnElementTimer();
+  void ShowContextMenu(const QPoint& global);
 
   CDrawView m_view;
   QTimer m_elementTimer;
+  std::unique_ptr<CMessageHost> m_pMessages;
 };
 
 }  // namespace nuvel
