@@ -22,7 +22,10 @@ bool IsSingleDay(int32_t code) {
 // 400 to 405, the groups of days 407 to 412.
 int DayTextId(int32_t code) {
   if (code == CBlockCS::kSunday) return clocktext::kSunday;
-  if (code > CBlockCS::kSunday && code <= 512) return clocktext::kMonday + (code - 501);
+  if (code > CBlockCS::kSunday && code <= CBlockCS::kSaturday) {
+    return clocktext::kMonday + (code - 501);
+  }
+  if (code > CBlockCS::kSaturday && code <= 512) return clocktext::kSunday + (code - 506);
   return 0;
 }
 
