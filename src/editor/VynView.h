@@ -129,6 +129,11 @@ class CVynView {
   T* Handler(EditMode mode) const {
     return dynamic_cast<T*>(ModeHandler(mode));
   }
+  // The simulation started: mode 100, gestures off, live states drawn.
+  void EnterSimulation();
+  // The simulation ended (stopped, failed, or its thread ended: command 112):
+  // back to editing.
+  void LeaveSimulation();
   // Command 32769 from the palette: the palette's mode (1 places a block) and type code.
   void StartPlacing(int paletteMode, int typeCode);
   // After a paste: the pasted selection follows the mouse until the next
