@@ -28,8 +28,13 @@ CONTEXT = "Nuvel"
 CORE_TEXT_FILES = [
     "src/app/FrameMenus.cpp",
     "src/app/AppTexts.h",
+    "src/app/Language.h",
     "src/app/Language.cpp",
     "src/app/ProgressReport.cpp",
+    "src/app/FrameCommands.cpp",
+    "src/editor/Palette.h",
+    "src/editor/Palette.cpp",
+    "src/app/qt/ControllerTypeDialog.cpp",
 ]
 # Calls whose literal first argument is shown to the user, in any file.
 SHOWN_CALLS = r"(?:\bTr|ShowText|ShowMessage|Ask|QT_TRANSLATE_NOOP\(\s*\"Nuvel\"\s*,)"

@@ -154,6 +154,14 @@
             <translation>&amp;Zoomen</translation>
         </message>
         <message>
+            <source>12 Input and 8 Output</source>
+            <translation>12 Eingänge und 8 Ausgänge</translation>
+        </message>
+        <message>
+            <source>6 Input and 4 Output</source>
+            <translation>6 Eingänge und 4 Ausgänge</translation>
+        </message>
+        <message>
             <source>[%d Frames Complete]</source>
             <extracomment>string 6118</extracomment>
             <translation>[%d Rahmen fertig]</translation>
@@ -242,6 +250,10 @@
         <message>
             <source>Chinese Traditional</source>
             <translation>Chinesisch (traditionell)</translation>
+        </message>
+        <message>
+            <source>Close Emulation View</source>
+            <translation>Emulationsansicht schließen</translation>
         </message>
         <message>
             <source>Close Logic View</source>
@@ -449,6 +461,10 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>Französisch</translation>
         </message>
         <message>
+            <source>Fun</source>
+            <translation>Fkt</translation>
+        </message>
+        <message>
             <source>German</source>
             <translation>Deutsch</translation>
         </message>
@@ -561,6 +577,10 @@ Möchten Sie fortfahren?
         <message>
             <source>Link</source>
             <translation>Verbinden</translation>
+        </message>
+        <message>
+            <source>Log</source>
+            <translation>Logik</translation>
         </message>
         <message>
             <source>Logic</source>
@@ -721,6 +741,10 @@ Möchten Sie fortfahren?
             <translation>Emulationsansicht öffnen</translation>
         </message>
         <message>
+            <source>Open Logic View</source>
+            <translation>Logikansicht öffnen</translation>
+        </message>
+        <message>
             <source>OR</source>
             <extracomment>string 802</extracomment>
             <translation>ODER</translation>
@@ -796,6 +820,16 @@ Möchten Sie fortfahren?
         <message>
             <source>Please install Russian char sets to view Russian language !</source>
             <translation>Bitte kyrillische Zeichensätze installieren, um Russisch anzuzeigen!</translation>
+        </message>
+        <message>
+            <source>Please restart Nuvel software.</source>
+            <translation>Bitte Nuvel neu starten.</translation>
+        </message>
+        <message>
+            <source>Please restart Nuvel software.
+Nuvel will now close. When you start it again, it shows the chosen language.</source>
+            <translation>Bitte Nuvel neu starten.
+Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sprache.</translation>
         </message>
         <message>
             <source>Please select</source>
@@ -1077,6 +1111,10 @@ Möchten Sie fortfahren?
             <translation>UMSCH</translation>
         </message>
         <message>
+            <source>Simple</source>
+            <translation>Einfach</translation>
+        </message>
+        <message>
             <source>Simulation</source>
             <translation>Simulation</translation>
         </message>
@@ -1116,6 +1154,10 @@ Möchten Sie fortfahren?
             <source>Telephone Generator</source>
             <extracomment>string 833</extracomment>
             <translation>Telefongeber</translation>
+        </message>
+        <message>
+            <source>Thanks to use Nuvel!</source>
+            <translation>Danke, dass Sie Nuvel verwenden!</translation>
         </message>
         <message>
             <source>The block property dialog is not available yet.</source>

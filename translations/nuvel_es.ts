@@ -154,6 +154,14 @@
             <translation>&amp;Zoom</translation>
         </message>
         <message>
+            <source>12 Input and 8 Output</source>
+            <translation>12 entradas y 8 salidas</translation>
+        </message>
+        <message>
+            <source>6 Input and 4 Output</source>
+            <translation>6 entradas y 4 salidas</translation>
+        </message>
+        <message>
             <source>[%d Frames Complete]</source>
             <extracomment>string 6118</extracomment>
             <translation>[%d tramas completas]</translation>
@@ -242,6 +250,10 @@
         <message>
             <source>Chinese Traditional</source>
             <translation>Chino tradicional</translation>
+        </message>
+        <message>
+            <source>Close Emulation View</source>
+            <translation>Cerrar vista de emulación</translation>
         </message>
         <message>
             <source>Close Logic View</source>
@@ -449,6 +461,10 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Francés</translation>
         </message>
         <message>
+            <source>Fun</source>
+            <translation>Func</translation>
+        </message>
+        <message>
             <source>German</source>
             <translation>Alemán</translation>
         </message>
@@ -561,6 +577,10 @@ Do you want to continue?
         <message>
             <source>Link</source>
             <translation>Enlazar</translation>
+        </message>
+        <message>
+            <source>Log</source>
+            <translation>Lóg</translation>
         </message>
         <message>
             <source>Logic</source>
@@ -721,6 +741,10 @@ Do you want to continue?
             <translation>Abrir vista de emulación</translation>
         </message>
         <message>
+            <source>Open Logic View</source>
+            <translation>Abrir vista lógica</translation>
+        </message>
+        <message>
             <source>OR</source>
             <extracomment>string 802</extracomment>
             <translation>O</translation>
@@ -796,6 +820,16 @@ Do you want to continue?
         <message>
             <source>Please install Russian char sets to view Russian language !</source>
             <translation>¡Instale los juegos de caracteres cirílicos para ver el idioma ruso!</translation>
+        </message>
+        <message>
+            <source>Please restart Nuvel software.</source>
+            <translation>Reinicie Nuvel, por favor.</translation>
+        </message>
+        <message>
+            <source>Please restart Nuvel software.
+Nuvel will now close. When you start it again, it shows the chosen language.</source>
+            <translation>Reinicie Nuvel, por favor.
+Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma elegido.</translation>
         </message>
         <message>
             <source>Please select</source>
@@ -1077,6 +1111,10 @@ Do you want to continue?
             <translation>MAYÚS</translation>
         </message>
         <message>
+            <source>Simple</source>
+            <translation>Simple</translation>
+        </message>
+        <message>
             <source>Simulation</source>
             <translation>Simulación</translation>
         </message>
@@ -1116,6 +1154,10 @@ Do you want to continue?
             <source>Telephone Generator</source>
             <extracomment>string 833</extracomment>
             <translation>Generador telefónico</translation>
+        </message>
+        <message>
+            <source>Thanks to use Nuvel!</source>
+            <translation>¡Gracias por usar Nuvel!</translation>
         </message>
         <message>
             <source>The block property dialog is not available yet.</source>

@@ -154,6 +154,14 @@
             <translation>&amp;Zoom</translation>
         </message>
         <message>
+            <source>12 Input and 8 Output</source>
+            <translation>12 entrées et 8 sorties</translation>
+        </message>
+        <message>
+            <source>6 Input and 4 Output</source>
+            <translation>6 entrées et 4 sorties</translation>
+        </message>
+        <message>
             <source>[%d Frames Complete]</source>
             <extracomment>string 6118</extracomment>
             <translation>[%d trames terminées]</translation>
@@ -242,6 +250,10 @@
         <message>
             <source>Chinese Traditional</source>
             <translation>Chinois traditionnel</translation>
+        </message>
+        <message>
+            <source>Close Emulation View</source>
+            <translation>Fermer la vue d'émulation</translation>
         </message>
         <message>
             <source>Close Logic View</source>
@@ -449,6 +461,10 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Français</translation>
         </message>
         <message>
+            <source>Fun</source>
+            <translation>Fonc</translation>
+        </message>
+        <message>
             <source>German</source>
             <translation>Allemand</translation>
         </message>
@@ -561,6 +577,10 @@ Voulez-vous continuer ?
         <message>
             <source>Link</source>
             <translation>Relier</translation>
+        </message>
+        <message>
+            <source>Log</source>
+            <translation>Log</translation>
         </message>
         <message>
             <source>Logic</source>
@@ -721,6 +741,10 @@ Voulez-vous continuer ?
             <translation>Ouvrir la vue d'émulation</translation>
         </message>
         <message>
+            <source>Open Logic View</source>
+            <translation>Ouvrir la vue logique</translation>
+        </message>
+        <message>
             <source>OR</source>
             <extracomment>string 802</extracomment>
             <translation>OU</translation>
@@ -796,6 +820,16 @@ Voulez-vous continuer ?
         <message>
             <source>Please install Russian char sets to view Russian language !</source>
             <translation>Veuillez installer les jeux de caractères cyrilliques pour afficher le russe !</translation>
+        </message>
+        <message>
+            <source>Please restart Nuvel software.</source>
+            <translation>Veuillez redémarrer Nuvel.</translation>
+        </message>
+        <message>
+            <source>Please restart Nuvel software.
+Nuvel will now close. When you start it again, it shows the chosen language.</source>
+            <translation>Veuillez redémarrer Nuvel.
+Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la langue choisie.</translation>
         </message>
         <message>
             <source>Please select</source>
@@ -1077,6 +1111,10 @@ Voulez-vous continuer ?
             <translation>MAJ</translation>
         </message>
         <message>
+            <source>Simple</source>
+            <translation>Simple</translation>
+        </message>
+        <message>
             <source>Simulation</source>
             <translation>Simulation</translation>
         </message>
@@ -1116,6 +1154,10 @@ Voulez-vous continuer ?
             <source>Telephone Generator</source>
             <extracomment>string 833</extracomment>
             <translation>Générateur téléphonique</translation>
+        </message>
+        <message>
+            <source>Thanks to use Nuvel!</source>
+            <translation>Merci d'utiliser Nuvel !</translation>
         </message>
         <message>
             <source>The block property dialog is not available yet.</source>

@@ -154,6 +154,14 @@
             <translation>&amp;Масштаб</translation>
         </message>
         <message>
+            <source>12 Input and 8 Output</source>
+            <translation>12 входов и 8 выходов</translation>
+        </message>
+        <message>
+            <source>6 Input and 4 Output</source>
+            <translation>6 входов и 4 выхода</translation>
+        </message>
+        <message>
             <source>[%d Frames Complete]</source>
             <extracomment>string 6118</extracomment>
             <translation>[Готово кадров: %d]</translation>
@@ -242,6 +250,10 @@
         <message>
             <source>Chinese Traditional</source>
             <translation>Китайский (традиционный)</translation>
+        </message>
+        <message>
+            <source>Close Emulation View</source>
+            <translation>Закрыть представление эмуляции</translation>
         </message>
         <message>
             <source>Close Logic View</source>
@@ -449,6 +461,10 @@ Please check line or select Option to read current Address
             <translation>Французский</translation>
         </message>
         <message>
+            <source>Fun</source>
+            <translation>Функ</translation>
+        </message>
+        <message>
             <source>German</source>
             <translation>Немецкий</translation>
         </message>
@@ -561,6 +577,10 @@ Do you want to continue?
         <message>
             <source>Link</source>
             <translation>Соединить</translation>
+        </message>
+        <message>
+            <source>Log</source>
+            <translation>Лог</translation>
         </message>
         <message>
             <source>Logic</source>
@@ -721,6 +741,10 @@ Do you want to continue?
             <translation>Открыть представление эмуляции</translation>
         </message>
         <message>
+            <source>Open Logic View</source>
+            <translation>Открыть логическое представление</translation>
+        </message>
+        <message>
             <source>OR</source>
             <extracomment>string 802</extracomment>
             <translation>ИЛИ</translation>
@@ -796,6 +820,16 @@ Do you want to continue?
         <message>
             <source>Please install Russian char sets to view Russian language !</source>
             <translation>Установите кириллические наборы символов, чтобы видеть русский язык!</translation>
+        </message>
+        <message>
+            <source>Please restart Nuvel software.</source>
+            <translation>Перезапустите программу Nuvel.</translation>
+        </message>
+        <message>
+            <source>Please restart Nuvel software.
+Nuvel will now close. When you start it again, it shows the chosen language.</source>
+            <translation>Перезапустите программу Nuvel.
+Сейчас Nuvel закроется. При следующем запуске он будет на выбранном языке.</translation>
         </message>
         <message>
             <source>Please select</source>
@@ -1077,6 +1111,10 @@ Do you want to continue?
             <translation>SHIFT</translation>
         </message>
         <message>
+            <source>Simple</source>
+            <translation>Простой</translation>
+        </message>
+        <message>
             <source>Simulation</source>
             <translation>Моделирование</translation>
         </message>
@@ -1116,6 +1154,10 @@ Do you want to continue?
             <source>Telephone Generator</source>
             <extracomment>string 833</extracomment>
             <translation>Телефонный генератор</translation>
+        </message>
+        <message>
+            <source>Thanks to use Nuvel!</source>
+            <translation>Спасибо, что пользуетесь Nuvel!</translation>
         </message>
         <message>
             <source>The block property dialog is not available yet.</source>

@@ -154,6 +154,14 @@
             <translation>缩放(&amp;Z)</translation>
         </message>
         <message>
+            <source>12 Input and 8 Output</source>
+            <translation>12 输入 8 输出</translation>
+        </message>
+        <message>
+            <source>6 Input and 4 Output</source>
+            <translation>6 输入 4 输出</translation>
+        </message>
+        <message>
             <source>[%d Frames Complete]</source>
             <extracomment>string 6118</extracomment>
             <translation>[已完成 %d 帧]</translation>
@@ -242,6 +250,10 @@
         <message>
             <source>Chinese Traditional</source>
             <translation>繁体中文</translation>
+        </message>
+        <message>
+            <source>Close Emulation View</source>
+            <translation>关闭仿真视图</translation>
         </message>
         <message>
             <source>Close Logic View</source>
@@ -449,6 +461,10 @@ Please check line or select Option to read current Address
             <translation>法语</translation>
         </message>
         <message>
+            <source>Fun</source>
+            <translation>功能</translation>
+        </message>
+        <message>
             <source>German</source>
             <translation>德语</translation>
         </message>
@@ -561,6 +577,10 @@ Do you want to continue?
         <message>
             <source>Link</source>
             <translation>连接</translation>
+        </message>
+        <message>
+            <source>Log</source>
+            <translation>逻辑</translation>
         </message>
         <message>
             <source>Logic</source>
@@ -721,6 +741,10 @@ Do you want to continue?
             <translation>打开仿真视图</translation>
         </message>
         <message>
+            <source>Open Logic View</source>
+            <translation>打开逻辑视图</translation>
+        </message>
+        <message>
             <source>OR</source>
             <extracomment>string 802</extracomment>
             <translation>或</translation>
@@ -796,6 +820,16 @@ Do you want to continue?
         <message>
             <source>Please install Russian char sets to view Russian language !</source>
             <translation>请安装俄文字符集以显示俄语！</translation>
+        </message>
+        <message>
+            <source>Please restart Nuvel software.</source>
+            <translation>请重新启动 Nuvel 软件。</translation>
+        </message>
+        <message>
+            <source>Please restart Nuvel software.
+Nuvel will now close. When you start it again, it shows the chosen language.</source>
+            <translation>请重新启动 Nuvel 软件。
+Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
         </message>
         <message>
             <source>Please select</source>
@@ -1077,6 +1111,10 @@ Do you want to continue?
             <translation>SHIFT</translation>
         </message>
         <message>
+            <source>Simple</source>
+            <translation>简单</translation>
+        </message>
+        <message>
             <source>Simulation</source>
             <translation>仿真运行</translation>
         </message>
@@ -1116,6 +1154,10 @@ Do you want to continue?
             <source>Telephone Generator</source>
             <extracomment>string 833</extracomment>
             <translation>电话发生器</translation>
+        </message>
+        <message>
+            <source>Thanks to use Nuvel!</source>
+            <translation>感谢使用 Nuvel！</translation>
         </message>
         <message>
             <source>The block property dialog is not available yet.</source>

@@ -154,6 +154,14 @@
             <translation>縮放(&amp;Z)</translation>
         </message>
         <message>
+            <source>12 Input and 8 Output</source>
+            <translation>12 輸入 8 輸出</translation>
+        </message>
+        <message>
+            <source>6 Input and 4 Output</source>
+            <translation>6 輸入 4 輸出</translation>
+        </message>
+        <message>
             <source>[%d Frames Complete]</source>
             <extracomment>string 6118</extracomment>
             <translation>[已完成 %d 個訊框]</translation>
@@ -242,6 +250,10 @@
         <message>
             <source>Chinese Traditional</source>
             <translation>繁體中文</translation>
+        </message>
+        <message>
+            <source>Close Emulation View</source>
+            <translation>關閉模擬檢視</translation>
         </message>
         <message>
             <source>Close Logic View</source>
@@ -449,6 +461,10 @@ Please check line or select Option to read current Address
             <translation>法文</translation>
         </message>
         <message>
+            <source>Fun</source>
+            <translation>功能</translation>
+        </message>
+        <message>
             <source>German</source>
             <translation>德文</translation>
         </message>
@@ -561,6 +577,10 @@ Do you want to continue?
         <message>
             <source>Link</source>
             <translation>連接</translation>
+        </message>
+        <message>
+            <source>Log</source>
+            <translation>邏輯</translation>
         </message>
         <message>
             <source>Logic</source>
@@ -721,6 +741,10 @@ Do you want to continue?
             <translation>開啟模擬檢視</translation>
         </message>
         <message>
+            <source>Open Logic View</source>
+            <translation>開啟邏輯檢視</translation>
+        </message>
+        <message>
             <source>OR</source>
             <extracomment>string 802</extracomment>
             <translation>或</translation>
@@ -796,6 +820,16 @@ Do you want to continue?
         <message>
             <source>Please install Russian char sets to view Russian language !</source>
             <translation>請安裝俄文字元集以顯示俄文！</translation>
+        </message>
+        <message>
+            <source>Please restart Nuvel software.</source>
+            <translation>請重新啟動 Nuvel 軟體。</translation>
+        </message>
+        <message>
+            <source>Please restart Nuvel software.
+Nuvel will now close. When you start it again, it shows the chosen language.</source>
+            <translation>請重新啟動 Nuvel 軟體。
+Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         </message>
         <message>
             <source>Please select</source>
@@ -1077,6 +1111,10 @@ Do you want to continue?
             <translation>SHIFT</translation>
         </message>
         <message>
+            <source>Simple</source>
+            <translation>簡單</translation>
+        </message>
+        <message>
             <source>Simulation</source>
             <translation>模擬執行</translation>
         </message>
@@ -1116,6 +1154,10 @@ Do you want to continue?
             <source>Telephone Generator</source>
             <extracomment>string 833</extracomment>
             <translation>電話產生器</translation>
+        </message>
+        <message>
+            <source>Thanks to use Nuvel!</source>
+            <translation>感謝使用 Nuvel！</translation>
         </message>
         <message>
             <source>The block property dialog is not available yet.</source>

@@ -118,6 +118,23 @@ class LanguageTest : public QObject {
     QVERIFY(QString::fromUtf8(LoadString(ids::kOn)) != QLatin1String("On"));
   }
 
+  void choosingGermanClosesWithANoteAndTheNextStartIsGerman() {
+    CSandbox box;
+    CopyTranslations(box.ProgramFolder());
+    {
+      CNuvelApp app(box.Options());
+      QCOMPARE(app.InitInstance({}), CNuvelApp::Start::running);
+      CMainFrame* frame = app.MainFrame();
+      frame->Action(cmd::kLanguageGerman)->trigger();
+      QCOMPARE(box.m_messages.m_messages.size(), size_t{1});
+      QCOMPARE(box.m_messages.m_messages[0].text, std::string(kRestartNote));
+      QTRY_VERIFY(!frame->isVisible());
+    }
+    CNuvelApp again(box.Options());
+    QCOMPARE(again.InitInstance({}), CNuvelApp::Start::running);
+    QCOMPARE(again.MainFrame()->VisibleMenus().front()->title(), QStringLiteral("&Datei"));
+  }
+
   void coreTextsGoBackToEnglishWhenTheProgramEnds() {
     { CLanguageStart s(1, true); }
     QCOMPARE(QString::fromUtf8(LoadString(ids::kOn)), QStringLiteral("On"));
