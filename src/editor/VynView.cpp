@@ -139,6 +139,10 @@ void CVynView::OnTimer(int id) {
   InitialLayout();
 }
 
+void CVynView::FinishLayout() {
+  if (!m_bLaidOut) InitialLayout();
+}
+
 void CVynView::WritePrinterColors() {
   const CRect& w = m_doc.m_rectLogic;
   m_host.WriteSystemProfileInt("Printer", "BackColor", static_cast<int>(m_doc.m_clrLibraryWindow));

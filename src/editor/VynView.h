@@ -56,6 +56,9 @@ class CVynView {
   void OnTimer(int id);
   // The initial layout, run once by timer 1.
   void InitialLayout();
+  // Runs the initial layout now when its timer has not fired yet, so that a
+  // first undo level records the diagram as the user sees it.
+  void FinishLayout();
 
   // ---- painting
   void OnDraw(CDrawContext& dc);

@@ -159,6 +159,10 @@ TEST(FrameCommands, LanguageItemsCheckTheStoredIndex) {
   s.languageIndex = 201;
   EXPECT_FALSE(FrameCommandUi(32793, s)->enabled);
   EXPECT_FALSE(FrameCommandUi(cmd::kEditCopy, s));  // not the frame's command
+  s.languageIndex = 0;
+  EXPECT_TRUE(FrameCommandUi(32791, s)->enabled);
+  s.documentOpen = true;  // switching closes the program: not with a diagram open
+  EXPECT_FALSE(FrameCommandUi(32791, s)->enabled);
 }
 
 TEST(FrameCommands, TheBlockPaneIsBlankWhileAnEditorViewIsActiveOffline) {

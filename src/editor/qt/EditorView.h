@@ -73,6 +73,8 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   Q_INVOKABLE void SelectBlock(int midRelay);
   // The main frame starts and ends the simulation's mode 100 through this.
   Q_INVOKABLE void SetSimulating(bool on);
+  // Shows the view's diagram laid out now rather than after the layout timer.
+  Q_INVOKABLE void FinishLayout();
 
   // Renders the client area as the next paint would show it.
   QImage RenderClient();
