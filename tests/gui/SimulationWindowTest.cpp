@@ -123,6 +123,13 @@ class SimulationWindowTest : public QObject {
     doc->SetModifiedFlag();
     s.frame->OnCommand(cmd::kFileSave);
     QVERIFY(ReadFile(file) == before);
+
+    // Closing a diagram that is being simulated ends the simulation first.
+    command->trigger();
+    QVERIFY(s.frame->Simulation().IsRunning());
+    QVERIFY(s.frame->CloseDiagram(*doc, false));
+    QVERIFY(!s.frame->Simulation().IsRunning());
+    QVERIFY(!command->isChecked() || !command->isEnabled());
   }
 
   void theEmulationViewsEditCommandsComeFromTheMenu() {

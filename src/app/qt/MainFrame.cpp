@@ -360,6 +360,8 @@ bool CMainFrame::CloseDiagram(CVynDoc& doc, bool ask) {
         return false;
     }
   }
+  // The simulation writes its results into the document: it ends first.
+  if (m_pSimulation->Document() == &doc) m_pSimulation->Stop();
   std::unique_ptr<CDiagram> d = std::move(*it);
   m_diagrams.erase(it);
   for (CChildFrame* frame : {d->logic.data(), d->emulation.data()}) {
