@@ -321,6 +321,16 @@ bool RunSimScript(CVynDoc& doc, const CSimTable& inputs, const CSimScriptOptions
     }
     sample(t);
   }
+  if (options.bLeaveFinalState) {
+    WriteBack(engine.Results(), doc);
+    for (auto& b : doc.m_listBlocks) {
+      const int input = b->m_nNoBlock - kFirstInputTerminalNo + 1;
+      if (!b->m_bDeleted && b->IsInputTerminal() && links::IsInput(input)) {
+        b->m_nPinState[0] = state.nTerm[static_cast<size_t>(input)];
+      }
+    }
+    for (size_t p = 0; p < doc.m_nPValues.size(); ++p) doc.m_nPValues[p] = state.nP[p];
+  }
   return true;
 }
 

@@ -56,6 +56,9 @@ struct CSimScriptOptions {
   // Set: every output row goes here as it is made instead of into the trace,
   // so a long run needs no memory for its rows.
   std::function<void(const CSimTrace::Row&)> rowSink;
+  // Set: at the end the document's blocks, input terminals and P values
+  // hold the states of the last pass, as the window would show them then.
+  bool bLeaveFinalState = false;
 };
 
 // The output columns of a trace: Q1 to Qn.

@@ -14,8 +14,8 @@ class CVynDoc;
 
 namespace exitcode {
 constexpr int kOk = 0;
-constexpr int kRefused = 1;     // a check stopped the work, or a transfer failed
-constexpr int kBadInput = 2;    // a file could not be read
+constexpr int kRefused = 1;   // a check stopped the work, or a transfer failed
+constexpr int kBadInput = 2;  // a file could not be read
 }  // namespace exitcode
 
 struct CCliContext {
@@ -53,6 +53,9 @@ void AddReadCommand(CLI::App& app, CCliContext& ctx);
 
 // Prints a diagram's page (built with Qt's printing).
 void AddPrintCommand(CLI::App& app, CCliContext& ctx);
+// Draws the editor or the emulation view of a diagram, at rest or at a
+// moment of a simulation, into a PNG picture (built with Qt).
+void AddExportViewCommand(CLI::App& app, CCliContext& ctx);
 
 // Builds the whole tool; `RunCli` parses the arguments and runs the chosen command.
 int RunCli(int argc, const char* const* argv, CCliContext& ctx);

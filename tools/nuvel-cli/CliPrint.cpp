@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CliContext.h"
+#include "CliGui.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
 #include "editor/QuietViewHost.h"
@@ -25,25 +26,6 @@
 namespace nuvel {
 
 namespace {
-
-int g_argc = 1;
-char g_name[] = "nuvel-cli";
-char* g_argv[] = {g_name, nullptr};
-
-// Painting needs a Qt application for the command's time; without a display
-// it runs offscreen. Nothing when one runs already (`ok` tells whether it paints).
-std::unique_ptr<QGuiApplication> StartGuiApplication(bool& ok) {
-  ok = true;
-  if (QCoreApplication::instance()) {
-    ok = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    return nullptr;
-  }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  return std::make_unique<QGuiApplication>(g_argc, g_argv);
-}
 
 class CCliMessages : public CMessageHost {
  public:

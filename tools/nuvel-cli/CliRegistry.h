@@ -28,6 +28,7 @@ inline const std::vector<CliCommandAdder>& CliCommandTable() {
 #endif
 #ifdef NUVEL_CLI_PRINT
       AddPrintCommand,
+      AddExportViewCommand,
 #endif
   };
   return table;

@@ -1,0 +1,88 @@
+// nuvel-cli export-view: pictures of either view, at rest and at a moment
+// of a simulation.
+
+#include <gtest/gtest.h>
+
+#ifdef NUVEL_CLI_PRINT
+
+#include <QImage>
+#include <fstream>
+
+#include "CliTestSupport.h"
+#include "doc/DocFile.h"
+#include "sim/EmulationPanel.h"
+
+namespace nuvel {
+namespace {
+
+// I1 and I2 into an AND that drives Q1.
+std::string OneAnd(const test::TempFolder& dir) {
+  CVynDoc doc;
+  test::MakeOneAndDiagram(doc, {links::kFirstOutput, 1, 2, links::kOpen});
+  const std::string path = dir / "one_and.wex";
+  EXPECT_TRUE(SaveDocument(doc, path));
+  return path;
+}
+
+QColor PixelAt(const QImage& image, CPoint p) {
+  return image.pixelColor(p.x, p.y);
+}
+
+TEST(ExportViewCliTest, ThePanelShowsTheOutputsOfTheMomentAsked) {
+  test::TempFolder dir("cli-export-view");
+  const std::string diagram = OneAnd(dir);
+  { std::ofstream(dir / "in.csv") << "t_ms,I1,I2\n0,1,0\n100,1,1\n"; }
+  const CEmulationPanel panel(false);
+  const CPoint q1 = panel.OutputBox(1).CenterPoint();
+  const CPoint i2 = panel.InputBox(2).CenterPoint();
+  struct Case {
+    const char* at;
+    QColor q1, i2;
+  };
+  const Case cases[] = {{"50", Qt::white, Qt::white},
+                        {"200", QColor(255, 0, 0), QColor(255, 0, 0)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at);
+    const std::string png = dir / "panel.png";
+    const auto run = test::RunTool({"export-view", diagram, "--emulation", "--inputs",
+                                    dir / "in.csv", "--at", c.at, "-o", png});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "wrote 1000 x 800 picture to " + png + "\n");
+    const QImage image(QString::fromStdString(png));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(PixelAt(image, q1), c.q1);
+    EXPECT_EQ(PixelAt(image, i2), c.i2);
+  }
+}
+
+TEST(ExportViewCliTest, TheEditorViewAtRestAndRefusals) {
+  test::TempFolder dir("cli-export-editor");
+  const std::string diagram = OneAnd(dir);
+  const std::string png = dir / "editor.png";
+  auto run = test::RunTool({"export-view", diagram, "-o", png});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  // The whole sheet's window with a margin of 40 pixels.
+  CVynDoc read;
+  ASSERT_TRUE(LoadDocument(read, diagram));
+  const QImage image(QString::fromStdString(png));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.width(), read.m_rectLogic.right + 40);
+  EXPECT_EQ(image.height(), read.m_rectLogic.bottom + 40);
+
+  // A diagram without blocks cannot be simulated; a missing file cannot be read.
+  CVynDoc empty;
+  empty.m_nInputs = 6;
+  empty.m_nOutputs = 4;
+  empty.InitNewDiagram();
+  ASSERT_TRUE(SaveDocument(empty, dir / "empty.wex"));
+  run = test::RunTool({"export-view", dir / "empty.wex", "--at", "10", "-o", png});
+  EXPECT_EQ(run.exitCode, exitcode::kRefused);
+  EXPECT_NE(run.err.find("0 Blocks Used"), std::string::npos) << run.err;
+  run = test::RunTool({"export-view", dir / "missing.wex", "-o", png});
+  EXPECT_EQ(run.exitCode, exitcode::kBadInput);
+}
+
+}  // namespace
+}  // namespace nuvel
+
+#endif

@@ -1,0 +1,155 @@
+// nuvel-cli export-view: the editor view or the emulation view of a diagram
+// drawn into a PNG picture, at rest or at a moment of a simulation run on
+// the virtual clock, for documentation and tests.
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "CliContext.h"
+#include "CliGui.h"
+#include "base/WholeFile.h"
+#include "doc/DocHost.h"
+#include "doc/SimInputs.h"
+#include "doc/VynDoc.h"
+#include "editor/HeadlessViewHost.h"
+#include "editor/VynView.h"
+#include "sim/DrawView.h"
+#include "sim/SimClock.h"
+#include "sim/SimScript.h"
+#include "sim/SimSession.h"
+#include "ui/qt/QtDrawContext.h"
+
+namespace nuvel {
+
+namespace {
+
+class CExportDocHost : public CDocHost {
+ public:
+  CMessageHost& Messages() override { return m_messages; }
+  CRecordingMessageHost m_messages;
+};
+
+struct ExportViewArgs {
+  std::string file;
+  std::string output;
+  bool emulation = false;
+  std::string inputs;
+  std::optional<int64_t> at;
+  std::string start = "2000-01-01 00:00:00";
+};
+
+// Runs the simulation to the moment asked for and leaves its states in the
+// document. False (with the failure reported) when it refused or failed.
+bool SimulateTo(const ExportViewArgs& a, CVynDoc& doc, CExportDocHost& host, CCliContext& ctx) {
+  CSimScriptOptions options;
+  if (!ParseSystemTime(a.start, options.start)) {
+    ctx.Fail(exitcode::kBadInput, "--start \"" + a.start + "\" is not YYYY-MM-DD HH:MM:SS");
+    return false;
+  }
+  CSimTable table;
+  if (!a.inputs.empty()) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!ReadWholeFile(a.inputs, bytes, error)) {
+      ctx.Fail(exitcode::kBadInput, error);
+      return false;
+    }
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    if (!ParseSimTable(in, table, error)) {
+      ctx.Fail(exitcode::kBadInput, a.inputs + ": " + error);
+      return false;
+    }
+  }
+  if (!BeginSimulation(doc)) {
+    const auto& m = host.m_messages.m_messages;
+    ctx.Fail(exitcode::kRefused,
+             a.file + ": " + (m.empty() ? std::string("refused") : m.back().text));
+    return false;
+  }
+  options.untilMs = a.at;
+  options.bLeaveFinalState = true;
+  options.rowSink = [](const CSimTrace::Row&) {};
+  CSimTrace trace;
+  std::string error;
+  if (!RunSimScript(doc, table, options, trace, error)) {
+    ctx.Fail(exitcode::kRefused, error);
+    return false;
+  }
+  doc.m_bSimulating = 1;
+  MarkAnalogInputs(doc);
+  return true;
+}
+
+QImage DrawEmulation(CVynDoc& doc) {
+  QImage image(CDrawView::kScrollExtent.cx, CDrawView::kScrollExtent.cy, QImage::Format_RGB32);
+  QPainter painter(&image);
+  CQtDrawContext dc(painter);
+  CDrawView view(doc);
+  view.OnDraw(dc, {0, 0, image.width(), image.height()});
+  return image;
+}
+
+// The editor view laid out as the window lays out an opened file, as large
+// as the sheet with a margin.
+QImage DrawEditor(CVynDoc& doc, bool simulating) {
+  CHeadlessViewHost host;
+  CVynView view(doc, host);
+  view.SetLayoutFromDocument(true);
+  view.OnInitialUpdate();
+  view.InitialLayout();
+  if (simulating) view.EnterSimulation();
+  const CRect w = doc.m_rectLogic;
+  host.m_sizeClient = {w.right + 40, w.bottom + 40};
+  QImage image(host.m_sizeClient.cx, host.m_sizeClient.cy, QImage::Format_RGB32);
+  QPainter painter(&image);
+  CQtDrawContext dc(painter);
+  view.OnDraw(dc);
+  return image;
+}
+
+void RunExportView(const ExportViewArgs& a, CCliContext& ctx) {
+  CExportDocHost host;
+  CVynDoc doc(&host);
+  if (!OpenDiagramForCli(a.file, doc, ctx)) return;
+  const bool simulate = !a.inputs.empty() || a.at.has_value();
+  if (simulate && !SimulateTo(a, doc, host, ctx)) return;
+  bool paints = false;
+  const std::unique_ptr<QGuiApplication> app = StartGuiApplication(paints);
+  if (!paints) {
+    ctx.Fail(exitcode::kRefused, "export-view: cannot paint in this process");
+    return;
+  }
+  const QImage image = a.emulation ? DrawEmulation(doc) : DrawEditor(doc, simulate);
+  if (!image.save(QString::fromStdString(a.output), "PNG")) {
+    ctx.Fail(exitcode::kRefused, a.output + ": cannot be written");
+    return;
+  }
+  ctx.out << "wrote " << image.width() << " x " << image.height() << " picture to " << a.output
+          << '\n';
+}
+
+}  // namespace
+
+void AddExportViewCommand(CLI::App& app, CCliContext& ctx) {
+  auto* cmd = app.add_subcommand(
+      "export-view",
+      "Draw the editor view (or with --emulation the emulation view) of a diagram into a PNG "
+      "picture, at rest or at a moment of a simulation");
+  auto a = std::make_shared<ExportViewArgs>();
+  cmd->add_option("FILE", a->file, "diagram file (.wex)")->required();
+  cmd->add_option("-o,--output", a->output, "the PNG picture to write")->required();
+  cmd->add_flag("--emulation", a->emulation, "draw the emulation view's panel and objects");
+  cmd->add_option("--inputs", a->inputs,
+                  "CSV as for simulate: the inputs of a simulation run before drawing");
+  cmd->add_option("--at", a->at, "the moment in ms to draw (default: the last input row)");
+  cmd->add_option("--start", a->start, "local date and time at t=0, \"YYYY-MM-DD HH:MM:SS\"")
+      ->capture_default_str();
+  cmd->callback([&ctx, a] { RunExportView(*a, ctx); });
+}
+
+}  // namespace nuvel
