@@ -17,6 +17,7 @@
 #include "editor/EditCommands.h"
 #include "editor/LineMenu.h"
 #include "editor/qt/KeyMap.h"
+#include "editor/qt/PropertiesDialog.h"
 #include "editor/qt/QtClipboard.h"
 #include "editor/qt/ViewCursors.h"
 #include "ui/qt/QtDrawContext.h"
@@ -357,9 +358,10 @@ std::optional<std::string> CEditorView::AskSearchText(bool byNumber) {
 }
 
 bool CEditorView::EditBlockProperties(CBlockObj& block) {
-  // Until the property dialogs exist the window says so.
-  if (!m_fnEditBlockProperties) return CViewHost::EditBlockProperties(block);
-  return m_fnEditBlockProperties(block);
+  if (m_fnEditBlockProperties) return m_fnEditBlockProperties(block);
+  // Nothing may change while the simulation runs: the dialog only shows.
+  const bool readOnly = m_pView->Mode() == EditMode::simulation;
+  return RunPropertiesDialog(this, m_doc, block, readOnly, Messages());
 }
 
 void CEditorView::UpdateAllViews() {

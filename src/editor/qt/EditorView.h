@@ -94,7 +94,7 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   // Replace the "Change Block Number" and search dialogs (tests).
   std::function<std::optional<int>(int current)> m_fnAskBlockNumber;
   std::function<std::optional<std::string>(bool byNumber)> m_fnAskSearchText;
-  // The block property dialog; without it the window says it is not there yet.
+  // Replaces the block property dialog (tests).
   std::function<bool(CBlockObj& block)> m_fnEditBlockProperties;
 
   // ---- CViewHost
