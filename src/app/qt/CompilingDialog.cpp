@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/qt/QtText.h"
+#include "ui/qt/DialogFit.h"
 
 namespace nuvel {
 
@@ -31,6 +32,7 @@ CCompilingDialog::CCompilingDialog(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   top->addWidget(buttons);
+  FitDialogToContents(*this);
 }
 
 void CCompilingDialog::ShowReport(const CCompilingReport& report, int done, int total) {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/qt/QtText.h"
+#include "ui/qt/DialogFit.h"
 
 namespace nuvel {
 
@@ -15,7 +16,6 @@ CProgramRulesDialog::CProgramRulesDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("programRules");
   setWindowTitle(Tr("Program Rules"));
   auto* top = new QVBoxLayout(this);
-  top->setSizeConstraint(QLayout::SetFixedSize);
   auto* note = new QVBoxLayout;
   auto* text =
       new QLabel(Tr("The numbering of the Function Blocks should be in accordance with "
@@ -33,6 +33,7 @@ CProgramRulesDialog::CProgramRulesDialog(QWidget* parent) : QDialog(parent) {
   buttons->button(QDialogButtonBox::Ok)->setText(Tr("OK"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   top->addWidget(buttons);
+  FitDialogToContents(*this);
 }
 
 bool CProgramRulesDialog::DoNotShowAgain() const {

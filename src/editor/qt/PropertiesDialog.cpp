@@ -19,6 +19,7 @@
 #include "doc/VynDoc.h"
 #include "editor/qt/DialogText.h"
 #include "editor/qt/RecordingEditor.h"
+#include "ui/qt/DialogFit.h"
 #include "model/BlockComp.h"
 
 namespace nuvel {
@@ -46,7 +47,6 @@ CPropertiesDialog::CPropertiesDialog(CVynDoc& doc, CBlockObj& block, bool readOn
   // "Properties  [ On Delay ]": the caption, two blanks, the block's name.
   setWindowTitle(Tr("Properties") + "  [ " + Tr(m_props.strName) + " ]");
   auto* top = new QVBoxLayout(this);
-  top->setSizeConstraint(QLayout::SetFixedSize);
 
   auto* commentRow = new QHBoxLayout;
   m_comment = new QLineEdit(ToQ(m_props.strComment));
@@ -110,6 +110,7 @@ CPropertiesDialog::CPropertiesDialog(CVynDoc& doc, CBlockObj& block, bool readOn
     }
     if (auto* page = findChild<QWidget*>("page")) page->setEnabled(false);
   }
+  FitDialogToContents(*this);
 }
 
 QWidget* CPropertiesDialog::MakePage() {

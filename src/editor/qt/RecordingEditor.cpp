@@ -20,6 +20,7 @@
 #include "base/OleDate.h"
 #include "base/StringTable.h"
 #include "editor/qt/DialogText.h"
+#include "ui/qt/DialogFit.h"
 
 namespace nuvel {
 
@@ -47,7 +48,6 @@ CRecordingDialog::CRecordingDialog(bool week, int number, const props::CClockRec
     : QDialog(parent), m_bWeek(week) {
   setWindowTitle(Tr(week ? "Update Week" : "Update Date"));
   auto* top = new QVBoxLayout(this);
-  top->setSizeConstraint(QLayout::SetFixedSize);
   auto* form = new QFormLayout;
   auto* numberEdit = new QLineEdit(QString::number(number));
   numberEdit->setEnabled(false);
@@ -85,6 +85,7 @@ CRecordingDialog::CRecordingDialog(bool week, int number, const props::CClockRec
   group->setLayout(status);
   top->addWidget(group);
   top->addWidget(OkCancel(this));
+  FitDialogToContents(*this);
 }
 
 props::CClockRecord CRecordingDialog::Record() const {
@@ -140,6 +141,7 @@ CRecordingTableDialog::CRecordingTableDialog(props::CClockTableEditor& editor,
   side->addStretch();
   top->addLayout(side);
   Refill();
+  FitDialogToContents(*this);
 }
 
 void CRecordingTableDialog::Refill() {
