@@ -19,8 +19,8 @@
 #include "doc/VynDoc.h"
 #include "editor/qt/DialogText.h"
 #include "editor/qt/RecordingEditor.h"
-#include "ui/qt/DialogFit.h"
 #include "model/BlockComp.h"
+#include "ui/qt/DialogFit.h"
 
 namespace nuvel {
 
@@ -58,11 +58,13 @@ CPropertiesDialog::CPropertiesDialog(CVynDoc& doc, CBlockObj& block, bool readOn
   m_showComment->setChecked(m_props.bShowComment);
   commentRow->addWidget(m_comment, 1);
   commentRow->addWidget(m_showComment);
-  top->addWidget(Group("Comment", commentRow));
+  top->addWidget(Group(QT_TRANSLATE_NOOP("Nuvel", "Comment"), commentRow));
 
   auto* middle = new QHBoxLayout;
   auto* inputs = new QGridLayout;
-  static constexpr const char* kDefaultCaptions[] = {"", "In1", "In2", "In3"};
+  static constexpr const char* kDefaultCaptions[] = {"", QT_TRANSLATE_NOOP("Nuvel", "In1"),
+                                                     QT_TRANSLATE_NOOP("Nuvel", "In2"),
+                                                     QT_TRANSLATE_NOOP("Nuvel", "In3")};
   for (size_t pin = 1; pin <= 3; ++pin) {
     const auto& list = m_props.inputs[pin];
     const std::string& caption =
@@ -78,7 +80,7 @@ CPropertiesDialog::CPropertiesDialog(CVynDoc& doc, CBlockObj& block, bool readOn
     inputs->addWidget(combo, static_cast<int>(pin) - 1, 1);
     m_inputs[pin] = combo;
   }
-  middle->addWidget(Group("Special Input", inputs));
+  middle->addWidget(Group(QT_TRANSLATE_NOOP("Nuvel", "Special Input"), inputs));
   auto* relay = new QVBoxLayout;
   m_relay = new QLineEdit(ToQ(m_props.strRelay));
   m_relay->setObjectName("relay");
@@ -86,7 +88,7 @@ CPropertiesDialog::CPropertiesDialog(CVynDoc& doc, CBlockObj& block, bool readOn
   relay->addWidget(m_relay);
   relay->addWidget(new QLabel(Tr("Note:M0--M126")));
   relay->addStretch();
-  middle->addWidget(Group("Middle Relay", relay));
+  middle->addWidget(Group(QT_TRANSLATE_NOOP("Nuvel", "Middle Relay"), relay));
   top->addLayout(middle);
 
   if (QWidget* page = MakePage()) {
@@ -136,7 +138,9 @@ QWidget* CPropertiesDialog::MakeTimerPage(props::CTimerPage& page) {
   layout->addWidget(m_edit1, 0, 1);
   layout->addWidget(new QLabel(Tr("0.01 ~ 99.99")), 0, 2);
   auto* units = new QHBoxLayout;
-  static constexpr const char* kUnits[] = {"Sec", "Min", "Hour"};
+  static constexpr const char* kUnits[] = {QT_TRANSLATE_NOOP("Nuvel", "Sec"),
+                                           QT_TRANSLATE_NOOP("Nuvel", "Min"),
+                                           QT_TRANSLATE_NOOP("Nuvel", "Hour")};
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 3; ++i) {
     m_radios[static_cast<size_t>(i)] = new QRadioButton(Tr(kUnits[i]));
@@ -150,7 +154,7 @@ QWidget* CPropertiesDialog::MakeTimerPage(props::CTimerPage& page) {
   m_box1->setObjectName("showParams");
   m_box1->setChecked(page.bShowParam);
   auto* v = new QVBoxLayout;
-  v->addWidget(Group("Time type", layout));
+  v->addWidget(Group(QT_TRANSLATE_NOOP("Nuvel", "Time type"), layout));
   v->addWidget(m_box1);
   auto* w = new QWidget;
   v->setContentsMargins(0, 0, 0, 0);
@@ -172,7 +176,7 @@ QWidget* CPropertiesDialog::MakeCounterPage(props::CCounterPage& page) {
   m_box1->setChecked(page.bShowParam);
   auto* v = new QVBoxLayout;
   v->setContentsMargins(0, 0, 0, 0);
-  v->addWidget(Group("Number of Counts", layout));
+  v->addWidget(Group(QT_TRANSLATE_NOOP("Nuvel", "Number of Counts"), layout));
   v->addWidget(m_box1);
   auto* w = new QWidget;
   w->setLayout(v);
@@ -213,7 +217,7 @@ QWidget* CPropertiesDialog::MakeClockPage(props::CClockSetupPage& page) {
   };
   connect(setDate, &QPushButton::clicked, this, [edit] { edit(false); });
   connect(setTime, &QPushButton::clicked, this, [edit] { edit(true); });
-  return Group("Clock Setup", layout);
+  return Group(QT_TRANSLATE_NOOP("Nuvel", "Clock Setup"), layout);
 }
 
 QWidget* CPropertiesDialog::MakeComparatorPage(props::CComparatorPage& page) {
@@ -247,8 +251,8 @@ QWidget* CPropertiesDialog::MakeComparatorPage(props::CComparatorPage& page) {
   relation->addStretch();
   auto* row = new QHBoxLayout;
   row->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(Group("Relation Value", values), 1);
-  row->addWidget(Group("Relation", relation));
+  row->addWidget(Group(QT_TRANSLATE_NOOP("Nuvel", "Relation Value"), values), 1);
+  row->addWidget(Group(QT_TRANSLATE_NOOP("Nuvel", "Relation"), relation));
   auto* w = new QWidget;
   w->setLayout(row);
   return w;
@@ -261,7 +265,7 @@ QWidget* CPropertiesDialog::MakePhonePage(props::CPhonePage& page) {
   m_edit1->setMaxLength(static_cast<int>(props::CPhonePage::kMaxTyped));
   layout->addWidget(m_edit1, 1);
   layout->addWidget(new QLabel(Tr("Max. 25 Digits")));
-  return Group("Phone Number", layout);
+  return Group(QT_TRANSLATE_NOOP("Nuvel", "Phone Number"), layout);
 }
 
 QWidget* CPropertiesDialog::MakeVoicePage(props::CVoicePage& page) {
@@ -275,7 +279,7 @@ QWidget* CPropertiesDialog::MakeVoicePage(props::CVoicePage& page) {
     page.strVoice = text.toStdString();
     if (m_ok) m_ok->setEnabled(page.IsValid());
   });
-  return Group("Setting Output", layout);
+  return Group(QT_TRANSLATE_NOOP("Nuvel", "Setting Output"), layout);
 }
 
 void CPropertiesDialog::OnComparatorBox(int pin, bool checked) {

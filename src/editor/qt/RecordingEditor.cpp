@@ -46,7 +46,7 @@ QDialogButtonBox* OkCancel(QDialog* dialog) {
 CRecordingDialog::CRecordingDialog(bool week, int number, const props::CClockRecord& rec,
                                    QWidget* parent)
     : QDialog(parent), m_bWeek(week) {
-  setWindowTitle(Tr(week ? "Update Week" : "Update Date"));
+  setWindowTitle(week ? Tr("Update Week") : Tr("Update Date"));
   auto* top = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   auto* numberEdit = new QLineEdit(QString::number(number));
@@ -123,10 +123,10 @@ CRecordingTableDialog::CRecordingTableDialog(props::CClockTableEditor& editor,
   side->addWidget(buttons);
   side->addSpacing(12);
   const std::pair<const char*, void (CRecordingTableDialog::*)()> actions[] = {
-      {"Add", &CRecordingTableDialog::OnAdd},
-      {"Insert", &CRecordingTableDialog::OnInsert},
-      {"Delete", &CRecordingTableDialog::OnDelete},
-      {"Update", &CRecordingTableDialog::OnUpdate}};
+      {QT_TRANSLATE_NOOP("Nuvel", "Add"), &CRecordingTableDialog::OnAdd},
+      {QT_TRANSLATE_NOOP("Nuvel", "Insert"), &CRecordingTableDialog::OnInsert},
+      {QT_TRANSLATE_NOOP("Nuvel", "Delete"), &CRecordingTableDialog::OnDelete},
+      {QT_TRANSLATE_NOOP("Nuvel", "Update"), &CRecordingTableDialog::OnUpdate}};
   for (const auto& [text, slot] : actions) {
     auto* b = new QPushButton(Tr(text));
     b->setObjectName(QString(text).toLower());
