@@ -207,6 +207,10 @@
             <translation>Automatisch</translation>
         </message>
         <message>
+            <source>B1~B127</source>
+            <translation>B1~B127</translation>
+        </message>
+        <message>
             <source>Blinker</source>
             <extracomment>string 814</extracomment>
             <translation>Taktgeber</translation>
@@ -239,6 +243,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>Die Einstellungsdatei kann nicht geschrieben werden: </translation>
+        </message>
+        <message>
+            <source>Change Block Number</source>
+            <translation>Blocknummer ändern</translation>
         </message>
         <message>
             <source>Change Block Number...</source>
@@ -356,6 +364,10 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>&amp;Ausschneiden	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Block Number</source>
+            <translation>Aktuelle Blocknummer</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>Aktuelle Kavo-Wexl-Adresse</translation>
         </message>
@@ -468,6 +480,14 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
         <message>
             <source>English</source>
             <translation>Englisch</translation>
+        </message>
+        <message>
+            <source>Enter Comment</source>
+            <translation>Kommentar eingeben</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>Signalnummer eingeben</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -758,6 +778,10 @@ Möchten Sie fortfahren?
         <message>
             <source>New</source>
             <translation>Neu</translation>
+        </message>
+        <message>
+            <source>New Block Number</source>
+            <translation>Neue Blocknummer</translation>
         </message>
         <message>
             <source>No Block found with this comment</source>
@@ -1213,6 +1237,18 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Seitengröße des Schaltplans</translation>
         </message>
         <message>
+            <source>Search</source>
+            <translation>Suchen</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>Suche nach Kommentar</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>Suche nach Signalnummer</translation>
+        </message>
+        <message>
             <source>Sec</source>
             <translation>Sek</translation>
         </message>
@@ -1270,6 +1306,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Set Kavo Wexl Type [12I /8Q]</source>
             <translation>Kavo-Wexl-Typ festlegen [12E /8A]</translation>
+        </message>
+        <message>
+            <source>Set Pin Number</source>
+            <translation>Pinnummer setzen</translation>
         </message>
         <message>
             <source>Set Print Label Data</source>

@@ -207,6 +207,10 @@
             <translation>Trazado automático</translation>
         </message>
         <message>
+            <source>B1~B127</source>
+            <translation>B1~B127</translation>
+        </message>
+        <message>
             <source>Blinker</source>
             <extracomment>string 814</extracomment>
             <translation>Intermitente</translation>
@@ -239,6 +243,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>No se puede escribir el archivo de ajustes </translation>
+        </message>
+        <message>
+            <source>Change Block Number</source>
+            <translation>Cambiar número de bloque</translation>
         </message>
         <message>
             <source>Change Block Number...</source>
@@ -356,6 +364,10 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Cor&amp;tar	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Block Number</source>
+            <translation>Número de bloque actual</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>Dirección actual del Kavo Wexl</translation>
         </message>
@@ -468,6 +480,14 @@ Compruebe la línea o elija la opción para leer la dirección actual
         <message>
             <source>English</source>
             <translation>Inglés</translation>
+        </message>
+        <message>
+            <source>Enter Comment</source>
+            <translation>Introduzca el comentario</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>Introduzca el número de señal</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -758,6 +778,10 @@ Do you want to continue?
         <message>
             <source>New</source>
             <translation>Nuevo</translation>
+        </message>
+        <message>
+            <source>New Block Number</source>
+            <translation>Nuevo número de bloque</translation>
         </message>
         <message>
             <source>No Block found with this comment</source>
@@ -1213,6 +1237,18 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Tamaño de página del esquema</translation>
         </message>
         <message>
+            <source>Search</source>
+            <translation>Buscar</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>Buscar por comentario</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>Buscar por número de señal</translation>
+        </message>
+        <message>
             <source>Sec</source>
             <translation>s</translation>
         </message>
@@ -1270,6 +1306,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Set Kavo Wexl Type [12I /8Q]</source>
             <translation>Tipo de Kavo Wexl [12E /8S]</translation>
+        </message>
+        <message>
+            <source>Set Pin Number</source>
+            <translation>Fijar número de pin</translation>
         </message>
         <message>
             <source>Set Print Label Data</source>

@@ -207,6 +207,10 @@
             <translation>Automatique</translation>
         </message>
         <message>
+            <source>B1~B127</source>
+            <translation>B1~B127</translation>
+        </message>
+        <message>
             <source>Blinker</source>
             <extracomment>string 814</extracomment>
             <translation>Clignoteur</translation>
@@ -239,6 +243,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>Impossible d'écrire le fichier de réglages </translation>
+        </message>
+        <message>
+            <source>Change Block Number</source>
+            <translation>Changer le numéro de bloc</translation>
         </message>
         <message>
             <source>Change Block Number...</source>
@@ -356,6 +364,10 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Co&amp;uper	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Block Number</source>
+            <translation>Numéro de bloc actuel</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>Adresse actuelle du Kavo Wexl</translation>
         </message>
@@ -468,6 +480,14 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
         <message>
             <source>English</source>
             <translation>Anglais</translation>
+        </message>
+        <message>
+            <source>Enter Comment</source>
+            <translation>Saisir le commentaire</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>Saisir le numéro de signal</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -758,6 +778,10 @@ Voulez-vous continuer ?
         <message>
             <source>New</source>
             <translation>Nouveau</translation>
+        </message>
+        <message>
+            <source>New Block Number</source>
+            <translation>Nouveau numéro de bloc</translation>
         </message>
         <message>
             <source>No Block found with this comment</source>
@@ -1213,6 +1237,18 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Format de page du schéma</translation>
         </message>
         <message>
+            <source>Search</source>
+            <translation>Rechercher</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>Recherche par commentaire</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>Recherche par numéro de signal</translation>
+        </message>
+        <message>
             <source>Sec</source>
             <translation>s</translation>
         </message>
@@ -1270,6 +1306,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Set Kavo Wexl Type [12I /8Q]</source>
             <translation>Type de Kavo Wexl [12E /8S]</translation>
+        </message>
+        <message>
+            <source>Set Pin Number</source>
+            <translation>Définir le numéro de broche</translation>
         </message>
         <message>
             <source>Set Print Label Data</source>

@@ -207,6 +207,10 @@
             <translation>Автоматически</translation>
         </message>
         <message>
+            <source>B1~B127</source>
+            <translation>B1~B127</translation>
+        </message>
+        <message>
             <source>Blinker</source>
             <extracomment>string 814</extracomment>
             <translation>Мигалка</translation>
@@ -239,6 +243,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>Не удаётся записать файл настроек </translation>
+        </message>
+        <message>
+            <source>Change Block Number</source>
+            <translation>Изменить номер блока</translation>
         </message>
         <message>
             <source>Change Block Number...</source>
@@ -356,6 +364,10 @@ Please check line or select Option to read current Address
             <translation>&amp;Вырезать	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Block Number</source>
+            <translation>Текущий номер блока</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>Текущий адрес Kavo Wexl</translation>
         </message>
@@ -468,6 +480,14 @@ Please check line or select Option to read current Address
         <message>
             <source>English</source>
             <translation>Английский</translation>
+        </message>
+        <message>
+            <source>Enter Comment</source>
+            <translation>Введите комментарий</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>Введите номер сигнала</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -758,6 +778,10 @@ Do you want to continue?
         <message>
             <source>New</source>
             <translation>Создать</translation>
+        </message>
+        <message>
+            <source>New Block Number</source>
+            <translation>Новый номер блока</translation>
         </message>
         <message>
             <source>No Block found with this comment</source>
@@ -1213,6 +1237,18 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Размер страницы схемы</translation>
         </message>
         <message>
+            <source>Search</source>
+            <translation>Найти</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>Поиск по комментарию</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>Поиск по номеру сигнала</translation>
+        </message>
+        <message>
             <source>Sec</source>
             <translation>с</translation>
         </message>
@@ -1270,6 +1306,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Set Kavo Wexl Type [12I /8Q]</source>
             <translation>Тип Kavo Wexl [12 вх. /8 вых.]</translation>
+        </message>
+        <message>
+            <source>Set Pin Number</source>
+            <translation>Задать номер вывода</translation>
         </message>
         <message>
             <source>Set Print Label Data</source>

@@ -207,6 +207,10 @@
             <translation>自动</translation>
         </message>
         <message>
+            <source>B1~B127</source>
+            <translation>B1~B127</translation>
+        </message>
+        <message>
             <source>Blinker</source>
             <extracomment>string 814</extracomment>
             <translation>闪烁器</translation>
@@ -239,6 +243,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>无法写入设置文件 </translation>
+        </message>
+        <message>
+            <source>Change Block Number</source>
+            <translation>更改块编号</translation>
         </message>
         <message>
             <source>Change Block Number...</source>
@@ -356,6 +364,10 @@ Please check line or select Option to read current Address
             <translation>剪切(&amp;T)	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Block Number</source>
+            <translation>当前块编号</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>当前 Kavo Wexl 地址</translation>
         </message>
@@ -468,6 +480,14 @@ Please check line or select Option to read current Address
         <message>
             <source>English</source>
             <translation>英语</translation>
+        </message>
+        <message>
+            <source>Enter Comment</source>
+            <translation>输入注释</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>输入信号编号</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -758,6 +778,10 @@ Do you want to continue?
         <message>
             <source>New</source>
             <translation>新建</translation>
+        </message>
+        <message>
+            <source>New Block Number</source>
+            <translation>新块编号</translation>
         </message>
         <message>
             <source>No Block found with this comment</source>
@@ -1213,6 +1237,18 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>图纸页面尺寸</translation>
         </message>
         <message>
+            <source>Search</source>
+            <translation>搜索</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>按注释搜索</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>按信号编号搜索</translation>
+        </message>
+        <message>
             <source>Sec</source>
             <translation>秒</translation>
         </message>
@@ -1270,6 +1306,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
         <message>
             <source>Set Kavo Wexl Type [12I /8Q]</source>
             <translation>设置 Kavo Wexl 类型 [12 入 /8 出]</translation>
+        </message>
+        <message>
+            <source>Set Pin Number</source>
+            <translation>设置引脚编号</translation>
         </message>
         <message>
             <source>Set Print Label Data</source>

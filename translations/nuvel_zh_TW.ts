@@ -207,6 +207,10 @@
             <translation>自動</translation>
         </message>
         <message>
+            <source>B1~B127</source>
+            <translation>B1~B127</translation>
+        </message>
+        <message>
             <source>Blinker</source>
             <extracomment>string 814</extracomment>
             <translation>閃爍器</translation>
@@ -239,6 +243,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>無法寫入設定檔 </translation>
+        </message>
+        <message>
+            <source>Change Block Number</source>
+            <translation>變更塊編號</translation>
         </message>
         <message>
             <source>Change Block Number...</source>
@@ -356,6 +364,10 @@ Please check line or select Option to read current Address
             <translation>剪下(&amp;T)	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Block Number</source>
+            <translation>目前塊編號</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>目前 Kavo Wexl 位址</translation>
         </message>
@@ -468,6 +480,14 @@ Please check line or select Option to read current Address
         <message>
             <source>English</source>
             <translation>英文</translation>
+        </message>
+        <message>
+            <source>Enter Comment</source>
+            <translation>輸入註解</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>輸入訊號編號</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -758,6 +778,10 @@ Do you want to continue?
         <message>
             <source>New</source>
             <translation>開新檔案</translation>
+        </message>
+        <message>
+            <source>New Block Number</source>
+            <translation>新塊編號</translation>
         </message>
         <message>
             <source>No Block found with this comment</source>
@@ -1213,6 +1237,18 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>圖紙頁面大小</translation>
         </message>
         <message>
+            <source>Search</source>
+            <translation>搜尋</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>依註解搜尋</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>依訊號編號搜尋</translation>
+        </message>
+        <message>
             <source>Sec</source>
             <translation>秒</translation>
         </message>
@@ -1270,6 +1306,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>Set Kavo Wexl Type [12I /8Q]</source>
             <translation>設定 Kavo Wexl 類型 [12 入 /8 出]</translation>
+        </message>
+        <message>
+            <source>Set Pin Number</source>
+            <translation>設定接腳編號</translation>
         </message>
         <message>
             <source>Set Print Label Data</source>

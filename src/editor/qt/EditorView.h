@@ -122,6 +122,7 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   CClipboardHost& Clipboard() override;
   std::optional<int> AskBlockNumber(int current) override;
   std::optional<std::string> AskSearchText(bool byNumber) override;
+  void OpenPinPopup(CBlockObj& block, int pin) override;
   bool EditBlockProperties(CBlockObj& block) override;
 
   // What the host shows, for tests.

@@ -25,6 +25,7 @@
 #include "editor/qt/EditorView.h"
 #include "editor/qt/PropertiesDialog.h"
 #include "editor/qt/RecordingEditor.h"
+#include "editor/qt/SmallDialogs.h"
 #include "model/BlockCS.h"
 #include "model/BlockComp.h"
 #include "model/BlockCounter.h"
@@ -327,6 +328,31 @@ class PropertiesDialogTest : public QObject {
     QCOMPARE(clock->m_nWeekDays[2], 501);
     QCOMPARE(clock->m_byWeekStatus[2], uint8_t{0});
     QCOMPARE(v.doc.m_nBlocksUsed, 2);
+  }
+
+  // "Change Block Number" offers OK only for B1 to B127.
+  void BlockNumberDialogTakesOneTo127() {
+    std::optional<int> answer;
+    QTimer::singleShot(0, [] {
+      WaitUntil([] { return QApplication::activeModalWidget() != nullptr; });
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      auto* edit = dialog->findChild<QLineEdit*>("newNumber");
+      QPushButton* ok = OkButton(*dialog);
+      for (const auto& [typed, enabled] :
+           {std::pair{"0", false}, {"128", false}, {"127", true}, {"", false}, {"12", true}}) {
+        edit->selectAll();
+        if (*typed) {
+          QTest::keyClicks(edit, typed);
+        } else {
+          QTest::keyClick(edit, Qt::Key_Backspace);
+        }
+        QVERIFY2(ok->isEnabled() == enabled, typed);
+      }
+      QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    answer = AskBlockNumberDialog(nullptr, 5);
+    QCOMPARE(answer, std::optional<int>(12));
   }
 };
 
