@@ -96,7 +96,7 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   // Replace the "Change Block Number" and search dialogs (tests).
   std::function<std::optional<int>(int current)> m_fnAskBlockNumber;
   std::function<std::optional<std::string>(bool byNumber)> m_fnAskSearchText;
-  // The block property dialog; without it the window says it is not there yet.
+  // Replaces the block property dialog (tests).
   std::function<bool(CBlockObj& block)> m_fnEditBlockProperties;
 
   // ---- CViewHost
@@ -122,6 +122,7 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   CClipboardHost& Clipboard() override;
   std::optional<int> AskBlockNumber(int current) override;
   std::optional<std::string> AskSearchText(bool byNumber) override;
+  void OpenPinPopup(CBlockObj& block, int pin) override;
   bool EditBlockProperties(CBlockObj& block) override;
 
   // What the host shows, for tests.
