@@ -203,6 +203,10 @@
             <translation>Taktgeber</translation>
         </message>
         <message>
+            <source>Block number</source>
+            <translation>Bausteinnummer</translation>
+        </message>
+        <message>
             <source>Block without Input can not be written</source>
             <extracomment>string 340</extracomment>
             <translation>Ein Baustein ohne Eingang kann nicht geschrieben werden</translation>
@@ -230,6 +234,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>Die Einstellungsdatei kann nicht geschrieben werden: </translation>
+        </message>
+        <message>
+            <source>Change Block Number</source>
+            <translation>Bausteinnummer ändern</translation>
         </message>
         <message>
             <source>Change Block Number...</source>
@@ -262,6 +270,10 @@
         <message>
             <source>Color of FB Window</source>
             <translation>Farbe des FB-Fensters</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Kommentar</translation>
         </message>
         <message>
             <source>Communication Error. May be caused by bad line or wrong Address. 
@@ -412,6 +424,10 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
         <message>
             <source>English</source>
             <translation>Englisch</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>Signalnummer eingeben</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -977,6 +993,14 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Start</translation>
         </message>
         <message>
+            <source>Run after read</source>
+            <translation>Nach dem Lesen starten</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>Nach dem Schreiben starten</translation>
+        </message>
+        <message>
             <source>Run Wexl OK!</source>
             <extracomment>string 6108</extracomment>
             <translation>Wexl gestartet!</translation>
@@ -1016,6 +1040,18 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Schematic Page Size</source>
             <translation>Seitengröße des Schaltplans</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Suchen</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>Nach Kommentar suchen</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>Nach Signalnummer suchen</translation>
         </message>
         <message>
             <source>Select &amp;All	Ctrl+A</source>

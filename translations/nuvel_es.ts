@@ -203,6 +203,10 @@
             <translation>Intermitente</translation>
         </message>
         <message>
+            <source>Block number</source>
+            <translation>Número de bloque</translation>
+        </message>
+        <message>
             <source>Block without Input can not be written</source>
             <extracomment>string 340</extracomment>
             <translation>No se puede escribir un bloque sin entrada</translation>
@@ -230,6 +234,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>No se puede escribir el archivo de ajustes </translation>
+        </message>
+        <message>
+            <source>Change Block Number</source>
+            <translation>Cambiar número de bloque</translation>
         </message>
         <message>
             <source>Change Block Number...</source>
@@ -262,6 +270,10 @@
         <message>
             <source>Color of FB Window</source>
             <translation>Color de la ventana FB</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Comentario</translation>
         </message>
         <message>
             <source>Communication Error. May be caused by bad line or wrong Address. 
@@ -412,6 +424,10 @@ Compruebe la línea o elija la opción para leer la dirección actual
         <message>
             <source>English</source>
             <translation>Inglés</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>Introduzca el número de señal</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -977,6 +993,14 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Marcha</translation>
         </message>
         <message>
+            <source>Run after read</source>
+            <translation>Poner en marcha tras leer</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>Poner en marcha tras escribir</translation>
+        </message>
+        <message>
             <source>Run Wexl OK!</source>
             <extracomment>string 6108</extracomment>
             <translation>¡Wexl en marcha!</translation>
@@ -1016,6 +1040,18 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Schematic Page Size</source>
             <translation>Tamaño de página del esquema</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Buscar</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>Buscar por comentario</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>Buscar por número de señal</translation>
         </message>
         <message>
             <source>Select &amp;All	Ctrl+A</source>

@@ -203,6 +203,10 @@
             <translation>Clignoteur</translation>
         </message>
         <message>
+            <source>Block number</source>
+            <translation>Numéro de bloc</translation>
+        </message>
+        <message>
             <source>Block without Input can not be written</source>
             <extracomment>string 340</extracomment>
             <translation>Un bloc sans entrée ne peut pas être écrit</translation>
@@ -230,6 +234,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>Impossible d'écrire le fichier de réglages </translation>
+        </message>
+        <message>
+            <source>Change Block Number</source>
+            <translation>Changer le numéro de bloc</translation>
         </message>
         <message>
             <source>Change Block Number...</source>
@@ -262,6 +270,10 @@
         <message>
             <source>Color of FB Window</source>
             <translation>Couleur de la fenêtre FB</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Commentaire</translation>
         </message>
         <message>
             <source>Communication Error. May be caused by bad line or wrong Address. 
@@ -412,6 +424,10 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
         <message>
             <source>English</source>
             <translation>Anglais</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>Saisissez le numéro de signal</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -977,6 +993,14 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Marche</translation>
         </message>
         <message>
+            <source>Run after read</source>
+            <translation>Mettre en marche après la lecture</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>Mettre en marche après l'écriture</translation>
+        </message>
+        <message>
             <source>Run Wexl OK!</source>
             <extracomment>string 6108</extracomment>
             <translation>Wexl en marche !</translation>
@@ -1016,6 +1040,18 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Schematic Page Size</source>
             <translation>Format de page du schéma</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Rechercher</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>Rechercher par commentaire</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>Rechercher par numéro de signal</translation>
         </message>
         <message>
             <source>Select &amp;All	Ctrl+A</source>

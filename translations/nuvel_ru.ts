@@ -203,6 +203,10 @@
             <translation>Мигалка</translation>
         </message>
         <message>
+            <source>Block number</source>
+            <translation>Номер блока</translation>
+        </message>
+        <message>
             <source>Block without Input can not be written</source>
             <extracomment>string 340</extracomment>
             <translation>Блок без входа нельзя записать</translation>
@@ -230,6 +234,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>Не удаётся записать файл настроек </translation>
+        </message>
+        <message>
+            <source>Change Block Number</source>
+            <translation>Изменить номер блока</translation>
         </message>
         <message>
             <source>Change Block Number...</source>
@@ -262,6 +270,10 @@
         <message>
             <source>Color of FB Window</source>
             <translation>Цвет окна ФБ</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Комментарий</translation>
         </message>
         <message>
             <source>Communication Error. May be caused by bad line or wrong Address. 
@@ -412,6 +424,10 @@ Please check line or select Option to read current Address
         <message>
             <source>English</source>
             <translation>Английский</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>Введите номер сигнала</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -977,6 +993,14 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Пуск</translation>
         </message>
         <message>
+            <source>Run after read</source>
+            <translation>Пуск после чтения</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>Пуск после записи</translation>
+        </message>
+        <message>
             <source>Run Wexl OK!</source>
             <extracomment>string 6108</extracomment>
             <translation>Wexl запущен!</translation>
@@ -1016,6 +1040,18 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Schematic Page Size</source>
             <translation>Размер страницы схемы</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Найти</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>Поиск по комментарию</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>Поиск по номеру сигнала</translation>
         </message>
         <message>
             <source>Select &amp;All	Ctrl+A</source>

@@ -203,6 +203,10 @@
             <translation>闪烁器</translation>
         </message>
         <message>
+            <source>Block number</source>
+            <translation>功能块编号</translation>
+        </message>
+        <message>
             <source>Block without Input can not be written</source>
             <extracomment>string 340</extracomment>
             <translation>无输入的功能块不能写入</translation>
@@ -230,6 +234,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>无法写入设置文件 </translation>
+        </message>
+        <message>
+            <source>Change Block Number</source>
+            <translation>更改功能块编号</translation>
         </message>
         <message>
             <source>Change Block Number...</source>
@@ -262,6 +270,10 @@
         <message>
             <source>Color of FB Window</source>
             <translation>功能块窗口颜色</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>注释</translation>
         </message>
         <message>
             <source>Communication Error. May be caused by bad line or wrong Address. 
@@ -412,6 +424,10 @@ Please check line or select Option to read current Address
         <message>
             <source>English</source>
             <translation>英语</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>输入信号编号</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -977,6 +993,14 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>运行</translation>
         </message>
         <message>
+            <source>Run after read</source>
+            <translation>读取后运行</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>写入后运行</translation>
+        </message>
+        <message>
             <source>Run Wexl OK!</source>
             <extracomment>string 6108</extracomment>
             <translation>Wexl 运行成功！</translation>
@@ -1016,6 +1040,18 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
         <message>
             <source>Schematic Page Size</source>
             <translation>图纸页面尺寸</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>查找</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>按注释查找</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>按信号编号查找</translation>
         </message>
         <message>
             <source>Select &amp;All	Ctrl+A</source>

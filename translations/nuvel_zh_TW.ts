@@ -203,6 +203,10 @@
             <translation>閃爍器</translation>
         </message>
         <message>
+            <source>Block number</source>
+            <translation>功能塊編號</translation>
+        </message>
+        <message>
             <source>Block without Input can not be written</source>
             <extracomment>string 340</extracomment>
             <translation>無輸入的功能塊不能寫入</translation>
@@ -230,6 +234,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>無法寫入設定檔 </translation>
+        </message>
+        <message>
+            <source>Change Block Number</source>
+            <translation>變更功能塊編號</translation>
         </message>
         <message>
             <source>Change Block Number...</source>
@@ -262,6 +270,10 @@
         <message>
             <source>Color of FB Window</source>
             <translation>功能塊視窗色彩</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>註解</translation>
         </message>
         <message>
             <source>Communication Error. May be caused by bad line or wrong Address. 
@@ -412,6 +424,10 @@ Please check line or select Option to read current Address
         <message>
             <source>English</source>
             <translation>英文</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>輸入訊號編號</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -977,6 +993,14 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>執行</translation>
         </message>
         <message>
+            <source>Run after read</source>
+            <translation>讀取後執行</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>寫入後執行</translation>
+        </message>
+        <message>
             <source>Run Wexl OK!</source>
             <extracomment>string 6108</extracomment>
             <translation>Wexl 執行成功！</translation>
@@ -1016,6 +1040,18 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>Schematic Page Size</source>
             <translation>圖紙頁面大小</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>尋找</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>依註解尋找</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>依訊號編號尋找</translation>
         </message>
         <message>
             <source>Select &amp;All	Ctrl+A</source>

@@ -10,6 +10,7 @@
 #include "app/AppPaths.h"
 #include "app/Language.h"
 #include "app/qt/QtText.h"
+#include "base/StoredText.h"
 #include "base/StringTable.h"
 
 namespace nuvel {
@@ -54,6 +55,7 @@ void CTranslation::Unload() {
   m_translators.clear();
   m_strFile.clear();
   SetTranslatedStrings({});
+  SetTextCodePage(codepage::kWestern);
 }
 
 bool CTranslation::Install(const QString& file) {
@@ -66,6 +68,9 @@ bool CTranslation::Install(const QString& file) {
 
 bool CTranslation::Load(int index, const CAppPaths& paths) {
   Unload();
+  // The Chinese interfaces keep their texts in the Chinese code pages, as
+  // a PC set up for that language does, translation file or not.
+  SetTextCodePage(CodePageOfLanguage(index));
   const fs::path file = TranslationFile(index, paths);
   if (file.empty() || !Install(QString::fromStdString(file.string()))) return false;
   m_strFile = QString::fromStdString(file.string());

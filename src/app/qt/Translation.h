@@ -1,7 +1,8 @@
 #pragma once
 // The chosen language's texts: the program's translation file, Qt's own
-// texts (standard buttons, file dialogs) for the same language, and the core
-// string table's texts, which the translation carries under their English form.
+// texts (standard buttons, file dialogs) for the same language, the core
+// string table's texts, which the translation carries under their English
+// form, and the text code page of stored texts that goes with the language.
 
 #include <QString>
 #include <memory>

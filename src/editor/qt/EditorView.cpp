@@ -353,7 +353,7 @@ std::optional<std::string> CEditorView::AskSearchText(bool byNumber) {
   dialog.setOkButtonText(Translated("Search"));
   dialog.setCancelButtonText(Translated("Cancel"));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.textValue().toStdString();
+  return EncodeText(dialog.textValue());
 }
 
 bool CEditorView::EditBlockProperties(CBlockObj& block) {
