@@ -57,6 +57,26 @@ struct CFreeOutputEntry {
   bool bOn = false;
 };
 
+// Voice-module values remembered on this PC (the "SR" settings section).
+struct CVoiceSettings {
+  int nVoiceType = 0;    // recording time chosen, 0-2 (4, 6 or 8 minutes)
+  int nRingTimes = 3;    // rings before the module answers
+  int nVoiceModule = 1;  // password for outgoing calls: 1 yes, 0 no
+  int nIncoming = 1;     // incoming calls accepted: 1 yes, 0 no
+};
+// The module's two call passwords with their switches.
+struct CVoicePasswordEntry {
+  bool bIncomingOn = true;
+  int nIncoming = 0;
+  bool bDialOutOn = true;
+  int nDialOut = 0;
+};
+// Numbers of the first voice messages played at a call.
+struct CFirstMessagesEntry {
+  int nIncoming = 1;  // 0-255
+  int nOutgoing = 1;  // 0-255
+};
+
 class CCommHost {
  public:
   virtual ~CCommHost() = default;
@@ -79,6 +99,27 @@ class CCommHost {
   virtual std::optional<CFreeOutputEntry> AskFreeOutput(int outputBits) = 0;
   // Operation 7: the modeless "Set Time" dialog filled with the controller's clock.
   virtual void ShowSetTimeDialog(const SYSTEMTIME& clock) = 0;
+
+  // --- voice module ------------------------------------------------------
+  // The dialog of a voice setting operation (22 recording time: the
+  // selection 0-2; 24 ring times; 25 password for outgoing calls and 26
+  // incoming calls: 1 yes, 0 no), preset with the stored value.
+  virtual std::optional<int> AskVoiceValue(int /*operation*/, int /*preset*/) {
+    return std::nullopt;
+  }
+  // "Input Wexl Password" before the voice passwords, with the module version.
+  virtual std::optional<int> AskVoiceControllerPassword(double /*version*/) { return std::nullopt; }
+  // "Set the voice password" filled with the module's current values.
+  virtual std::optional<CVoicePasswordEntry> AskVoicePasswords(const CVoicePasswordEntry&) {
+    return std::nullopt;
+  }
+  // "Set first  voice message" filled with the module's current numbers.
+  virtual std::optional<CFirstMessagesEntry> AskFirstMessages(const CFirstMessagesEntry&) {
+    return std::nullopt;
+  }
+  // The voice settings kept on this PC, and storing them after a dialog's OK.
+  virtual CVoiceSettings LoadVoiceSettings() { return {}; }
+  virtual void StoreVoiceSettings(const CVoiceSettings&) {}
 
   // Application-wide values set by replies.
   virtual void SetProgramKindReadBack(int kind) = 0;  // 0 ladder program

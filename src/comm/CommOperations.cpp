@@ -4,6 +4,7 @@
 #include "comm/CommStrings.h"
 #include "comm/CommWnd.h"
 #include "comm/ProgramTransfer.h"
+#include "comm/VoiceOperations.h"
 
 namespace nuvel::comm {
 
@@ -101,6 +102,15 @@ class CAskStationOperation : public CCommOperation {
     if (reply.nOut <= 9) return;
     const int address = reply.nOut - 10000;
     e.Host().CloseProgressDialog();
+    if (e.m_bVoicePending) {
+      // A voice command goes on with the module's version instead.
+      e.m_nStation = address;
+      e.m_ruleF.m_nStation = address;
+      e.m_nSubState = substate::kNone;
+      e.EndOperation();
+      e.AskVoiceVersion();
+      return;
+    }
     e.ShowText(std::string(LoadString(ids::kCurrentAddress)) +
                    StrFormat(LoadString(ids::kAddressNumber), address),
                MsgIcon::information);
@@ -215,6 +225,7 @@ void RegisterBuiltInOperations(CCommWnd& e) {
   e.RegisterOperation(op::kFreeOutput, std::make_unique<CFreeOutputOperation>());
   e.RegisterOperation(op::kSetTimeDialog, std::make_unique<CSetTimeDialogOperation>());
   RegisterProgramTransfer(e);
+  RegisterVoiceOperations(e);
 }
 
 }  // namespace nuvel::comm

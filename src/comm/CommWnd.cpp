@@ -59,6 +59,7 @@ CCommWnd::~CCommWnd() {
   KillTimeout();
   KillDirectWatchdog();
   m_scheduler.KillTimer(m_nPauseTimer);
+  m_scheduler.KillTimer(m_nVersionTimer);
 }
 
 void CCommWnd::RegisterOperation(int code, std::unique_ptr<CCommOperation> operation) {
@@ -172,6 +173,10 @@ void CCommWnd::CloseLine() {
   KillDirectWatchdog();
   m_scheduler.KillTimer(m_nPauseTimer);
   m_nPauseTimer = 0;
+  m_scheduler.KillTimer(m_nVersionTimer);
+  m_nVersionTimer = 0;
+  m_bVoicePending = false;
+  m_nVoiceMode = 0;
   m_ruleC.ClearRequest();
   m_bLinkOpen = false;
   m_bWaiting = false;
@@ -238,6 +243,7 @@ void CCommWnd::RepeatPath() {
   }
   m_ruleC.m_nRetry = 0;
   m_nVoiceMode = 0;
+  m_bVoicePending = false;
   m_host.CloseProgressDialog();
   m_host.SetProgressRange(400);
   m_nSubState = substate::kNone;
@@ -336,14 +342,22 @@ void CCommWnd::HandleReceived() {
 
   // 2. The version reply.
   if (received && m_nSubState == substate::kVersion && function == 253) {
-    m_host.SetVoiceVersion(DecodeVersion(r[3], r[4]), true);
+    SetVersion(DecodeVersion(r[3], r[4]), true);
     m_nSubState = substate::kNone;
     m_bConsumed = true;
+  }
+  // 3. A voice step takes its frame itself.
+  if (received && !m_bConsumed && (m_nVoiceMode == 1 || m_nVoiceMode == 2) &&
+      m_nSubState >= substate::kVoiceControllerPassword &&
+      m_nSubState <= substate::kFirstMessagesRead) {
+    HandleVoiceStep(r);
+    m_ruleF.ClearReceive();
+    return;
   }
   // 4. Voice-module version in BCD tenths.
   if (received && !m_bConsumed && function == 26) {
     const double version = FromBcd(r[3]) / 10.0;
-    m_host.SetVoiceVersion(version, true);
+    SetVersion(version, true);
     if (version >= 2.1 - 1e-9) {
       PostRequest(make::Simple(req::kReadVoicePasswords));
     } else {

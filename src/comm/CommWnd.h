@@ -43,7 +43,14 @@ constexpr int kMonitor = 11;
 constexpr int kChangeStation = 18;
 constexpr int kAskStation = 20;
 constexpr int kFreeOutput = 21;
+constexpr int kVoiceType = 22;
 constexpr int kDiagnosisStart = 23;
+constexpr int kRingTimes = 24;
+constexpr int kOutgoingPassword = 25;
+constexpr int kIncomingCalls = 26;
+constexpr int kVoicePasswords = 27;
+constexpr int kVoiceControllerPassword = 28;
+constexpr int kFirstMessages = 29;
 constexpr int kAbort = 99;
 }  // namespace op
 
@@ -58,8 +65,13 @@ constexpr int kMonitor = 1985;
 constexpr int kWrite = 1998;
 constexpr int kRead = 2000;
 constexpr int kFreeOutput = 2002;
+constexpr int kVoiceType = 2003;
 constexpr int kChangeStation = 2004;
 constexpr int kDiagnosisStart = 2005;
+constexpr int kRingTimes = 2006;
+constexpr int kVoicePasswords = 2007;
+constexpr int kIncomingCalls = 2008;
+constexpr int kFirstMessages = 2009;
 }  // namespace state
 
 // Sub-states of the clock, version and voice steps.
@@ -71,7 +83,12 @@ constexpr int kVersion = 4096;
 constexpr int kClockSent = 4097;
 constexpr int kClockConfirmRead = 4098;
 constexpr int kClockConfirmWritten = 4099;
+constexpr int kVoiceControllerPassword = 4100;
+constexpr int kVoiceVersion = 4101;
+constexpr int kVoicePasswordsRead = 4102;
 constexpr int kAskStation = 4104;
+constexpr int kFirstMessagesWrite = 4105;
+constexpr int kFirstMessagesRead = 4112;
 }  // namespace substate
 
 class CCommOperation {
@@ -115,6 +132,14 @@ class CCommWnd : public ICommReceiver {
   // Setting the clock from the "Set Time" dialog (steps 3-6).
   void SetControllerClock(const SYSTEMTIME& st);
 
+  // A voice module command: the station address is asked first, then the
+  // module's version, and the follow-up operation (22, 24, 26, 27 or 29)
+  // runs only where the version allows it.
+  void StartVoiceCommand(int followUp);
+  // Whether the module version allows a follow-up of the address-and-version
+  // path (voice mode 0).
+  static bool VersionAllows(int followUp, double version, bool known);
+
   // --- used by operations ---------------------------------------------------
   void PostRequest(const CRequestParams& params) { m_ruleC.Post(params); }
   // Request code 0, state 0.
@@ -127,6 +152,9 @@ class CCommWnd : public ICommReceiver {
   // The status file "vyn_status.dat" after a confirmed run or stop, in
   // m_statusFolder; nothing is written while no folder was given.
   void WriteStatusFile(bool run);
+  // The address reply of a pending voice command: the version enquiry to the
+  // configured station and a one-second wait for its answer.
+  void AskVoiceVersion();
 
   CCommHost& Host() { return m_host; }
   CMessageHost& Messages() { return m_messages; }
@@ -165,11 +193,21 @@ class CCommWnd : public ICommReceiver {
   Frame m_clockConfirm{};                // the reply of the clock confirmation read
   int m_nDirectOutputBits = 0;           // byte 19 of the direct output read
   SYSTEMTIME m_stDirectClock;            // the clock of the direct clock read
+  // Voice module: the pending address-and-version path and its follow-up,
+  // the version (1.0 until a reply says otherwise), what the module reported.
+  bool m_bVoicePending = false;
+  int m_nVoiceFollowUp = 0;
+  double m_dVoiceVersion = 1.0;
+  bool m_bVoiceVersionKnown = false;
+  int m_nVoiceControllerPassword = kDefaultPassword;  // read for the voice-password check
+  CVoicePasswordEntry m_voicePasswords;
+  CFirstMessagesEntry m_firstMessages;
 
   static constexpr int kReceiveMessageId = 0xC0DE;  // "CommDLLReceiveData"
   static constexpr int kTimeoutMs = 1000;
   static constexpr int kTickMs = 50;
   static constexpr int kDirectTimeoutMs = 3000;
+  static constexpr int kVersionWaitMs = 1000;
 
  private:
   void CommonStart(int code);
@@ -192,6 +230,10 @@ class CCommWnd : public ICommReceiver {
   void SendDirect(const Frame& frame, int subState);
   void StartDirectWatchdog();
   void KillDirectWatchdog();
+  void OnVersionWaitOver();
+  // A frame during a voice step (voice mode 1 or 2, sub-states 4100-4112).
+  void HandleVoiceStep(const uint8_t* frame);
+  void SetVersion(double version, bool known);
 
   CScheduler& m_scheduler;
   CComPort& m_port;
@@ -202,6 +244,7 @@ class CCommWnd : public ICommReceiver {
   CScheduler::TimerId m_nTimer = 0;
   CScheduler::TimerId m_nDirectTimer = 0;
   CScheduler::TimerId m_nPauseTimer = 0;
+  CScheduler::TimerId m_nVersionTimer = 0;
   std::shared_ptr<bool> m_alive;   // guards posted calls after destruction
   uint32_t m_nLineGeneration = 0;  // grows when the line closes: requests posted before are void
 };

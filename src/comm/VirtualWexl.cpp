@@ -154,6 +154,9 @@ std::optional<Frame> CVirtualWexl::Reply(std::span<const uint8_t> r) {
   const uint8_t* data = r.data() + kOffData;
   std::array<uint8_t, kDataSize> d{};
   const Frame refused = MakeReply(254, {}, address);
+  const bool voiceRequest = function == 24 || function == 25 || function == 27 || function == 28 ||
+                            function == 92 || function == 175;
+  if (voiceRequest && !m_bVoiceModule) return std::nullopt;
   switch (function) {
     case 2:  // hardware model
       d[2] = static_cast<uint8_t>(m_nModel);

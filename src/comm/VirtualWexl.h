@@ -100,7 +100,8 @@ class CVirtualWexl {
   uint8_t m_nOutputBits = 0;             // bit k = Q(k+1)
   std::array<uint8_t, 16> m_byRelays{};  // monitor bytes 30-45
   IIoStateProvider* m_pIo = nullptr;     // hook for the simulation engine
-  // Voice module.
+  // Voice module; without one the module's requests go unanswered.
+  bool m_bVoiceModule = true;
   uint8_t m_nVoiceWhole = 2, m_nVoiceFraction = 1;  // version 2.1
   bool m_bIncomingPasswordOn = true, m_bDialOutPasswordOn = true;
   int m_nIncomingPassword = 1234, m_nDialOutPassword = 1234;

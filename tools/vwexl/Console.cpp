@@ -11,12 +11,13 @@ namespace {
 const char* const kHelp =
     "commands:\n"
     "  in N 0|1        set input IN (1-12)\n"
-    "  analog N V      set the analog value of IN in tenths of a volt (0-255)\n"
+    "  analog N V      set the analog value of IN in volts (0-25.5, for example 6.1)\n"
     "  inputs          print the inputs\n"
     "  out             print the outputs\n"
     "  setout N 0|1    set output QN (1-8) directly\n"
     "  relay N 0|1     set middle relay MN (0-126)\n"
     "  run | stop      set the run state\n"
+    "  voice           print the voice module settings it was sent\n"
     "  status          print station, model, password, run state, program size, clock\n"
     "  reset           factory state (empty program, default password)\n"
     "  peek ADDR [N]   print N bytes (default 20) of controller memory from ADDR (hex, 0x ok)\n"
@@ -29,6 +30,27 @@ std::string OutputsLine(const comm::CVirtualWexl& wexl) {
   out << "Q1..Q8:";
   for (int i = 0; i < 8; ++i) out << ' ' << ((wexl.m_nOutputBits >> i) & 1);
   return out.str();
+}
+
+bool SetVoiceModule(comm::CVirtualWexl& wexl, const std::string& text) {
+  if (text == "none") {
+    wexl.m_bVoiceModule = false;
+    return true;
+  }
+  const size_t dot = text.find('.');
+  const std::string whole = text.substr(0, dot);
+  const std::string fraction = dot == std::string::npos ? "0" : text.substr(dot + 1);
+  auto digits = [](const std::string& t) {
+    return !t.empty() && t.size() <= 2 && t.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (!digits(whole) || !digits(fraction)) return false;
+  wexl.m_bVoiceModule = true;
+  wexl.m_nVoiceWhole = static_cast<uint8_t>(std::stoi(whole));
+  // One digit travels as tenths, two as hundredths (10-99).
+  int f = std::stoi(fraction);
+  if (fraction.size() == 2 && f < 10) f = 0;  // "1.05" cannot be carried; taken as 1.0
+  wexl.m_nVoiceFraction = static_cast<uint8_t>(f);
+  return true;
 }
 
 std::string Execute(comm::CVirtualWexl& wexl, const std::string& line, bool& quit) {
@@ -49,7 +71,12 @@ std::string Execute(comm::CVirtualWexl& wexl, const std::string& line, bool& qui
     return "I" + std::to_string(n) + " = " + (v ? "1" : "0");
   }
   if (cmd == "analog") {
-    if (!(in >> n >> v) || n < 1 || n > 12 || v < 0 || v > 255) return "usage: analog N V";
+    double volts = -1;
+    if (!(in >> n >> volts) || n < 1 || n > 12 || volts < 0 || volts > 25.5) {
+      return "usage: analog N V (N 1-12, V 0-25.5 volts)";
+    }
+    // The controller keeps tenths of a volt.
+    v = static_cast<int>(volts * 10 + 0.5);
     wexl.m_byAnalog[static_cast<size_t>(n - 1)] = static_cast<uint8_t>(v);
     return "I" + std::to_string(n) + " = " + std::to_string(v / 10) + "." + std::to_string(v % 10) +
            " V";
@@ -79,6 +106,16 @@ std::string Execute(comm::CVirtualWexl& wexl, const std::string& line, bool& qui
   if (cmd == "run" || cmd == "stop") {
     wexl.m_bRunning = cmd == "run";
     return wexl.m_bRunning ? "running" : "stopped";
+  }
+  if (cmd == "voice") {
+    std::ostringstream out;
+    out << "voice type " << wexl.m_nVoiceSetting[1] << ", rings " << wexl.m_nVoiceSetting[2]
+        << ", outgoing password " << wexl.m_nVoiceSetting[3] << ", incoming "
+        << wexl.m_nVoiceSetting[4] << ", call passwords "
+        << (wexl.m_bIncomingPasswordOn ? "on " : "off ") << wexl.m_nIncomingPassword << " / "
+        << (wexl.m_bDialOutPasswordOn ? "on " : "off ") << wexl.m_nDialOutPassword
+        << ", first messages " << int{wexl.m_nFirstIncoming} << " / " << int{wexl.m_nFirstOutgoing};
+    return out.str();
   }
   if (cmd == "reset") {
     wexl.FactoryReset();
@@ -120,6 +157,11 @@ std::string Execute(comm::CVirtualWexl& wexl, const std::string& line, bool& qui
         << wexl.m_nPassword << ", " << (wexl.m_bRunning ? "running" : "stopped") << ", "
         << wexl.ProgramRecordCount() << " records, clock " << clock << ", requests "
         << wexl.m_nRequests;
+    if (wexl.m_bVoiceModule) {
+      out << ", voice module " << int{wexl.m_nVoiceWhole} << '.' << int{wexl.m_nVoiceFraction};
+    } else {
+      out << ", no voice module";
+    }
     return out.str();
   }
   return "unknown command '" + cmd + "' (help lists the commands)";

@@ -111,6 +111,9 @@ int main(int argc, char** argv) {
                  "so that the 8-bit checksum still fits (only a read-back shows it)")
       ->check(CLI::Range(0, 100));
   app.add_option("--seed", seed, "seed of the fault generator (the same seed, the same faults)");
+  std::string voice = "2.1";
+  app.add_option("--voice", voice,
+                 "voice module: its version (1.0, 1.5, 2.0, 2.1 ...; default 2.1) or none");
   app.add_flag("-v,--verbose", verbose, "log every frame on stderr");
   CLI11_PARSE(app, argc, argv);
 
@@ -118,6 +121,10 @@ int main(int argc, char** argv) {
   wexl.m_nModel = model;
   wexl.m_nStation = station;
   wexl.m_nPassword = password;
+  if (!nuvel::vwexl::SetVoiceModule(wexl, voice)) {
+    std::fprintf(stderr, "vwexl: --voice takes a version such as 1.0 or 2.1, or none\n");
+    return 1;
+  }
   wexl.SetFaults({.nDropPercent = drop,
                   .nCorruptPercent = corrupt,
                   .nBusyPercent = busy,
