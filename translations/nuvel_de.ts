@@ -4,6 +4,11 @@
     <context>
         <name>Nuvel</name>
         <message>
+            <source> Date or Time out of Range!</source>
+            <extracomment>string 290</extracomment>
+            <translation> Datum oder Uhrzeit außerhalb des Bereichs!</translation>
+        </message>
+        <message>
             <source> Please insert new password</source>
             <extracomment>string 6126</extracomment>
             <translation> Bitte neues Passwort eingeben</translation>
@@ -308,6 +313,11 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>Konfiguration</translation>
         </message>
         <message>
+            <source>Confirm</source>
+            <extracomment>string 316</extracomment>
+            <translation>Bestätigen</translation>
+        </message>
+        <message>
             <source>Connect with cut Line</source>
             <translation>Mit unterbrochener Leitung verbinden</translation>
         </message>
@@ -368,7 +378,7 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
         </message>
         <message>
             <source>Date</source>
-            <extracomment>string 941</extracomment>
+            <extracomment>string 284, string 941</extracomment>
             <translation>Datum</translation>
         </message>
         <message>
@@ -388,6 +398,16 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>Wählen beendet. Das Modem wird angerufen</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the recording?</source>
+            <extracomment>string 281</extracomment>
+            <translation>Möchten Sie die Aufzeichnung löschen?</translation>
+        </message>
+        <message>
+            <source>Do you want to delete this recording?</source>
+            <extracomment>string 286</extracomment>
+            <translation>Möchten Sie diese Aufzeichnung löschen?</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -477,8 +497,23 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>Französisch</translation>
         </message>
         <message>
+            <source>Fri to Sun</source>
+            <extracomment>string 411</extracomment>
+            <translation>Fr bis So</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <extracomment>string 404</extracomment>
+            <translation>Freitag</translation>
+        </message>
+        <message>
             <source>Fun</source>
             <translation>Fkt</translation>
+        </message>
+        <message>
+            <source>Further Recordings can only be added behind the last Recording.</source>
+            <extracomment>string 275</extracomment>
+            <translation>Weitere Aufzeichnungen können nur hinter der letzten Aufzeichnung angefügt werden.</translation>
         </message>
         <message>
             <source>German</source>
@@ -651,6 +686,31 @@ Möchten Sie fortfahren?
             <translation>Das Modem empfängt Daten</translation>
         </message>
         <message>
+            <source>Mon to Fri</source>
+            <extracomment>string 408</extracomment>
+            <translation>Mo bis Fr</translation>
+        </message>
+        <message>
+            <source>Mon to Sat</source>
+            <extracomment>string 409</extracomment>
+            <translation>Mo bis Sa</translation>
+        </message>
+        <message>
+            <source>Mon to Sun</source>
+            <extracomment>string 410</extracomment>
+            <translation>Mo bis So</translation>
+        </message>
+        <message>
+            <source>Mon to Thurs</source>
+            <extracomment>string 407</extracomment>
+            <translation>Mo bis Do</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <extracomment>string 400</extracomment>
+            <translation>Montag</translation>
+        </message>
+        <message>
             <source>Monitor</source>
             <translation>Beobachten</translation>
         </message>
@@ -693,7 +753,7 @@ Möchten Sie fortfahren?
         </message>
         <message>
             <source>Number</source>
-            <extracomment>string 939</extracomment>
+            <extracomment>string 282, string 939</extracomment>
             <translation>Nummer</translation>
         </message>
         <message>
@@ -775,6 +835,11 @@ Möchten Sie fortfahren?
             <translation>Aus</translation>
         </message>
         <message>
+            <source>Out off maximum recording number! A function block has max. 255 recordings</source>
+            <extracomment>string 277</extracomment>
+            <translation>Höchstzahl der Aufzeichnungen überschritten! Ein Funktionsbaustein hat höchstens 255 Aufzeichnungen</translation>
+        </message>
+        <message>
             <source>Output Icon must be placed in Output Rectangle</source>
             <extracomment>string 330</extracomment>
             <translation>Ein Ausgangssymbol muss im Ausgangsfeld liegen</translation>
@@ -851,6 +916,21 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <source>Please select</source>
             <extracomment>string 947</extracomment>
             <translation>Bitte auswählen</translation>
+        </message>
+        <message>
+            <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
+            <extracomment>string 276</extracomment>
+            <translation>Bitte eine Aufzeichnung wählen. Die neue Aufzeichnung wird vor der gewählten eingefügt</translation>
+        </message>
+        <message>
+            <source>Please select recording to delete.</source>
+            <extracomment>string 279</extracomment>
+            <translation>Bitte die zu löschende Aufzeichnung wählen.</translation>
+        </message>
+        <message>
+            <source>Please select recording to modify.</source>
+            <extracomment>string 287</extracomment>
+            <translation>Bitte die zu ändernde Aufzeichnung wählen.</translation>
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -970,6 +1050,11 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Aufnahmebaustein</translation>
         </message>
         <message>
+            <source>Replace current settings with special Inputs?</source>
+            <extracomment>string 315</extracomment>
+            <translation>Aktuelle Einstellungen durch Sondereingänge ersetzen?</translation>
+        </message>
+        <message>
             <source>Reset</source>
             <extracomment>string 858</extracomment>
             <translation>Rücksetzen</translation>
@@ -1012,6 +1097,16 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>S&amp;top</source>
             <translation>S&amp;topp</translation>
+        </message>
+        <message>
+            <source>Sat to Sun</source>
+            <extracomment>string 412</extracomment>
+            <translation>Sa bis So</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <extracomment>string 405</extracomment>
+            <translation>Samstag</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1172,6 +1267,11 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Standard</translation>
         </message>
         <message>
+            <source>Status</source>
+            <extracomment>string 283</extracomment>
+            <translation>Zustand</translation>
+        </message>
+        <message>
             <source>Step On/ Step Off Relays</source>
             <extracomment>string 813</extracomment>
             <translation>Stromstoßrelais</translation>
@@ -1185,6 +1285,11 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>Wexl angehalten!</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <extracomment>string 406</extracomment>
+            <translation>Sonntag</translation>
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1256,9 +1361,24 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Das Fenster kann nicht so klein werden: ein Baustein läge außerhalb.</translation>
         </message>
         <message>
+            <source>There is only one recording. Deleting not possible</source>
+            <extracomment>string 280</extracomment>
+            <translation>Es gibt nur eine Aufzeichnung. Löschen ist nicht möglich</translation>
+        </message>
+        <message>
             <source>This simulation calculation is not allowed</source>
             <extracomment>string 328</extracomment>
             <translation>Diese Simulationsberechnung ist nicht erlaubt</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <extracomment>string 403</extracomment>
+            <translation>Donnerstag</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <extracomment>string 285</extracomment>
+            <translation>Uhrzeit</translation>
         </message>
         <message>
             <source>Time Clock</source>
@@ -1283,6 +1403,11 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <source>Trigger</source>
             <extracomment>string 857</extracomment>
             <translation>Auslöser</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <extracomment>string 401</extracomment>
+            <translation>Dienstag</translation>
         </message>
         <message>
             <source>Type A</source>
@@ -1337,6 +1462,16 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <extracomment>string 402</extracomment>
+            <translation>Mittwoch</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <extracomment>string 288</extracomment>
+            <translation>Woche</translation>
         </message>
         <message>
             <source>Wexl Address successful!</source>

@@ -4,6 +4,11 @@
     <context>
         <name>Nuvel</name>
         <message>
+            <source> Date or Time out of Range!</source>
+            <extracomment>string 290</extracomment>
+            <translation> ¡Fecha u hora fuera de rango!</translation>
+        </message>
+        <message>
             <source> Please insert new password</source>
             <extracomment>string 6126</extracomment>
             <translation> Introduzca la nueva contraseña</translation>
@@ -308,6 +313,11 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Configuración</translation>
         </message>
         <message>
+            <source>Confirm</source>
+            <extracomment>string 316</extracomment>
+            <translation>Confirmar</translation>
+        </message>
+        <message>
             <source>Connect with cut Line</source>
             <translation>Conectar con línea cortada</translation>
         </message>
@@ -368,7 +378,7 @@ Compruebe la línea o elija la opción para leer la dirección actual
         </message>
         <message>
             <source>Date</source>
-            <extracomment>string 941</extracomment>
+            <extracomment>string 284, string 941</extracomment>
             <translation>Fecha</translation>
         </message>
         <message>
@@ -388,6 +398,16 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>Marcación terminada. Se llama al módem</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the recording?</source>
+            <extracomment>string 281</extracomment>
+            <translation>¿Desea eliminar la grabación?</translation>
+        </message>
+        <message>
+            <source>Do you want to delete this recording?</source>
+            <extracomment>string 286</extracomment>
+            <translation>¿Desea eliminar esta grabación?</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -477,8 +497,23 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Francés</translation>
         </message>
         <message>
+            <source>Fri to Sun</source>
+            <extracomment>string 411</extracomment>
+            <translation>Vie a dom</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <extracomment>string 404</extracomment>
+            <translation>Viernes</translation>
+        </message>
+        <message>
             <source>Fun</source>
             <translation>Func</translation>
+        </message>
+        <message>
+            <source>Further Recordings can only be added behind the last Recording.</source>
+            <extracomment>string 275</extracomment>
+            <translation>Solo se pueden añadir más grabaciones detrás de la última.</translation>
         </message>
         <message>
             <source>German</source>
@@ -651,6 +686,31 @@ Do you want to continue?
             <translation>El módem está recibiendo información</translation>
         </message>
         <message>
+            <source>Mon to Fri</source>
+            <extracomment>string 408</extracomment>
+            <translation>Lun a vie</translation>
+        </message>
+        <message>
+            <source>Mon to Sat</source>
+            <extracomment>string 409</extracomment>
+            <translation>Lun a sáb</translation>
+        </message>
+        <message>
+            <source>Mon to Sun</source>
+            <extracomment>string 410</extracomment>
+            <translation>Lun a dom</translation>
+        </message>
+        <message>
+            <source>Mon to Thurs</source>
+            <extracomment>string 407</extracomment>
+            <translation>Lun a jue</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <extracomment>string 400</extracomment>
+            <translation>Lunes</translation>
+        </message>
+        <message>
             <source>Monitor</source>
             <translation>Supervisar</translation>
         </message>
@@ -693,7 +753,7 @@ Do you want to continue?
         </message>
         <message>
             <source>Number</source>
-            <extracomment>string 939</extracomment>
+            <extracomment>string 282, string 939</extracomment>
             <translation>Número</translation>
         </message>
         <message>
@@ -775,6 +835,11 @@ Do you want to continue?
             <translation>Salida</translation>
         </message>
         <message>
+            <source>Out off maximum recording number! A function block has max. 255 recordings</source>
+            <extracomment>string 277</extracomment>
+            <translation>¡Superado el número máximo de grabaciones! Un bloque de función tiene como máximo 255 grabaciones</translation>
+        </message>
+        <message>
             <source>Output Icon must be placed in Output Rectangle</source>
             <extracomment>string 330</extracomment>
             <translation>El icono de salida debe colocarse en el rectángulo de salidas</translation>
@@ -851,6 +916,21 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <source>Please select</source>
             <extracomment>string 947</extracomment>
             <translation>Seleccione</translation>
+        </message>
+        <message>
+            <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
+            <extracomment>string 276</extracomment>
+            <translation>Seleccione una grabación. La nueva grabación se insertará delante de la seleccionada</translation>
+        </message>
+        <message>
+            <source>Please select recording to delete.</source>
+            <extracomment>string 279</extracomment>
+            <translation>Seleccione la grabación que desea eliminar.</translation>
+        </message>
+        <message>
+            <source>Please select recording to modify.</source>
+            <extracomment>string 287</extracomment>
+            <translation>Seleccione la grabación que desea modificar.</translation>
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -970,6 +1050,11 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Bloque de grabación</translation>
         </message>
         <message>
+            <source>Replace current settings with special Inputs?</source>
+            <extracomment>string 315</extracomment>
+            <translation>¿Sustituir los ajustes actuales por las entradas especiales?</translation>
+        </message>
+        <message>
             <source>Reset</source>
             <extracomment>string 858</extracomment>
             <translation>Reinicio</translation>
@@ -1012,6 +1097,16 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>S&amp;top</source>
             <translation>Pa&amp;rar</translation>
+        </message>
+        <message>
+            <source>Sat to Sun</source>
+            <extracomment>string 412</extracomment>
+            <translation>Sáb a dom</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <extracomment>string 405</extracomment>
+            <translation>Sábado</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1172,6 +1267,11 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Estándar</translation>
         </message>
         <message>
+            <source>Status</source>
+            <extracomment>string 283</extracomment>
+            <translation>Estado</translation>
+        </message>
+        <message>
             <source>Step On/ Step Off Relays</source>
             <extracomment>string 813</extracomment>
             <translation>Telerruptor</translation>
@@ -1185,6 +1285,11 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>¡Wexl parado!</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <extracomment>string 406</extracomment>
+            <translation>Domingo</translation>
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1256,9 +1361,24 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>La ventana no puede ser tan pequeña: un bloque quedaría fuera.</translation>
         </message>
         <message>
+            <source>There is only one recording. Deleting not possible</source>
+            <extracomment>string 280</extracomment>
+            <translation>Solo hay una grabación. No se puede eliminar</translation>
+        </message>
+        <message>
             <source>This simulation calculation is not allowed</source>
             <extracomment>string 328</extracomment>
             <translation>Este cálculo de simulación no está permitido</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <extracomment>string 403</extracomment>
+            <translation>Jueves</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <extracomment>string 285</extracomment>
+            <translation>Hora</translation>
         </message>
         <message>
             <source>Time Clock</source>
@@ -1283,6 +1403,11 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <source>Trigger</source>
             <extracomment>string 857</extracomment>
             <translation>Disparo</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <extracomment>string 401</extracomment>
+            <translation>Martes</translation>
         </message>
         <message>
             <source>Type A</source>
@@ -1337,6 +1462,16 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <extracomment>string 402</extracomment>
+            <translation>Miércoles</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <extracomment>string 288</extracomment>
+            <translation>Semana</translation>
         </message>
         <message>
             <source>Wexl Address successful!</source>

@@ -4,6 +4,11 @@
     <context>
         <name>Nuvel</name>
         <message>
+            <source> Date or Time out of Range!</source>
+            <extracomment>string 290</extracomment>
+            <translation> Date ou heure hors limites !</translation>
+        </message>
+        <message>
             <source> Please insert new password</source>
             <extracomment>string 6126</extracomment>
             <translation> Veuillez saisir le nouveau mot de passe</translation>
@@ -308,6 +313,11 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Configuration</translation>
         </message>
         <message>
+            <source>Confirm</source>
+            <extracomment>string 316</extracomment>
+            <translation>Confirmer</translation>
+        </message>
+        <message>
             <source>Connect with cut Line</source>
             <translation>Relier par une ligne coupée</translation>
         </message>
@@ -368,7 +378,7 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
         </message>
         <message>
             <source>Date</source>
-            <extracomment>string 941</extracomment>
+            <extracomment>string 284, string 941</extracomment>
             <translation>Date</translation>
         </message>
         <message>
@@ -388,6 +398,16 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>Numérotation terminée. Le modem est appelé</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the recording?</source>
+            <extracomment>string 281</extracomment>
+            <translation>Voulez-vous supprimer l'enregistrement ?</translation>
+        </message>
+        <message>
+            <source>Do you want to delete this recording?</source>
+            <extracomment>string 286</extracomment>
+            <translation>Voulez-vous supprimer cet enregistrement ?</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -477,8 +497,23 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Français</translation>
         </message>
         <message>
+            <source>Fri to Sun</source>
+            <extracomment>string 411</extracomment>
+            <translation>Ven à dim</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <extracomment>string 404</extracomment>
+            <translation>Vendredi</translation>
+        </message>
+        <message>
             <source>Fun</source>
             <translation>Fonc</translation>
+        </message>
+        <message>
+            <source>Further Recordings can only be added behind the last Recording.</source>
+            <extracomment>string 275</extracomment>
+            <translation>D'autres enregistrements ne peuvent être ajoutés qu'après le dernier.</translation>
         </message>
         <message>
             <source>German</source>
@@ -651,6 +686,31 @@ Voulez-vous continuer ?
             <translation>Le modem reçoit des informations</translation>
         </message>
         <message>
+            <source>Mon to Fri</source>
+            <extracomment>string 408</extracomment>
+            <translation>Lun à ven</translation>
+        </message>
+        <message>
+            <source>Mon to Sat</source>
+            <extracomment>string 409</extracomment>
+            <translation>Lun à sam</translation>
+        </message>
+        <message>
+            <source>Mon to Sun</source>
+            <extracomment>string 410</extracomment>
+            <translation>Lun à dim</translation>
+        </message>
+        <message>
+            <source>Mon to Thurs</source>
+            <extracomment>string 407</extracomment>
+            <translation>Lun à jeu</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <extracomment>string 400</extracomment>
+            <translation>Lundi</translation>
+        </message>
+        <message>
             <source>Monitor</source>
             <translation>Surveiller</translation>
         </message>
@@ -693,7 +753,7 @@ Voulez-vous continuer ?
         </message>
         <message>
             <source>Number</source>
-            <extracomment>string 939</extracomment>
+            <extracomment>string 282, string 939</extracomment>
             <translation>Numéro</translation>
         </message>
         <message>
@@ -775,6 +835,11 @@ Voulez-vous continuer ?
             <translation>Sortie</translation>
         </message>
         <message>
+            <source>Out off maximum recording number! A function block has max. 255 recordings</source>
+            <extracomment>string 277</extracomment>
+            <translation>Nombre maximal d'enregistrements dépassé ! Un bloc fonctionnel a au plus 255 enregistrements</translation>
+        </message>
+        <message>
             <source>Output Icon must be placed in Output Rectangle</source>
             <extracomment>string 330</extracomment>
             <translation>Une icône de sortie doit être placée dans le rectangle des sorties</translation>
@@ -851,6 +916,21 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <source>Please select</source>
             <extracomment>string 947</extracomment>
             <translation>Veuillez choisir</translation>
+        </message>
+        <message>
+            <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
+            <extracomment>string 276</extracomment>
+            <translation>Veuillez choisir un enregistrement. Le nouvel enregistrement sera inséré avant celui choisi</translation>
+        </message>
+        <message>
+            <source>Please select recording to delete.</source>
+            <extracomment>string 279</extracomment>
+            <translation>Veuillez choisir l'enregistrement à supprimer.</translation>
+        </message>
+        <message>
+            <source>Please select recording to modify.</source>
+            <extracomment>string 287</extracomment>
+            <translation>Veuillez choisir l'enregistrement à modifier.</translation>
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -970,6 +1050,11 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Bloc d'enregistrement</translation>
         </message>
         <message>
+            <source>Replace current settings with special Inputs?</source>
+            <extracomment>string 315</extracomment>
+            <translation>Remplacer les réglages actuels par les entrées spéciales ?</translation>
+        </message>
+        <message>
             <source>Reset</source>
             <extracomment>string 858</extracomment>
             <translation>Remise à zéro</translation>
@@ -1012,6 +1097,16 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>S&amp;top</source>
             <translation>A&amp;rrêt</translation>
+        </message>
+        <message>
+            <source>Sat to Sun</source>
+            <extracomment>string 412</extracomment>
+            <translation>Sam à dim</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <extracomment>string 405</extracomment>
+            <translation>Samedi</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1172,6 +1267,11 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Standard</translation>
         </message>
         <message>
+            <source>Status</source>
+            <extracomment>string 283</extracomment>
+            <translation>État</translation>
+        </message>
+        <message>
             <source>Step On/ Step Off Relays</source>
             <extracomment>string 813</extracomment>
             <translation>Télérupteur</translation>
@@ -1185,6 +1285,11 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>Wexl arrêté !</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <extracomment>string 406</extracomment>
+            <translation>Dimanche</translation>
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1256,9 +1361,24 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>La fenêtre ne peut pas être aussi petite : un bloc se trouverait en dehors.</translation>
         </message>
         <message>
+            <source>There is only one recording. Deleting not possible</source>
+            <extracomment>string 280</extracomment>
+            <translation>Il n'y a qu'un enregistrement. Suppression impossible</translation>
+        </message>
+        <message>
             <source>This simulation calculation is not allowed</source>
             <extracomment>string 328</extracomment>
             <translation>Ce calcul de simulation n'est pas permis</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <extracomment>string 403</extracomment>
+            <translation>Jeudi</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <extracomment>string 285</extracomment>
+            <translation>Heure</translation>
         </message>
         <message>
             <source>Time Clock</source>
@@ -1283,6 +1403,11 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <source>Trigger</source>
             <extracomment>string 857</extracomment>
             <translation>Déclencheur</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <extracomment>string 401</extracomment>
+            <translation>Mardi</translation>
         </message>
         <message>
             <source>Type A</source>
@@ -1337,6 +1462,16 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <extracomment>string 402</extracomment>
+            <translation>Mercredi</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <extracomment>string 288</extracomment>
+            <translation>Semaine</translation>
         </message>
         <message>
             <source>Wexl Address successful!</source>

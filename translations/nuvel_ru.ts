@@ -4,6 +4,11 @@
     <context>
         <name>Nuvel</name>
         <message>
+            <source> Date or Time out of Range!</source>
+            <extracomment>string 290</extracomment>
+            <translation> Дата или время вне допустимого диапазона!</translation>
+        </message>
+        <message>
             <source> Please insert new password</source>
             <extracomment>string 6126</extracomment>
             <translation> Введите новый пароль</translation>
@@ -308,6 +313,11 @@ Please check line or select Option to read current Address
             <translation>Настройка связи</translation>
         </message>
         <message>
+            <source>Confirm</source>
+            <extracomment>string 316</extracomment>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
             <source>Connect with cut Line</source>
             <translation>Соединить разорванной линией</translation>
         </message>
@@ -368,7 +378,7 @@ Please check line or select Option to read current Address
         </message>
         <message>
             <source>Date</source>
-            <extracomment>string 941</extracomment>
+            <extracomment>string 284, string 941</extracomment>
             <translation>Дата</translation>
         </message>
         <message>
@@ -388,6 +398,16 @@ Please check line or select Option to read current Address
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>Набор завершён. Вызывается модем</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the recording?</source>
+            <extracomment>string 281</extracomment>
+            <translation>Удалить запись?</translation>
+        </message>
+        <message>
+            <source>Do you want to delete this recording?</source>
+            <extracomment>string 286</extracomment>
+            <translation>Удалить эту запись?</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -477,8 +497,23 @@ Please check line or select Option to read current Address
             <translation>Французский</translation>
         </message>
         <message>
+            <source>Fri to Sun</source>
+            <extracomment>string 411</extracomment>
+            <translation>Пт–Вс</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <extracomment>string 404</extracomment>
+            <translation>Пятница</translation>
+        </message>
+        <message>
             <source>Fun</source>
             <translation>Функ</translation>
+        </message>
+        <message>
+            <source>Further Recordings can only be added behind the last Recording.</source>
+            <extracomment>string 275</extracomment>
+            <translation>Новые записи можно добавлять только после последней записи.</translation>
         </message>
         <message>
             <source>German</source>
@@ -651,6 +686,31 @@ Do you want to continue?
             <translation>Модем принимает данные</translation>
         </message>
         <message>
+            <source>Mon to Fri</source>
+            <extracomment>string 408</extracomment>
+            <translation>Пн–Пт</translation>
+        </message>
+        <message>
+            <source>Mon to Sat</source>
+            <extracomment>string 409</extracomment>
+            <translation>Пн–Сб</translation>
+        </message>
+        <message>
+            <source>Mon to Sun</source>
+            <extracomment>string 410</extracomment>
+            <translation>Пн–Вс</translation>
+        </message>
+        <message>
+            <source>Mon to Thurs</source>
+            <extracomment>string 407</extracomment>
+            <translation>Пн–Чт</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <extracomment>string 400</extracomment>
+            <translation>Понедельник</translation>
+        </message>
+        <message>
             <source>Monitor</source>
             <translation>Наблюдение</translation>
         </message>
@@ -693,7 +753,7 @@ Do you want to continue?
         </message>
         <message>
             <source>Number</source>
-            <extracomment>string 939</extracomment>
+            <extracomment>string 282, string 939</extracomment>
             <translation>Номер</translation>
         </message>
         <message>
@@ -775,6 +835,11 @@ Do you want to continue?
             <translation>Выход</translation>
         </message>
         <message>
+            <source>Out off maximum recording number! A function block has max. 255 recordings</source>
+            <extracomment>string 277</extracomment>
+            <translation>Превышено наибольшее число записей! У функционального блока не более 255 записей</translation>
+        </message>
+        <message>
             <source>Output Icon must be placed in Output Rectangle</source>
             <extracomment>string 330</extracomment>
             <translation>Значок выхода должен находиться в области выходов</translation>
@@ -851,6 +916,21 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <source>Please select</source>
             <extracomment>string 947</extracomment>
             <translation>Выберите</translation>
+        </message>
+        <message>
+            <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
+            <extracomment>string 276</extracomment>
+            <translation>Выберите запись. Новая запись будет вставлена перед выбранной</translation>
+        </message>
+        <message>
+            <source>Please select recording to delete.</source>
+            <extracomment>string 279</extracomment>
+            <translation>Выберите запись для удаления.</translation>
+        </message>
+        <message>
+            <source>Please select recording to modify.</source>
+            <extracomment>string 287</extracomment>
+            <translation>Выберите запись для изменения.</translation>
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -970,6 +1050,11 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Блок записи</translation>
         </message>
         <message>
+            <source>Replace current settings with special Inputs?</source>
+            <extracomment>string 315</extracomment>
+            <translation>Заменить текущие настройки специальными входами?</translation>
+        </message>
+        <message>
             <source>Reset</source>
             <extracomment>string 858</extracomment>
             <translation>Сброс</translation>
@@ -1012,6 +1097,16 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>S&amp;top</source>
             <translation>С&amp;топ</translation>
+        </message>
+        <message>
+            <source>Sat to Sun</source>
+            <extracomment>string 412</extracomment>
+            <translation>Сб–Вс</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <extracomment>string 405</extracomment>
+            <translation>Суббота</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1172,6 +1267,11 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Стандартная</translation>
         </message>
         <message>
+            <source>Status</source>
+            <extracomment>string 283</extracomment>
+            <translation>Состояние</translation>
+        </message>
+        <message>
             <source>Step On/ Step Off Relays</source>
             <extracomment>string 813</extracomment>
             <translation>Импульсное реле</translation>
@@ -1185,6 +1285,11 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>Wexl остановлен!</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <extracomment>string 406</extracomment>
+            <translation>Воскресенье</translation>
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1256,9 +1361,24 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Окно не может быть таким маленьким: блок оказался бы за его пределами.</translation>
         </message>
         <message>
+            <source>There is only one recording. Deleting not possible</source>
+            <extracomment>string 280</extracomment>
+            <translation>Есть только одна запись. Удаление невозможно</translation>
+        </message>
+        <message>
             <source>This simulation calculation is not allowed</source>
             <extracomment>string 328</extracomment>
             <translation>Такой расчёт моделирования недопустим</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <extracomment>string 403</extracomment>
+            <translation>Четверг</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <extracomment>string 285</extracomment>
+            <translation>Время</translation>
         </message>
         <message>
             <source>Time Clock</source>
@@ -1283,6 +1403,11 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <source>Trigger</source>
             <extracomment>string 857</extracomment>
             <translation>Запуск</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <extracomment>string 401</extracomment>
+            <translation>Вторник</translation>
         </message>
         <message>
             <source>Type A</source>
@@ -1337,6 +1462,16 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>Предупреждение</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <extracomment>string 402</extracomment>
+            <translation>Среда</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <extracomment>string 288</extracomment>
+            <translation>Неделя</translation>
         </message>
         <message>
             <source>Wexl Address successful!</source>

@@ -4,6 +4,11 @@
     <context>
         <name>Nuvel</name>
         <message>
+            <source> Date or Time out of Range!</source>
+            <extracomment>string 290</extracomment>
+            <translation> 日期或时间超出范围！</translation>
+        </message>
+        <message>
             <source> Please insert new password</source>
             <extracomment>string 6126</extracomment>
             <translation> 请输入新密码</translation>
@@ -308,6 +313,11 @@ Please check line or select Option to read current Address
             <translation>配置</translation>
         </message>
         <message>
+            <source>Confirm</source>
+            <extracomment>string 316</extracomment>
+            <translation>确认</translation>
+        </message>
+        <message>
             <source>Connect with cut Line</source>
             <translation>用断开线连接</translation>
         </message>
@@ -368,7 +378,7 @@ Please check line or select Option to read current Address
         </message>
         <message>
             <source>Date</source>
-            <extracomment>string 941</extracomment>
+            <extracomment>string 284, string 941</extracomment>
             <translation>日期</translation>
         </message>
         <message>
@@ -388,6 +398,16 @@ Please check line or select Option to read current Address
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>拨号完成，正在呼叫调制解调器</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the recording?</source>
+            <extracomment>string 281</extracomment>
+            <translation>是否删除该记录？</translation>
+        </message>
+        <message>
+            <source>Do you want to delete this recording?</source>
+            <extracomment>string 286</extracomment>
+            <translation>是否删除此记录？</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -477,8 +497,23 @@ Please check line or select Option to read current Address
             <translation>法语</translation>
         </message>
         <message>
+            <source>Fri to Sun</source>
+            <extracomment>string 411</extracomment>
+            <translation>周五至周日</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <extracomment>string 404</extracomment>
+            <translation>星期五</translation>
+        </message>
+        <message>
             <source>Fun</source>
             <translation>功能</translation>
+        </message>
+        <message>
+            <source>Further Recordings can only be added behind the last Recording.</source>
+            <extracomment>string 275</extracomment>
+            <translation>只能在最后一条记录之后添加更多记录。</translation>
         </message>
         <message>
             <source>German</source>
@@ -651,6 +686,31 @@ Do you want to continue?
             <translation>调制解调器正在接收信息</translation>
         </message>
         <message>
+            <source>Mon to Fri</source>
+            <extracomment>string 408</extracomment>
+            <translation>周一至周五</translation>
+        </message>
+        <message>
+            <source>Mon to Sat</source>
+            <extracomment>string 409</extracomment>
+            <translation>周一至周六</translation>
+        </message>
+        <message>
+            <source>Mon to Sun</source>
+            <extracomment>string 410</extracomment>
+            <translation>周一至周日</translation>
+        </message>
+        <message>
+            <source>Mon to Thurs</source>
+            <extracomment>string 407</extracomment>
+            <translation>周一至周四</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <extracomment>string 400</extracomment>
+            <translation>星期一</translation>
+        </message>
+        <message>
             <source>Monitor</source>
             <translation>监视</translation>
         </message>
@@ -693,7 +753,7 @@ Do you want to continue?
         </message>
         <message>
             <source>Number</source>
-            <extracomment>string 939</extracomment>
+            <extracomment>string 282, string 939</extracomment>
             <translation>编号</translation>
         </message>
         <message>
@@ -775,6 +835,11 @@ Do you want to continue?
             <translation>输出</translation>
         </message>
         <message>
+            <source>Out off maximum recording number! A function block has max. 255 recordings</source>
+            <extracomment>string 277</extracomment>
+            <translation>超出最大记录数！一个功能块最多 255 条记录</translation>
+        </message>
+        <message>
             <source>Output Icon must be placed in Output Rectangle</source>
             <extracomment>string 330</extracomment>
             <translation>输出图标必须放在输出区内</translation>
@@ -851,6 +916,21 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <source>Please select</source>
             <extracomment>string 947</extracomment>
             <translation>请选择</translation>
+        </message>
+        <message>
+            <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
+            <extracomment>string 276</extracomment>
+            <translation>请选择一条记录。新记录将插入到所选记录之前</translation>
+        </message>
+        <message>
+            <source>Please select recording to delete.</source>
+            <extracomment>string 279</extracomment>
+            <translation>请选择要删除的记录。</translation>
+        </message>
+        <message>
+            <source>Please select recording to modify.</source>
+            <extracomment>string 287</extracomment>
+            <translation>请选择要修改的记录。</translation>
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -970,6 +1050,11 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>录音块</translation>
         </message>
         <message>
+            <source>Replace current settings with special Inputs?</source>
+            <extracomment>string 315</extracomment>
+            <translation>用特殊输入替换当前设置？</translation>
+        </message>
+        <message>
             <source>Reset</source>
             <extracomment>string 858</extracomment>
             <translation>复位</translation>
@@ -1012,6 +1097,16 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
         <message>
             <source>S&amp;top</source>
             <translation>停止(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Sat to Sun</source>
+            <extracomment>string 412</extracomment>
+            <translation>周六至周日</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <extracomment>string 405</extracomment>
+            <translation>星期六</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1172,6 +1267,11 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>标准</translation>
         </message>
         <message>
+            <source>Status</source>
+            <extracomment>string 283</extracomment>
+            <translation>状态</translation>
+        </message>
+        <message>
             <source>Step On/ Step Off Relays</source>
             <extracomment>string 813</extracomment>
             <translation>脉冲继电器</translation>
@@ -1185,6 +1285,11 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>Wexl 停止成功！</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <extracomment>string 406</extracomment>
+            <translation>星期日</translation>
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1256,9 +1361,24 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>窗口不能这么小：会有功能块超出窗口。</translation>
         </message>
         <message>
+            <source>There is only one recording. Deleting not possible</source>
+            <extracomment>string 280</extracomment>
+            <translation>只有一条记录，无法删除</translation>
+        </message>
+        <message>
             <source>This simulation calculation is not allowed</source>
             <extracomment>string 328</extracomment>
             <translation>不允许此仿真计算</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <extracomment>string 403</extracomment>
+            <translation>星期四</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <extracomment>string 285</extracomment>
+            <translation>时间</translation>
         </message>
         <message>
             <source>Time Clock</source>
@@ -1283,6 +1403,11 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <source>Trigger</source>
             <extracomment>string 857</extracomment>
             <translation>触发</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <extracomment>string 401</extracomment>
+            <translation>星期二</translation>
         </message>
         <message>
             <source>Type A</source>
@@ -1337,6 +1462,16 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>警告</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <extracomment>string 402</extracomment>
+            <translation>星期三</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <extracomment>string 288</extracomment>
+            <translation>周</translation>
         </message>
         <message>
             <source>Wexl Address successful!</source>

@@ -4,6 +4,11 @@
     <context>
         <name>Nuvel</name>
         <message>
+            <source> Date or Time out of Range!</source>
+            <extracomment>string 290</extracomment>
+            <translation> 日期或時間超出範圍！</translation>
+        </message>
+        <message>
             <source> Please insert new password</source>
             <extracomment>string 6126</extracomment>
             <translation> 請輸入新密碼</translation>
@@ -308,6 +313,11 @@ Please check line or select Option to read current Address
             <translation>組態</translation>
         </message>
         <message>
+            <source>Confirm</source>
+            <extracomment>string 316</extracomment>
+            <translation>確認</translation>
+        </message>
+        <message>
             <source>Connect with cut Line</source>
             <translation>以斷開線連接</translation>
         </message>
@@ -368,7 +378,7 @@ Please check line or select Option to read current Address
         </message>
         <message>
             <source>Date</source>
-            <extracomment>string 941</extracomment>
+            <extracomment>string 284, string 941</extracomment>
             <translation>日期</translation>
         </message>
         <message>
@@ -388,6 +398,16 @@ Please check line or select Option to read current Address
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>撥號完成，正在呼叫數據機</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the recording?</source>
+            <extracomment>string 281</extracomment>
+            <translation>是否刪除該記錄？</translation>
+        </message>
+        <message>
+            <source>Do you want to delete this recording?</source>
+            <extracomment>string 286</extracomment>
+            <translation>是否刪除此記錄？</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -477,8 +497,23 @@ Please check line or select Option to read current Address
             <translation>法文</translation>
         </message>
         <message>
+            <source>Fri to Sun</source>
+            <extracomment>string 411</extracomment>
+            <translation>週五至週日</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <extracomment>string 404</extracomment>
+            <translation>星期五</translation>
+        </message>
+        <message>
             <source>Fun</source>
             <translation>功能</translation>
+        </message>
+        <message>
+            <source>Further Recordings can only be added behind the last Recording.</source>
+            <extracomment>string 275</extracomment>
+            <translation>只能在最後一筆記錄之後加入更多記錄。</translation>
         </message>
         <message>
             <source>German</source>
@@ -651,6 +686,31 @@ Do you want to continue?
             <translation>數據機正在接收資訊</translation>
         </message>
         <message>
+            <source>Mon to Fri</source>
+            <extracomment>string 408</extracomment>
+            <translation>週一至週五</translation>
+        </message>
+        <message>
+            <source>Mon to Sat</source>
+            <extracomment>string 409</extracomment>
+            <translation>週一至週六</translation>
+        </message>
+        <message>
+            <source>Mon to Sun</source>
+            <extracomment>string 410</extracomment>
+            <translation>週一至週日</translation>
+        </message>
+        <message>
+            <source>Mon to Thurs</source>
+            <extracomment>string 407</extracomment>
+            <translation>週一至週四</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <extracomment>string 400</extracomment>
+            <translation>星期一</translation>
+        </message>
+        <message>
             <source>Monitor</source>
             <translation>監視</translation>
         </message>
@@ -693,7 +753,7 @@ Do you want to continue?
         </message>
         <message>
             <source>Number</source>
-            <extracomment>string 939</extracomment>
+            <extracomment>string 282, string 939</extracomment>
             <translation>編號</translation>
         </message>
         <message>
@@ -775,6 +835,11 @@ Do you want to continue?
             <translation>輸出</translation>
         </message>
         <message>
+            <source>Out off maximum recording number! A function block has max. 255 recordings</source>
+            <extracomment>string 277</extracomment>
+            <translation>超出最大記錄數！一個功能塊最多 255 筆記錄</translation>
+        </message>
+        <message>
             <source>Output Icon must be placed in Output Rectangle</source>
             <extracomment>string 330</extracomment>
             <translation>輸出圖示必須放在輸出區內</translation>
@@ -851,6 +916,21 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <source>Please select</source>
             <extracomment>string 947</extracomment>
             <translation>請選擇</translation>
+        </message>
+        <message>
+            <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
+            <extracomment>string 276</extracomment>
+            <translation>請選擇一筆記錄。新記錄將插入到所選記錄之前</translation>
+        </message>
+        <message>
+            <source>Please select recording to delete.</source>
+            <extracomment>string 279</extracomment>
+            <translation>請選擇要刪除的記錄。</translation>
+        </message>
+        <message>
+            <source>Please select recording to modify.</source>
+            <extracomment>string 287</extracomment>
+            <translation>請選擇要修改的記錄。</translation>
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -970,6 +1050,11 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>錄音塊</translation>
         </message>
         <message>
+            <source>Replace current settings with special Inputs?</source>
+            <extracomment>string 315</extracomment>
+            <translation>以特殊輸入取代目前設定？</translation>
+        </message>
+        <message>
             <source>Reset</source>
             <extracomment>string 858</extracomment>
             <translation>重設</translation>
@@ -1012,6 +1097,16 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>S&amp;top</source>
             <translation>停止(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Sat to Sun</source>
+            <extracomment>string 412</extracomment>
+            <translation>週六至週日</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <extracomment>string 405</extracomment>
+            <translation>星期六</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1172,6 +1267,11 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>標準</translation>
         </message>
         <message>
+            <source>Status</source>
+            <extracomment>string 283</extracomment>
+            <translation>狀態</translation>
+        </message>
+        <message>
             <source>Step On/ Step Off Relays</source>
             <extracomment>string 813</extracomment>
             <translation>脈衝繼電器</translation>
@@ -1185,6 +1285,11 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>Wexl 停止成功！</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <extracomment>string 406</extracomment>
+            <translation>星期日</translation>
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1256,9 +1361,24 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>視窗不能這麼小：會有功能塊超出視窗。</translation>
         </message>
         <message>
+            <source>There is only one recording. Deleting not possible</source>
+            <extracomment>string 280</extracomment>
+            <translation>只有一筆記錄，無法刪除</translation>
+        </message>
+        <message>
             <source>This simulation calculation is not allowed</source>
             <extracomment>string 328</extracomment>
             <translation>不允許此模擬計算</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <extracomment>string 403</extracomment>
+            <translation>星期四</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <extracomment>string 285</extracomment>
+            <translation>時間</translation>
         </message>
         <message>
             <source>Time Clock</source>
@@ -1283,6 +1403,11 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <source>Trigger</source>
             <extracomment>string 857</extracomment>
             <translation>觸發</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <extracomment>string 401</extracomment>
+            <translation>星期二</translation>
         </message>
         <message>
             <source>Type A</source>
@@ -1337,6 +1462,16 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>警告</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <extracomment>string 402</extracomment>
+            <translation>星期三</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <extracomment>string 288</extracomment>
+            <translation>週</translation>
         </message>
         <message>
             <source>Wexl Address successful!</source>
