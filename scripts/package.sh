@@ -8,8 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${NUVEL_BUILD_DIR:-build}
 
+# The package installs under /usr, so the program must look for its data there.
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
+else
+  cmake -S . -B "$build_dir" -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 fi
 cmake --build "$build_dir" --parallel "$(nproc)"
 (cd "$build_dir" && cpack -G DEB >/dev/null)
@@ -37,5 +40,10 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for lib in libqt6widgets6 libqt6serialport6 shared-mime-info; do
   grep -q "$lib" <<<"$depends" || { echo "package.sh: $lib not among the dependencies" >&2; missing=1; }
 done
+# The installed program finds its translations and manual in /usr/share/nuvel.
+if ! dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/nuvel | grep -ac /usr/share/nuvel >/dev/null; then
+  echo "package.sh: nuvel does not look for its data in /usr/share/nuvel" >&2
+  missing=1
+fi
 [ "$missing" = 0 ] || exit 1
 echo "$deb: $(wc -l <<<"$contents") entries; depends: $depends"
