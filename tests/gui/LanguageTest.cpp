@@ -18,6 +18,7 @@
 #include "app/qt/ConfigurationDialog.h"
 #include "app/qt/ControllerTypeDialog.h"
 #include "app/qt/PasswordDialog.h"
+#include "app/qt/Translation.h"
 #include "base/CommandIds.h"
 #include "base/StringTable.h"
 #include "doc/VynDoc.h"
@@ -183,6 +184,23 @@ class LanguageTest : public QObject {
     CNuvelApp again(box.Options());
     QCOMPARE(again.InitInstance({}), CNuvelApp::Start::running);
     QCOMPARE(again.MainFrame()->VisibleMenus().front()->title(), QStringLiteral("&Datei"));
+  }
+
+  void messagesWithANameKeepTheNameAndTranslateTheRest() {
+    CLanguageStart s(1, true);
+    const struct {
+      const char* english;
+      const char* german;
+    } cases[] = {
+        {"Cannot open \"/tmp/a b.wex\": the file does not exist.",
+         "Kann nicht öffnen: \"/tmp/a b.wex\": the file does not exist."},
+        {"Cannot write the settings file /x/config.ini",
+         "Die Einstellungsdatei kann nicht geschrieben werden: /x/config.ini"},
+        {"Program failure. Continue?", "Programmfehler. Fortfahren?"},  // whole texts as ever
+        {"Nothing known here: /x", "Nothing known here: /x"},
+        {"", ""},
+    };
+    for (const auto& c : cases) QCOMPARE(TrMessage(c.english), QString::fromUtf8(c.german));
   }
 
   void coreTextsGoBackToEnglishWhenTheProgramEnds() {

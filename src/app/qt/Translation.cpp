@@ -44,6 +44,23 @@ fs::path TranslationFile(int index, const CAppPaths& paths) {
 
 }  // namespace
 
+QString TrMessage(const std::string& text) {
+  const QString whole = Tr(text);
+  if (whole != QString::fromStdString(text)) return whole;
+  // Pieces end after a blank, a quote or a colon; short ones are left alone,
+  // so that a single word never stands for a whole message.
+  constexpr size_t kShortest = 8;
+  for (size_t n = text.size() - (text.empty() ? 0 : 1); n >= kShortest; --n) {
+    const char last = text[n - 1];
+    if (last != ' ' && last != '"' && last != ':') continue;
+    const std::string head = text.substr(0, n);
+    const QString translated = Tr(head);
+    if (translated != QString::fromStdString(head))
+      return translated + QString::fromStdString(text.substr(n));
+  }
+  return whole;
+}
+
 CTranslation::CTranslation() = default;
 
 CTranslation::~CTranslation() {

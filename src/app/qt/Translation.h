@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QTranslator;
@@ -13,6 +14,11 @@ class QTranslator;
 namespace nuvel {
 
 class CAppPaths;
+
+// A message in the chosen language. One built from a known text and a name
+// ("Cannot open \"FILE\": why") gets the longest known leading piece
+// translated; the rest (a file name, an error detail) stays as it is.
+QString TrMessage(const std::string& text);
 
 class CTranslation {
  public:
