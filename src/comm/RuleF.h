@@ -91,9 +91,10 @@ class CVYNRuleF {
 
   int m_nStation = 0;
   int m_nReplyCount = 0;
-  int m_nOemCodePage = TextCodePage();  // the PC's text code page, for the settings check
-  int m_nEnteredPassword = 0;           // compared by reply 4
-  int m_nStoredPassword = -1;           // from reply 4
+  int m_nEnteredPassword = 0;  // compared by reply 4
+  int m_nStoredPassword = -1;  // from reply 4
+  // The PC's text code page, for the settings check.
+  int m_nOemCodePage = TextCodePage();
 
   // What the replies taught about the controller.
   HardwareModel m_model;

@@ -1,6 +1,7 @@
+#include "base/Archive.h"
+
 #include <gtest/gtest.h>
 
-#include "base/Archive.h"
 #include "base/StoredText.h"
 #include "support/Bytes.h"
 
@@ -148,8 +149,7 @@ TEST_F(ArchiveTest, EmptyListIsOneZeroWord) {
 
 TEST_F(ArchiveTest, BackReferencesAndNullsInAListAddNothing) {
   // One new item (index 2), then a reference to it, then a null pointer.
-  const auto data =
-      Bytes("03 00 FF FF 00 00 09 00 43 54 65 73 74 49 74 65 6D 05 00 00 00 02 00 00 00");
+  const auto data = Bytes("03 00 FF FF 00 00 09 00 43 54 65 73 74 49 74 65 6D 05 00 00 00 02 00 00 00");
   CArchive in(data);
   CObList<CTestItem> list;
   SerializeList(in, list, NUVEL_RUNTIME_CLASS(CTestItem));
@@ -166,18 +166,17 @@ TEST_F(ArchiveTest, DamagedStreamsFailWithCauseAndOffset) {
   };
   const Case cases[] = {
       {"count beyond the data", "01 00", Cause::endOfFile, 2},
-      {"fields cut short", "01 00 FF FF 00 00 09 00 43 54 65 73 74 49 74 65 6D 07 00",
-       Cause::endOfFile, 17},
+      {"fields cut short", "01 00 FF FF 00 00 09 00 43 54 65 73 74 49 74 65 6D 07 00", Cause::endOfFile,
+       17},
       {"reference to an index not given", "01 00 05 00", Cause::badIndex, 4},
       {"class reference not given", "01 00 03 80", Cause::badIndex, 4},
       {"unknown class", "01 00 FF FF 00 00 03 00 43 58 59", Cause::badClass, 11},
-      {"name in capitals", "01 00 FF FF 00 00 09 00 43 54 45 53 54 49 54 45 4D", Cause::badClass,
-       17},
+      {"name in capitals", "01 00 FF FF 00 00 09 00 43 54 45 53 54 49 54 45 4D", Cause::badClass, 17},
       {"name of 64 characters", "01 00 FF FF 00 00 40 00", Cause::badClass, 8},
       {"name cut short", "01 00 FF FF 00 00 09 00 43 54", Cause::badClass, 8},
       {"wrong schema", "01 00 FF FF 01 00 09 00 43 54 65 73 74 49 74 65 6D", Cause::badSchema, 17},
-      {"object of another class", "01 00 FF FF 00 00 0A 00 43 54 65 73 74 4F 74 68 65 72",
-       Cause::badClass, 18},
+      {"object of another class", "01 00 FF FF 00 00 0A 00 43 54 65 73 74 4F 74 68 65 72", Cause::badClass,
+       18},
       {"long class tag beyond the table", "01 00 FF 7F 09 00 00 80", Cause::badIndex, 8},
   };
   for (const Case& c : cases) {
