@@ -6,7 +6,7 @@
         <message>
             <source> Date or Time out of Range!</source>
             <extracomment>string 290</extracomment>
-            <translation> Datum oder Zeit außerhalb des Bereichs!</translation>
+            <translation> Datum oder Uhrzeit außerhalb des Bereichs!</translation>
         </message>
         <message>
             <source> Please insert new password</source>
@@ -246,7 +246,7 @@
         </message>
         <message>
             <source>Change Block Number</source>
-            <translation>Blocknummer ändern</translation>
+            <translation>Bausteinnummer ändern</translation>
         </message>
         <message>
             <source>Change Block Number...</source>
@@ -921,7 +921,7 @@ Möchten Sie fortfahren?
         <message>
             <source>Out off maximum recording number! A function block has max. 255 recordings</source>
             <extracomment>string 277</extracomment>
-            <translation>Höchstzahl der Aufzeichnungen überschritten! Ein Funktionsblock hat max. 255 Aufzeichnungen</translation>
+            <translation>Höchstzahl der Aufzeichnungen überschritten! Ein Funktionsbaustein hat höchstens 255 Aufzeichnungen</translation>
         </message>
         <message>
             <source>Output Icon must be placed in Output Rectangle</source>
@@ -1186,6 +1186,14 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Start</translation>
         </message>
         <message>
+            <source>Run after read</source>
+            <translation>Nach dem Lesen starten</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>Nach dem Schreiben starten</translation>
+        </message>
+        <message>
             <source>Run Wexl OK!</source>
             <extracomment>string 6108</extracomment>
             <translation>Wexl gestartet!</translation>
@@ -1242,11 +1250,11 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         </message>
         <message>
             <source>Search By Comment</source>
-            <translation>Suche nach Kommentar</translation>
+            <translation>Nach Kommentar suchen</translation>
         </message>
         <message>
             <source>Search By Signal Number</source>
-            <translation>Suche nach Signalnummer</translation>
+            <translation>Nach Signalnummer suchen</translation>
         </message>
         <message>
             <source>Sec</source>
@@ -1393,7 +1401,7 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Status</source>
             <extracomment>string 283</extracomment>
-            <translation>Status</translation>
+            <translation>Zustand</translation>
         </message>
         <message>
             <source>Step On/ Step Off Relays</source>
@@ -1491,7 +1499,7 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>There is only one recording. Deleting not possible</source>
             <extracomment>string 280</extracomment>
-            <translation>Es gibt nur eine Aufzeichnung. Löschen nicht möglich</translation>
+            <translation>Es gibt nur eine Aufzeichnung. Löschen ist nicht möglich</translation>
         </message>
         <message>
             <source>This simulation calculation is not allowed</source>
@@ -1506,7 +1514,7 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Time</source>
             <extracomment>string 285</extracomment>
-            <translation>Zeit</translation>
+            <translation>Uhrzeit</translation>
         </message>
         <message>
             <source>Time Clock</source>

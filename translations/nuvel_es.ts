@@ -438,12 +438,12 @@ Compruebe la línea o elija la opción para leer la dirección actual
         <message>
             <source>Do you want to delete the recording?</source>
             <extracomment>string 281</extracomment>
-            <translation>¿Desea borrar la grabación?</translation>
+            <translation>¿Desea eliminar la grabación?</translation>
         </message>
         <message>
             <source>Do you want to delete this recording?</source>
             <extracomment>string 286</extracomment>
-            <translation>¿Desea borrar esta grabación?</translation>
+            <translation>¿Desea eliminar esta grabación?</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -553,7 +553,7 @@ Compruebe la línea o elija la opción para leer la dirección actual
         <message>
             <source>Further Recordings can only be added behind the last Recording.</source>
             <extracomment>string 275</extracomment>
-            <translation>Solo se pueden añadir más grabaciones detrás de la última grabación.</translation>
+            <translation>Solo se pueden añadir más grabaciones detrás de la última.</translation>
         </message>
         <message>
             <source>German</source>
@@ -921,7 +921,7 @@ Do you want to continue?
         <message>
             <source>Out off maximum recording number! A function block has max. 255 recordings</source>
             <extracomment>string 277</extracomment>
-            <translation>¡Número máximo de grabaciones superado! Un bloque de función tiene como máx. 255 grabaciones</translation>
+            <translation>¡Superado el número máximo de grabaciones! Un bloque de función tiene como máximo 255 grabaciones</translation>
         </message>
         <message>
             <source>Output Icon must be placed in Output Rectangle</source>
@@ -1008,12 +1008,12 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
             <extracomment>string 276</extracomment>
-            <translation>Seleccione una grabación. La nueva grabación se insertará antes de la seleccionada</translation>
+            <translation>Seleccione una grabación. La nueva grabación se insertará delante de la seleccionada</translation>
         </message>
         <message>
             <source>Please select recording to delete.</source>
             <extracomment>string 279</extracomment>
-            <translation>Seleccione la grabación que desea borrar.</translation>
+            <translation>Seleccione la grabación que desea eliminar.</translation>
         </message>
         <message>
             <source>Please select recording to modify.</source>
@@ -1160,7 +1160,7 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Replace current settings with special Inputs?</source>
             <extracomment>string 315</extracomment>
-            <translation>¿Sustituir los ajustes actuales por entradas especiales?</translation>
+            <translation>¿Sustituir los ajustes actuales por las entradas especiales?</translation>
         </message>
         <message>
             <source>Reset</source>
@@ -1184,6 +1184,14 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Run</source>
             <translation>Marcha</translation>
+        </message>
+        <message>
+            <source>Run after read</source>
+            <translation>Poner en marcha tras leer</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>Poner en marcha tras escribir</translation>
         </message>
         <message>
             <source>Run Wexl OK!</source>
@@ -1491,7 +1499,7 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>There is only one recording. Deleting not possible</source>
             <extracomment>string 280</extracomment>
-            <translation>Solo hay una grabación. No es posible borrarla</translation>
+            <translation>Solo hay una grabación. No se puede eliminar</translation>
         </message>
         <message>
             <source>This simulation calculation is not allowed</source>

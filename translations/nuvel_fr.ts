@@ -487,7 +487,7 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
         </message>
         <message>
             <source>Enter the Signal Number</source>
-            <translation>Saisir le numéro de signal</translation>
+            <translation>Saisissez le numéro de signal</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -553,7 +553,7 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
         <message>
             <source>Further Recordings can only be added behind the last Recording.</source>
             <extracomment>string 275</extracomment>
-            <translation>D'autres enregistrements ne peuvent être ajoutés qu'après le dernier enregistrement.</translation>
+            <translation>D'autres enregistrements ne peuvent être ajoutés qu'après le dernier.</translation>
         </message>
         <message>
             <source>German</source>
@@ -921,7 +921,7 @@ Voulez-vous continuer ?
         <message>
             <source>Out off maximum recording number! A function block has max. 255 recordings</source>
             <extracomment>string 277</extracomment>
-            <translation>Nombre maximal d'enregistrements dépassé ! Un bloc fonction a au plus 255 enregistrements</translation>
+            <translation>Nombre maximal d'enregistrements dépassé ! Un bloc fonctionnel a au plus 255 enregistrements</translation>
         </message>
         <message>
             <source>Output Icon must be placed in Output Rectangle</source>
@@ -1008,7 +1008,7 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
             <extracomment>string 276</extracomment>
-            <translation>Veuillez choisir un enregistrement. Le nouvel enregistrement sera inséré avant l'enregistrement choisi</translation>
+            <translation>Veuillez choisir un enregistrement. Le nouvel enregistrement sera inséré avant celui choisi</translation>
         </message>
         <message>
             <source>Please select recording to delete.</source>
@@ -1160,7 +1160,7 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Replace current settings with special Inputs?</source>
             <extracomment>string 315</extracomment>
-            <translation>Remplacer les réglages actuels par des entrées spéciales ?</translation>
+            <translation>Remplacer les réglages actuels par les entrées spéciales ?</translation>
         </message>
         <message>
             <source>Reset</source>
@@ -1184,6 +1184,14 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Run</source>
             <translation>Marche</translation>
+        </message>
+        <message>
+            <source>Run after read</source>
+            <translation>Mettre en marche après la lecture</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>Mettre en marche après l'écriture</translation>
         </message>
         <message>
             <source>Run Wexl OK!</source>
@@ -1242,11 +1250,11 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         </message>
         <message>
             <source>Search By Comment</source>
-            <translation>Recherche par commentaire</translation>
+            <translation>Rechercher par commentaire</translation>
         </message>
         <message>
             <source>Search By Signal Number</source>
-            <translation>Recherche par numéro de signal</translation>
+            <translation>Rechercher par numéro de signal</translation>
         </message>
         <message>
             <source>Sec</source>

@@ -6,7 +6,7 @@
         <message>
             <source> Date or Time out of Range!</source>
             <extracomment>string 290</extracomment>
-            <translation> Дата или время вне диапазона!</translation>
+            <translation> Дата или время вне допустимого диапазона!</translation>
         </message>
         <message>
             <source> Please insert new password</source>
@@ -921,7 +921,7 @@ Do you want to continue?
         <message>
             <source>Out off maximum recording number! A function block has max. 255 recordings</source>
             <extracomment>string 277</extracomment>
-            <translation>Превышено максимальное число записей! Функциональный блок имеет не более 255 записей</translation>
+            <translation>Превышено наибольшее число записей! У функционального блока не более 255 записей</translation>
         </message>
         <message>
             <source>Output Icon must be placed in Output Rectangle</source>
@@ -1184,6 +1184,14 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Run</source>
             <translation>Пуск</translation>
+        </message>
+        <message>
+            <source>Run after read</source>
+            <translation>Пуск после чтения</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>Пуск после записи</translation>
         </message>
         <message>
             <source>Run Wexl OK!</source>

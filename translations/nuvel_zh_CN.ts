@@ -246,7 +246,7 @@
         </message>
         <message>
             <source>Change Block Number</source>
-            <translation>更改块编号</translation>
+            <translation>更改功能块编号</translation>
         </message>
         <message>
             <source>Change Block Number...</source>
@@ -438,12 +438,12 @@ Please check line or select Option to read current Address
         <message>
             <source>Do you want to delete the recording?</source>
             <extracomment>string 281</extracomment>
-            <translation>要删除该记录吗？</translation>
+            <translation>是否删除该记录？</translation>
         </message>
         <message>
             <source>Do you want to delete this recording?</source>
             <extracomment>string 286</extracomment>
-            <translation>要删除这条记录吗？</translation>
+            <translation>是否删除此记录？</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -553,7 +553,7 @@ Please check line or select Option to read current Address
         <message>
             <source>Further Recordings can only be added behind the last Recording.</source>
             <extracomment>string 275</extracomment>
-            <translation>新的记录只能添加在最后一条记录之后。</translation>
+            <translation>只能在最后一条记录之后添加更多记录。</translation>
         </message>
         <message>
             <source>German</source>
@@ -921,7 +921,7 @@ Do you want to continue?
         <message>
             <source>Out off maximum recording number! A function block has max. 255 recordings</source>
             <extracomment>string 277</extracomment>
-            <translation>超出最大记录数！一个功能块最多有 255 条记录</translation>
+            <translation>超出最大记录数！一个功能块最多 255 条记录</translation>
         </message>
         <message>
             <source>Output Icon must be placed in Output Rectangle</source>
@@ -1160,7 +1160,7 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
         <message>
             <source>Replace current settings with special Inputs?</source>
             <extracomment>string 315</extracomment>
-            <translation>用特殊输入替换当前设置吗？</translation>
+            <translation>用特殊输入替换当前设置？</translation>
         </message>
         <message>
             <source>Reset</source>
@@ -1184,6 +1184,14 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
         <message>
             <source>Run</source>
             <translation>运行</translation>
+        </message>
+        <message>
+            <source>Run after read</source>
+            <translation>读取后运行</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>写入后运行</translation>
         </message>
         <message>
             <source>Run Wexl OK!</source>
@@ -1238,15 +1246,15 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
         </message>
         <message>
             <source>Search</source>
-            <translation>搜索</translation>
+            <translation>查找</translation>
         </message>
         <message>
             <source>Search By Comment</source>
-            <translation>按注释搜索</translation>
+            <translation>按注释查找</translation>
         </message>
         <message>
             <source>Search By Signal Number</source>
-            <translation>按信号编号搜索</translation>
+            <translation>按信号编号查找</translation>
         </message>
         <message>
             <source>Sec</source>
@@ -1615,7 +1623,7 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
         <message>
             <source>Week</source>
             <extracomment>string 288</extracomment>
-            <translation>星期</translation>
+            <translation>周</translation>
         </message>
         <message>
             <source>Week Style</source>

@@ -246,7 +246,7 @@
         </message>
         <message>
             <source>Change Block Number</source>
-            <translation>變更塊編號</translation>
+            <translation>變更功能塊編號</translation>
         </message>
         <message>
             <source>Change Block Number...</source>
@@ -438,12 +438,12 @@ Please check line or select Option to read current Address
         <message>
             <source>Do you want to delete the recording?</source>
             <extracomment>string 281</extracomment>
-            <translation>要刪除該記錄嗎？</translation>
+            <translation>是否刪除該記錄？</translation>
         </message>
         <message>
             <source>Do you want to delete this recording?</source>
             <extracomment>string 286</extracomment>
-            <translation>要刪除這筆記錄嗎？</translation>
+            <translation>是否刪除此記錄？</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -553,7 +553,7 @@ Please check line or select Option to read current Address
         <message>
             <source>Further Recordings can only be added behind the last Recording.</source>
             <extracomment>string 275</extracomment>
-            <translation>新的記錄只能加在最後一筆記錄之後。</translation>
+            <translation>只能在最後一筆記錄之後加入更多記錄。</translation>
         </message>
         <message>
             <source>German</source>
@@ -921,7 +921,7 @@ Do you want to continue?
         <message>
             <source>Out off maximum recording number! A function block has max. 255 recordings</source>
             <extracomment>string 277</extracomment>
-            <translation>超出最大記錄數！一個功能塊最多有 255 筆記錄</translation>
+            <translation>超出最大記錄數！一個功能塊最多 255 筆記錄</translation>
         </message>
         <message>
             <source>Output Icon must be placed in Output Rectangle</source>
@@ -1160,7 +1160,7 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>Replace current settings with special Inputs?</source>
             <extracomment>string 315</extracomment>
-            <translation>用特殊輸入取代目前設定嗎？</translation>
+            <translation>以特殊輸入取代目前設定？</translation>
         </message>
         <message>
             <source>Reset</source>
@@ -1184,6 +1184,14 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>Run</source>
             <translation>執行</translation>
+        </message>
+        <message>
+            <source>Run after read</source>
+            <translation>讀取後執行</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>寫入後執行</translation>
         </message>
         <message>
             <source>Run Wexl OK!</source>
@@ -1238,15 +1246,15 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         </message>
         <message>
             <source>Search</source>
-            <translation>搜尋</translation>
+            <translation>尋找</translation>
         </message>
         <message>
             <source>Search By Comment</source>
-            <translation>依註解搜尋</translation>
+            <translation>依註解尋找</translation>
         </message>
         <message>
             <source>Search By Signal Number</source>
-            <translation>依訊號編號搜尋</translation>
+            <translation>依訊號編號尋找</translation>
         </message>
         <message>
             <source>Sec</source>
@@ -1615,7 +1623,7 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>Week</source>
             <extracomment>string 288</extracomment>
-            <translation>星期</translation>
+            <translation>週</translation>
         </message>
         <message>
             <source>Week Style</source>

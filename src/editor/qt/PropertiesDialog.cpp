@@ -20,6 +20,7 @@
 #include "editor/qt/DialogText.h"
 #include "editor/qt/RecordingEditor.h"
 #include "model/BlockComp.h"
+#include "ui/qt/QtFonts.h"
 #include "ui/qt/DialogFit.h"
 
 namespace nuvel {
@@ -49,7 +50,7 @@ CPropertiesDialog::CPropertiesDialog(CVynDoc& doc, CBlockObj& block, bool readOn
   auto* top = new QVBoxLayout(this);
 
   auto* commentRow = new QHBoxLayout;
-  m_comment = new QLineEdit(ToQ(m_props.strComment));
+  m_comment = new QLineEdit(DecodeText(m_props.strComment));
   m_comment->setObjectName("comment");
   m_comment->setMaxLength(static_cast<int>(props::CBlockProperties::kMaxComment));
   m_comment->setMinimumWidth(m_comment->fontMetrics().horizontalAdvance(QString(22, 'W')) / 2);
@@ -299,7 +300,7 @@ void CPropertiesDialog::ShowInputs() {
 }
 
 void CPropertiesDialog::Collect() {
-  m_props.strComment = m_comment->text().toStdString();
+  m_props.strComment = EncodeText(m_comment->text());
   m_props.bShowComment = m_showComment->isChecked();
   for (size_t pin = 1; pin <= 3; ++pin)
     m_props.inputs[pin].nSelected = m_inputs[pin]->currentIndex();

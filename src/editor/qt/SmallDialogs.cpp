@@ -13,7 +13,8 @@
 #include <QVBoxLayout>
 
 #include "editor/qt/DialogText.h"
-#include "ui/qt/DialogFit.h"
+include "ui/qt/DialogFit.h"
+#include "ui/qt/QtFonts.h"
 
 namespace nuvel {
 
@@ -72,7 +73,7 @@ std::optional<std::string> AskSearchDialog(QWidget* parent, bool byNumber) {
   top->addWidget(Buttons(dialog, Tr("Search")));
   FitDialogToContents(dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return edit->text().toStdString();
+  return EncodeText(edit->text());
 }
 
 std::optional<CPinNumberChoice> AskPinNumberDialog(QWidget* parent) {
