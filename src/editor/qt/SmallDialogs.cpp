@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "editor/qt/DialogText.h"
-include "ui/qt/DialogFit.h"
+#include "ui/qt/DialogFit.h"
 #include "ui/qt/QtFonts.h"
 
 namespace nuvel {
