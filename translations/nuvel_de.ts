@@ -4,6 +4,11 @@
     <context>
         <name>Nuvel</name>
         <message>
+            <source> Date or Time out of Range!</source>
+            <extracomment>string 290</extracomment>
+            <translation> Datum oder Uhrzeit außerhalb des Bereichs!</translation>
+        </message>
+        <message>
             <source> Please insert new password</source>
             <extracomment>string 6126</extracomment>
             <translation> Bitte neues Passwort eingeben</translation>
@@ -176,6 +181,10 @@
             <translation>Über Nuvel</translation>
         </message>
         <message>
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
             <source>All Files (*)</source>
             <translation>Alle Dateien (*)</translation>
         </message>
@@ -196,6 +205,10 @@
         <message>
             <source>Auto</source>
             <translation>Automatisch</translation>
+        </message>
+        <message>
+            <source>B1~B127</source>
+            <translation>B1~B127</translation>
         </message>
         <message>
             <source>Blinker</source>
@@ -232,6 +245,10 @@
             <translation>Die Einstellungsdatei kann nicht geschrieben werden: </translation>
         </message>
         <message>
+            <source>Change Block Number</source>
+            <translation>Bausteinnummer ändern</translation>
+        </message>
+        <message>
             <source>Change Block Number...</source>
             <translation>Bausteinnummer ändern...</translation>
         </message>
@@ -252,6 +269,10 @@
             <translation>Chinesisch (traditionell)</translation>
         </message>
         <message>
+            <source>Clock Setup</source>
+            <translation>Uhreinstellung</translation>
+        </message>
+        <message>
             <source>Close Emulation View</source>
             <translation>Emulationsansicht schließen</translation>
         </message>
@@ -262,6 +283,10 @@
         <message>
             <source>Color of FB Window</source>
             <translation>Farbe des FB-Fensters</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Kommentar</translation>
         </message>
         <message>
             <source>Communication Error. May be caused by bad line or wrong Address. 
@@ -294,6 +319,11 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
         <message>
             <source>Configuration</source>
             <translation>Konfiguration</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <extracomment>string 316</extracomment>
+            <translation>Bestätigen</translation>
         </message>
         <message>
             <source>Connect with cut Line</source>
@@ -334,6 +364,10 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>&amp;Ausschneiden	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Block Number</source>
+            <translation>Aktuelle Blocknummer</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>Aktuelle Kavo-Wexl-Adresse</translation>
         </message>
@@ -351,13 +385,21 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>Ausschneiden</translation>
         </message>
         <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
             <source>Data transfer with Kavo Wexl. Select cancel to stop</source>
             <translation>Datenübertragung mit der Kavo Wexl. Abbrechen beendet sie</translation>
         </message>
         <message>
             <source>Date</source>
-            <extracomment>string 941</extracomment>
+            <extracomment>string 284, string 941</extracomment>
             <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Date Style</source>
+            <translation>Datumsmodus</translation>
         </message>
         <message>
             <source>Date:</source>
@@ -376,6 +418,32 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>Wählen beendet. Das Modem wird angerufen</translation>
+        </message>
+        <message>
+            <source>Display Comment</source>
+            <translation>Kommentar anzeigen</translation>
+        </message>
+        <message>
+            <source>Display Parameters</source>
+            <translation>Parameter anzeigen</translation>
+        </message>
+        <message>
+            <source>display parameters</source>
+            <translation>Parameter anzeigen</translation>
+        </message>
+        <message>
+            <source>Do not show anymore</source>
+            <translation>Nicht mehr anzeigen</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the recording?</source>
+            <extracomment>string 281</extracomment>
+            <translation>Möchten Sie die Aufzeichnung löschen?</translation>
+        </message>
+        <message>
+            <source>Do you want to delete this recording?</source>
+            <extracomment>string 286</extracomment>
+            <translation>Möchten Sie diese Aufzeichnung löschen?</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -412,6 +480,14 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
         <message>
             <source>English</source>
             <translation>Englisch</translation>
+        </message>
+        <message>
+            <source>Enter Comment</source>
+            <translation>Kommentar eingeben</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>Signalnummer eingeben</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -461,8 +537,23 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>Französisch</translation>
         </message>
         <message>
+            <source>Fri to Sun</source>
+            <extracomment>string 411</extracomment>
+            <translation>Fr bis So</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <extracomment>string 404</extracomment>
+            <translation>Freitag</translation>
+        </message>
+        <message>
             <source>Fun</source>
             <translation>Fkt</translation>
+        </message>
+        <message>
+            <source>Further Recordings can only be added behind the last Recording.</source>
+            <extracomment>string 275</extracomment>
+            <translation>Weitere Aufzeichnungen können nur hinter der letzten Aufzeichnung angefügt werden.</translation>
         </message>
         <message>
             <source>German</source>
@@ -484,6 +575,10 @@ Do you want to continue?
 Möchten Sie fortfahren?   
 
 </translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>Std</translation>
         </message>
         <message>
             <source>In</source>
@@ -592,6 +687,10 @@ Möchten Sie fortfahren?
             <translation>Manuell</translation>
         </message>
         <message>
+            <source>Max. 25 Digits</source>
+            <translation>Max. 25 Ziffern</translation>
+        </message>
+        <message>
             <source>Max. Number of 127 Function Blocks exceeded. It is not possible to add more Function Blocks</source>
             <extracomment>string 336</extracomment>
             <translation>Höchstzahl von 127 Funktionsbausteinen überschritten. Weitere Funktionsbausteine können nicht hinzugefügt werden</translation>
@@ -612,6 +711,10 @@ Möchten Sie fortfahren?
             <translation>Fehler bei der Speicherbelegung. Bitte dieses Menü schließen und erneut versuchen</translation>
         </message>
         <message>
+            <source>Middle Relay</source>
+            <translation>Merker</translation>
+        </message>
+        <message>
             <source>Millimeters</source>
             <translation>Millimeter</translation>
         </message>
@@ -619,6 +722,10 @@ Möchten Sie fortfahren?
             <source>millimeters</source>
             <extracomment>string 880</extracomment>
             <translation>Millimeter</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Min</translation>
         </message>
         <message>
             <source>Modem</source>
@@ -635,6 +742,31 @@ Möchten Sie fortfahren?
             <translation>Das Modem empfängt Daten</translation>
         </message>
         <message>
+            <source>Mon to Fri</source>
+            <extracomment>string 408</extracomment>
+            <translation>Mo bis Fr</translation>
+        </message>
+        <message>
+            <source>Mon to Sat</source>
+            <extracomment>string 409</extracomment>
+            <translation>Mo bis Sa</translation>
+        </message>
+        <message>
+            <source>Mon to Sun</source>
+            <extracomment>string 410</extracomment>
+            <translation>Mo bis So</translation>
+        </message>
+        <message>
+            <source>Mon to Thurs</source>
+            <extracomment>string 407</extracomment>
+            <translation>Mo bis Do</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <extracomment>string 400</extracomment>
+            <translation>Montag</translation>
+        </message>
+        <message>
             <source>Monitor</source>
             <translation>Beobachten</translation>
         </message>
@@ -646,6 +778,10 @@ Möchten Sie fortfahren?
         <message>
             <source>New</source>
             <translation>Neu</translation>
+        </message>
+        <message>
+            <source>New Block Number</source>
+            <translation>Neue Blocknummer</translation>
         </message>
         <message>
             <source>No Block found with this comment</source>
@@ -676,9 +812,21 @@ Möchten Sie fortfahren?
             <translation>NICHT</translation>
         </message>
         <message>
+            <source>Note</source>
+            <translation>Hinweis</translation>
+        </message>
+        <message>
+            <source>Note:M0--M126</source>
+            <translation>Hinweis:M0--M126</translation>
+        </message>
+        <message>
             <source>Number</source>
-            <extracomment>string 939</extracomment>
+            <extracomment>string 282, string 939</extracomment>
             <translation>Nummer</translation>
+        </message>
+        <message>
+            <source>Number of Counts</source>
+            <translation>Anzahl der Zählungen</translation>
         </message>
         <message>
             <source>Number:</source>
@@ -699,6 +847,10 @@ Möchten Sie fortfahren?
             <translation>O K !</translation>
         </message>
         <message>
+            <source>OFF</source>
+            <translation>AUS</translation>
+        </message>
+        <message>
             <source>Off</source>
             <extracomment>string 944</extracomment>
             <translation>Aus</translation>
@@ -709,9 +861,17 @@ Möchten Sie fortfahren?
             <translation>Ausschaltverzögerung</translation>
         </message>
         <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Alte Version der Wexl oder des DHK oder keine Verbindung.</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>EIN</translation>
         </message>
         <message>
             <source>On</source>
@@ -759,6 +919,11 @@ Möchten Sie fortfahren?
             <translation>Aus</translation>
         </message>
         <message>
+            <source>Out off maximum recording number! A function block has max. 255 recordings</source>
+            <extracomment>string 277</extracomment>
+            <translation>Höchstzahl der Aufzeichnungen überschritten! Ein Funktionsbaustein hat höchstens 255 Aufzeichnungen</translation>
+        </message>
+        <message>
             <source>Output Icon must be placed in Output Rectangle</source>
             <extracomment>string 330</extracomment>
             <translation>Ein Ausgangssymbol muss im Ausgangsfeld liegen</translation>
@@ -800,6 +965,10 @@ Möchten Sie fortfahren?
             <translation>PDF-Dateien (*.pdf)</translation>
         </message>
         <message>
+            <source>Phone Number</source>
+            <translation>Telefonnummer</translation>
+        </message>
+        <message>
             <source>Phone number</source>
             <translation>Telefonnummer</translation>
         </message>
@@ -835,6 +1004,21 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <source>Please select</source>
             <extracomment>string 947</extracomment>
             <translation>Bitte auswählen</translation>
+        </message>
+        <message>
+            <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
+            <extracomment>string 276</extracomment>
+            <translation>Bitte eine Aufzeichnung wählen. Die neue Aufzeichnung wird vor der gewählten eingefügt</translation>
+        </message>
+        <message>
+            <source>Please select recording to delete.</source>
+            <extracomment>string 279</extracomment>
+            <translation>Bitte die zu löschende Aufzeichnung wählen.</translation>
+        </message>
+        <message>
+            <source>Please select recording to modify.</source>
+            <extracomment>string 287</extracomment>
+            <translation>Bitte die zu ändernde Aufzeichnung wählen.</translation>
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -908,6 +1092,18 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Programmfehler. Fortfahren?</translation>
         </message>
         <message>
+            <source>Program Rules</source>
+            <translation>Programmregeln</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Eigenschaften</translation>
+        </message>
+        <message>
+            <source>Puls length</source>
+            <translation>Impulslänge</translation>
+        </message>
+        <message>
             <source>Puls Shaping</source>
             <extracomment>string 812</extracomment>
             <translation>Impulsformer</translation>
@@ -954,6 +1150,19 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Aufnahmebaustein</translation>
         </message>
         <message>
+            <source>Relation</source>
+            <translation>Vergleich</translation>
+        </message>
+        <message>
+            <source>Relation Value</source>
+            <translation>Vergleichswert</translation>
+        </message>
+        <message>
+            <source>Replace current settings with special Inputs?</source>
+            <extracomment>string 315</extracomment>
+            <translation>Aktuelle Einstellungen durch Sondereingänge ersetzen?</translation>
+        </message>
+        <message>
             <source>Reset</source>
             <extracomment>string 858</extracomment>
             <translation>Rücksetzen</translation>
@@ -977,6 +1186,14 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Start</translation>
         </message>
         <message>
+            <source>Run after read</source>
+            <translation>Nach dem Lesen starten</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>Nach dem Schreiben starten</translation>
+        </message>
+        <message>
             <source>Run Wexl OK!</source>
             <extracomment>string 6108</extracomment>
             <translation>Wexl gestartet!</translation>
@@ -988,6 +1205,16 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>S&amp;top</source>
             <translation>S&amp;topp</translation>
+        </message>
+        <message>
+            <source>Sat to Sun</source>
+            <extracomment>string 412</extracomment>
+            <translation>Sa bis So</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <extracomment>string 405</extracomment>
+            <translation>Samstag</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1016,6 +1243,22 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Schematic Page Size</source>
             <translation>Seitengröße des Schaltplans</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Suchen</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>Nach Kommentar suchen</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>Nach Signalnummer suchen</translation>
+        </message>
+        <message>
+            <source>Sec</source>
+            <translation>Sek</translation>
         </message>
         <message>
             <source>Select &amp;All	Ctrl+A</source>
@@ -1048,6 +1291,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Farbe des Bibliotheksfensters festlegen</translation>
         </message>
         <message>
+            <source>Set Date</source>
+            <translation>Datum einstellen</translation>
+        </message>
+        <message>
             <source>Set first  voice message</source>
             <translation>Erste Sprachmeldung festlegen</translation>
         </message>
@@ -1069,6 +1316,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Kavo-Wexl-Typ festlegen [12E /8A]</translation>
         </message>
         <message>
+            <source>Set Pin Number</source>
+            <translation>Pinnummer setzen</translation>
+        </message>
+        <message>
             <source>Set Print Label Data</source>
             <translation>Daten des Schriftfelds festlegen</translation>
         </message>
@@ -1083,6 +1334,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Set Schematic Page Size</source>
             <translation>Seitengröße des Schaltplans festlegen</translation>
+        </message>
+        <message>
+            <source>Set Time</source>
+            <translation>Zeit einstellen</translation>
         </message>
         <message>
             <source>Set Voice Module Type</source>
@@ -1105,6 +1360,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Set Wire Color</source>
             <translation>Leitungsfarbe festlegen</translation>
+        </message>
+        <message>
+            <source>Setting Output</source>
+            <translation>Ausgabeeinstellung</translation>
         </message>
         <message>
             <source>SHIFT</source>
@@ -1132,8 +1391,17 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Spanisch</translation>
         </message>
         <message>
+            <source>Special Input</source>
+            <translation>Sondereingang</translation>
+        </message>
+        <message>
             <source>Standard</source>
             <translation>Standard</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <extracomment>string 283</extracomment>
+            <translation>Zustand</translation>
         </message>
         <message>
             <source>Step On/ Step Off Relays</source>
@@ -1149,6 +1417,11 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>Wexl angehalten!</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <extracomment>string 406</extracomment>
+            <translation>Sonntag</translation>
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1193,6 +1466,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Der Eingang ist bereits verbunden.</translation>
         </message>
         <message>
+            <source>The numbering of the Function Blocks should be in accordance with the processing sequence of the program</source>
+            <translation>Die Nummerierung der Funktionsblöcke sollte der Abarbeitungsreihenfolge des Programms entsprechen</translation>
+        </message>
+        <message>
             <source>The page cannot be made this small: a block would lie outside it.</source>
             <extracomment>string 1970</extracomment>
             <translation>Die Seite kann nicht so klein werden: ein Baustein läge außerhalb.</translation>
@@ -1220,14 +1497,33 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Das Fenster kann nicht so klein werden: ein Baustein läge außerhalb.</translation>
         </message>
         <message>
+            <source>There is only one recording. Deleting not possible</source>
+            <extracomment>string 280</extracomment>
+            <translation>Es gibt nur eine Aufzeichnung. Löschen ist nicht möglich</translation>
+        </message>
+        <message>
             <source>This simulation calculation is not allowed</source>
             <extracomment>string 328</extracomment>
             <translation>Diese Simulationsberechnung ist nicht erlaubt</translation>
         </message>
         <message>
+            <source>Thursday</source>
+            <extracomment>string 403</extracomment>
+            <translation>Donnerstag</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <extracomment>string 285</extracomment>
+            <translation>Uhrzeit</translation>
+        </message>
+        <message>
             <source>Time Clock</source>
             <extracomment>string 818</extracomment>
             <translation>Zeitschaltuhr</translation>
+        </message>
+        <message>
+            <source>Time type</source>
+            <translation>Zeiteinheit</translation>
         </message>
         <message>
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
@@ -1247,6 +1543,11 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <source>Trigger</source>
             <extracomment>string 857</extracomment>
             <translation>Auslöser</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <extracomment>string 401</extracomment>
+            <translation>Dienstag</translation>
         </message>
         <message>
             <source>Type A</source>
@@ -1280,6 +1581,18 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Vorwärtszähler</translation>
         </message>
         <message>
+            <source>Update</source>
+            <translation>Ändern</translation>
+        </message>
+        <message>
+            <source>Update Date</source>
+            <translation>Datum ändern</translation>
+        </message>
+        <message>
+            <source>Update Week</source>
+            <translation>Woche ändern</translation>
+        </message>
+        <message>
             <source>Value of middle relay is out of range. Please enter a number between 0 and 126</source>
             <extracomment>string 335</extracomment>
             <translation>Die Merkernummer liegt außerhalb des Bereichs. Bitte eine Zahl zwischen 0 und 126 eingeben</translation>
@@ -1301,6 +1614,20 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <extracomment>string 402</extracomment>
+            <translation>Mittwoch</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <extracomment>string 288</extracomment>
+            <translation>Woche</translation>
+        </message>
+        <message>
+            <source>Week Style</source>
+            <translation>Wochenmodus</translation>
         </message>
         <message>
             <source>Wexl Address successful!</source>

@@ -4,6 +4,11 @@
     <context>
         <name>Nuvel</name>
         <message>
+            <source> Date or Time out of Range!</source>
+            <extracomment>string 290</extracomment>
+            <translation> ¡Fecha u hora fuera de rango!</translation>
+        </message>
+        <message>
             <source> Please insert new password</source>
             <extracomment>string 6126</extracomment>
             <translation> Introduzca la nueva contraseña</translation>
@@ -176,6 +181,10 @@
             <translation>Acerca de Nuvel</translation>
         </message>
         <message>
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message>
             <source>All Files (*)</source>
             <translation>Todos los archivos (*)</translation>
         </message>
@@ -196,6 +205,10 @@
         <message>
             <source>Auto</source>
             <translation>Trazado automático</translation>
+        </message>
+        <message>
+            <source>B1~B127</source>
+            <translation>B1~B127</translation>
         </message>
         <message>
             <source>Blinker</source>
@@ -232,6 +245,10 @@
             <translation>No se puede escribir el archivo de ajustes </translation>
         </message>
         <message>
+            <source>Change Block Number</source>
+            <translation>Cambiar número de bloque</translation>
+        </message>
+        <message>
             <source>Change Block Number...</source>
             <translation>Cambiar número de bloque...</translation>
         </message>
@@ -252,6 +269,10 @@
             <translation>Chino tradicional</translation>
         </message>
         <message>
+            <source>Clock Setup</source>
+            <translation>Ajuste del reloj</translation>
+        </message>
+        <message>
             <source>Close Emulation View</source>
             <translation>Cerrar vista de emulación</translation>
         </message>
@@ -262,6 +283,10 @@
         <message>
             <source>Color of FB Window</source>
             <translation>Color de la ventana FB</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Comentario</translation>
         </message>
         <message>
             <source>Communication Error. May be caused by bad line or wrong Address. 
@@ -294,6 +319,11 @@ Compruebe la línea o elija la opción para leer la dirección actual
         <message>
             <source>Configuration</source>
             <translation>Configuración</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <extracomment>string 316</extracomment>
+            <translation>Confirmar</translation>
         </message>
         <message>
             <source>Connect with cut Line</source>
@@ -334,6 +364,10 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Cor&amp;tar	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Block Number</source>
+            <translation>Número de bloque actual</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>Dirección actual del Kavo Wexl</translation>
         </message>
@@ -351,13 +385,21 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Cortar</translation>
         </message>
         <message>
+            <source>Data</source>
+            <translation>Datos</translation>
+        </message>
+        <message>
             <source>Data transfer with Kavo Wexl. Select cancel to stop</source>
             <translation>Transferencia de datos con el Kavo Wexl. Pulse Cancelar para detenerla</translation>
         </message>
         <message>
             <source>Date</source>
-            <extracomment>string 941</extracomment>
+            <extracomment>string 284, string 941</extracomment>
             <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Date Style</source>
+            <translation>Modo fecha</translation>
         </message>
         <message>
             <source>Date:</source>
@@ -376,6 +418,32 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>Marcación terminada. Se llama al módem</translation>
+        </message>
+        <message>
+            <source>Display Comment</source>
+            <translation>Mostrar comentario</translation>
+        </message>
+        <message>
+            <source>Display Parameters</source>
+            <translation>Mostrar parámetros</translation>
+        </message>
+        <message>
+            <source>display parameters</source>
+            <translation>mostrar parámetros</translation>
+        </message>
+        <message>
+            <source>Do not show anymore</source>
+            <translation>No volver a mostrar</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the recording?</source>
+            <extracomment>string 281</extracomment>
+            <translation>¿Desea eliminar la grabación?</translation>
+        </message>
+        <message>
+            <source>Do you want to delete this recording?</source>
+            <extracomment>string 286</extracomment>
+            <translation>¿Desea eliminar esta grabación?</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -412,6 +480,14 @@ Compruebe la línea o elija la opción para leer la dirección actual
         <message>
             <source>English</source>
             <translation>Inglés</translation>
+        </message>
+        <message>
+            <source>Enter Comment</source>
+            <translation>Introduzca el comentario</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>Introduzca el número de señal</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -461,8 +537,23 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Francés</translation>
         </message>
         <message>
+            <source>Fri to Sun</source>
+            <extracomment>string 411</extracomment>
+            <translation>Vie a dom</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <extracomment>string 404</extracomment>
+            <translation>Viernes</translation>
+        </message>
+        <message>
             <source>Fun</source>
             <translation>Func</translation>
+        </message>
+        <message>
+            <source>Further Recordings can only be added behind the last Recording.</source>
+            <extracomment>string 275</extracomment>
+            <translation>Solo se pueden añadir más grabaciones detrás de la última.</translation>
         </message>
         <message>
             <source>German</source>
@@ -484,6 +575,10 @@ Do you want to continue?
 ¿Desea continuar?   
 
 </translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>h</translation>
         </message>
         <message>
             <source>In</source>
@@ -592,6 +687,10 @@ Do you want to continue?
             <translation>Trazado manual</translation>
         </message>
         <message>
+            <source>Max. 25 Digits</source>
+            <translation>Máx. 25 dígitos</translation>
+        </message>
+        <message>
             <source>Max. Number of 127 Function Blocks exceeded. It is not possible to add more Function Blocks</source>
             <extracomment>string 336</extracomment>
             <translation>Superado el máximo de 127 bloques de función. No se pueden añadir más bloques de función</translation>
@@ -612,6 +711,10 @@ Do you want to continue?
             <translation>Error de asignación de memoria. Cierre este menú e inténtelo de nuevo</translation>
         </message>
         <message>
+            <source>Middle Relay</source>
+            <translation>Relé interno</translation>
+        </message>
+        <message>
             <source>Millimeters</source>
             <translation>Milímetros</translation>
         </message>
@@ -619,6 +722,10 @@ Do you want to continue?
             <source>millimeters</source>
             <extracomment>string 880</extracomment>
             <translation>milímetros</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>min</translation>
         </message>
         <message>
             <source>Modem</source>
@@ -635,6 +742,31 @@ Do you want to continue?
             <translation>El módem está recibiendo información</translation>
         </message>
         <message>
+            <source>Mon to Fri</source>
+            <extracomment>string 408</extracomment>
+            <translation>Lun a vie</translation>
+        </message>
+        <message>
+            <source>Mon to Sat</source>
+            <extracomment>string 409</extracomment>
+            <translation>Lun a sáb</translation>
+        </message>
+        <message>
+            <source>Mon to Sun</source>
+            <extracomment>string 410</extracomment>
+            <translation>Lun a dom</translation>
+        </message>
+        <message>
+            <source>Mon to Thurs</source>
+            <extracomment>string 407</extracomment>
+            <translation>Lun a jue</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <extracomment>string 400</extracomment>
+            <translation>Lunes</translation>
+        </message>
+        <message>
             <source>Monitor</source>
             <translation>Supervisar</translation>
         </message>
@@ -646,6 +778,10 @@ Do you want to continue?
         <message>
             <source>New</source>
             <translation>Nuevo</translation>
+        </message>
+        <message>
+            <source>New Block Number</source>
+            <translation>Nuevo número de bloque</translation>
         </message>
         <message>
             <source>No Block found with this comment</source>
@@ -676,9 +812,21 @@ Do you want to continue?
             <translation>NO</translation>
         </message>
         <message>
+            <source>Note</source>
+            <translation>Nota</translation>
+        </message>
+        <message>
+            <source>Note:M0--M126</source>
+            <translation>Nota:M0--M126</translation>
+        </message>
+        <message>
             <source>Number</source>
-            <extracomment>string 939</extracomment>
+            <extracomment>string 282, string 939</extracomment>
             <translation>Número</translation>
+        </message>
+        <message>
+            <source>Number of Counts</source>
+            <translation>Número de cuentas</translation>
         </message>
         <message>
             <source>Number:</source>
@@ -699,6 +847,10 @@ Do you want to continue?
             <translation>O K !</translation>
         </message>
         <message>
+            <source>OFF</source>
+            <translation>DES</translation>
+        </message>
+        <message>
             <source>Off</source>
             <extracomment>string 944</extracomment>
             <translation>Apagado</translation>
@@ -709,9 +861,17 @@ Do you want to continue?
             <translation>Retardo a la desconexión</translation>
         </message>
         <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Versión antigua del Wexl o del DHK, o sin comunicación.</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>ACT</translation>
         </message>
         <message>
             <source>On</source>
@@ -759,6 +919,11 @@ Do you want to continue?
             <translation>Salida</translation>
         </message>
         <message>
+            <source>Out off maximum recording number! A function block has max. 255 recordings</source>
+            <extracomment>string 277</extracomment>
+            <translation>¡Superado el número máximo de grabaciones! Un bloque de función tiene como máximo 255 grabaciones</translation>
+        </message>
+        <message>
             <source>Output Icon must be placed in Output Rectangle</source>
             <extracomment>string 330</extracomment>
             <translation>El icono de salida debe colocarse en el rectángulo de salidas</translation>
@@ -800,6 +965,10 @@ Do you want to continue?
             <translation>Archivos PDF (*.pdf)</translation>
         </message>
         <message>
+            <source>Phone Number</source>
+            <translation>Número de teléfono</translation>
+        </message>
+        <message>
             <source>Phone number</source>
             <translation>Número de teléfono</translation>
         </message>
@@ -835,6 +1004,21 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <source>Please select</source>
             <extracomment>string 947</extracomment>
             <translation>Seleccione</translation>
+        </message>
+        <message>
+            <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
+            <extracomment>string 276</extracomment>
+            <translation>Seleccione una grabación. La nueva grabación se insertará delante de la seleccionada</translation>
+        </message>
+        <message>
+            <source>Please select recording to delete.</source>
+            <extracomment>string 279</extracomment>
+            <translation>Seleccione la grabación que desea eliminar.</translation>
+        </message>
+        <message>
+            <source>Please select recording to modify.</source>
+            <extracomment>string 287</extracomment>
+            <translation>Seleccione la grabación que desea modificar.</translation>
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -908,6 +1092,18 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Fallo del programa. ¿Continuar?</translation>
         </message>
         <message>
+            <source>Program Rules</source>
+            <translation>Reglas del programa</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Propiedades</translation>
+        </message>
+        <message>
+            <source>Puls length</source>
+            <translation>Duración del impulso</translation>
+        </message>
+        <message>
             <source>Puls Shaping</source>
             <extracomment>string 812</extracomment>
             <translation>Formador de impulsos</translation>
@@ -954,6 +1150,19 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Bloque de grabación</translation>
         </message>
         <message>
+            <source>Relation</source>
+            <translation>Comparación</translation>
+        </message>
+        <message>
+            <source>Relation Value</source>
+            <translation>Valor de comparación</translation>
+        </message>
+        <message>
+            <source>Replace current settings with special Inputs?</source>
+            <extracomment>string 315</extracomment>
+            <translation>¿Sustituir los ajustes actuales por las entradas especiales?</translation>
+        </message>
+        <message>
             <source>Reset</source>
             <extracomment>string 858</extracomment>
             <translation>Reinicio</translation>
@@ -977,6 +1186,14 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Marcha</translation>
         </message>
         <message>
+            <source>Run after read</source>
+            <translation>Poner en marcha tras leer</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>Poner en marcha tras escribir</translation>
+        </message>
+        <message>
             <source>Run Wexl OK!</source>
             <extracomment>string 6108</extracomment>
             <translation>¡Wexl en marcha!</translation>
@@ -988,6 +1205,16 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>S&amp;top</source>
             <translation>Pa&amp;rar</translation>
+        </message>
+        <message>
+            <source>Sat to Sun</source>
+            <extracomment>string 412</extracomment>
+            <translation>Sáb a dom</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <extracomment>string 405</extracomment>
+            <translation>Sábado</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1016,6 +1243,22 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Schematic Page Size</source>
             <translation>Tamaño de página del esquema</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Buscar</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>Buscar por comentario</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>Buscar por número de señal</translation>
+        </message>
+        <message>
+            <source>Sec</source>
+            <translation>s</translation>
         </message>
         <message>
             <source>Select &amp;All	Ctrl+A</source>
@@ -1048,6 +1291,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Color de la ventana de biblioteca</translation>
         </message>
         <message>
+            <source>Set Date</source>
+            <translation>Ajustar fecha</translation>
+        </message>
+        <message>
             <source>Set first  voice message</source>
             <translation>Definir el primer mensaje de voz</translation>
         </message>
@@ -1069,6 +1316,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Tipo de Kavo Wexl [12E /8S]</translation>
         </message>
         <message>
+            <source>Set Pin Number</source>
+            <translation>Fijar número de pin</translation>
+        </message>
+        <message>
             <source>Set Print Label Data</source>
             <translation>Datos del cajetín de impresión</translation>
         </message>
@@ -1083,6 +1334,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Set Schematic Page Size</source>
             <translation>Definir tamaño de página del esquema</translation>
+        </message>
+        <message>
+            <source>Set Time</source>
+            <translation>Ajustar hora</translation>
         </message>
         <message>
             <source>Set Voice Module Type</source>
@@ -1105,6 +1360,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Set Wire Color</source>
             <translation>Color de los cables</translation>
+        </message>
+        <message>
+            <source>Setting Output</source>
+            <translation>Ajuste de salida</translation>
         </message>
         <message>
             <source>SHIFT</source>
@@ -1132,8 +1391,17 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Español</translation>
         </message>
         <message>
+            <source>Special Input</source>
+            <translation>Entrada especial</translation>
+        </message>
+        <message>
             <source>Standard</source>
             <translation>Estándar</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <extracomment>string 283</extracomment>
+            <translation>Estado</translation>
         </message>
         <message>
             <source>Step On/ Step Off Relays</source>
@@ -1149,6 +1417,11 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>¡Wexl parado!</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <extracomment>string 406</extracomment>
+            <translation>Domingo</translation>
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1193,6 +1466,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>La entrada ya estaba conectada.</translation>
         </message>
         <message>
+            <source>The numbering of the Function Blocks should be in accordance with the processing sequence of the program</source>
+            <translation>La numeración de los bloques de función debe seguir el orden de procesamiento del programa</translation>
+        </message>
+        <message>
             <source>The page cannot be made this small: a block would lie outside it.</source>
             <extracomment>string 1970</extracomment>
             <translation>La página no puede ser tan pequeña: un bloque quedaría fuera.</translation>
@@ -1220,14 +1497,33 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>La ventana no puede ser tan pequeña: un bloque quedaría fuera.</translation>
         </message>
         <message>
+            <source>There is only one recording. Deleting not possible</source>
+            <extracomment>string 280</extracomment>
+            <translation>Solo hay una grabación. No se puede eliminar</translation>
+        </message>
+        <message>
             <source>This simulation calculation is not allowed</source>
             <extracomment>string 328</extracomment>
             <translation>Este cálculo de simulación no está permitido</translation>
         </message>
         <message>
+            <source>Thursday</source>
+            <extracomment>string 403</extracomment>
+            <translation>Jueves</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <extracomment>string 285</extracomment>
+            <translation>Hora</translation>
+        </message>
+        <message>
             <source>Time Clock</source>
             <extracomment>string 818</extracomment>
             <translation>Reloj horario</translation>
+        </message>
+        <message>
+            <source>Time type</source>
+            <translation>Unidad de tiempo</translation>
         </message>
         <message>
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
@@ -1247,6 +1543,11 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <source>Trigger</source>
             <extracomment>string 857</extracomment>
             <translation>Disparo</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <extracomment>string 401</extracomment>
+            <translation>Martes</translation>
         </message>
         <message>
             <source>Type A</source>
@@ -1280,6 +1581,18 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Contador ascendente</translation>
         </message>
         <message>
+            <source>Update</source>
+            <translation>Modificar</translation>
+        </message>
+        <message>
+            <source>Update Date</source>
+            <translation>Modificar fecha</translation>
+        </message>
+        <message>
+            <source>Update Week</source>
+            <translation>Modificar semana</translation>
+        </message>
+        <message>
             <source>Value of middle relay is out of range. Please enter a number between 0 and 126</source>
             <extracomment>string 335</extracomment>
             <translation>Número de relé interno fuera de rango. Introduzca un número entre 0 y 126</translation>
@@ -1301,6 +1614,20 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <extracomment>string 402</extracomment>
+            <translation>Miércoles</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <extracomment>string 288</extracomment>
+            <translation>Semana</translation>
+        </message>
+        <message>
+            <source>Week Style</source>
+            <translation>Modo semana</translation>
         </message>
         <message>
             <source>Wexl Address successful!</source>

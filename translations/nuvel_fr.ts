@@ -4,6 +4,11 @@
     <context>
         <name>Nuvel</name>
         <message>
+            <source> Date or Time out of Range!</source>
+            <extracomment>string 290</extracomment>
+            <translation> Date ou heure hors limites !</translation>
+        </message>
+        <message>
             <source> Please insert new password</source>
             <extracomment>string 6126</extracomment>
             <translation> Veuillez saisir le nouveau mot de passe</translation>
@@ -176,6 +181,10 @@
             <translation>À propos de Nuvel</translation>
         </message>
         <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
             <source>All Files (*)</source>
             <translation>Tous les fichiers (*)</translation>
         </message>
@@ -196,6 +205,10 @@
         <message>
             <source>Auto</source>
             <translation>Automatique</translation>
+        </message>
+        <message>
+            <source>B1~B127</source>
+            <translation>B1~B127</translation>
         </message>
         <message>
             <source>Blinker</source>
@@ -232,6 +245,10 @@
             <translation>Impossible d'écrire le fichier de réglages </translation>
         </message>
         <message>
+            <source>Change Block Number</source>
+            <translation>Changer le numéro de bloc</translation>
+        </message>
+        <message>
             <source>Change Block Number...</source>
             <translation>Changer le numéro de bloc...</translation>
         </message>
@@ -252,6 +269,10 @@
             <translation>Chinois traditionnel</translation>
         </message>
         <message>
+            <source>Clock Setup</source>
+            <translation>Réglage horloge</translation>
+        </message>
+        <message>
             <source>Close Emulation View</source>
             <translation>Fermer la vue d'émulation</translation>
         </message>
@@ -262,6 +283,10 @@
         <message>
             <source>Color of FB Window</source>
             <translation>Couleur de la fenêtre FB</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Commentaire</translation>
         </message>
         <message>
             <source>Communication Error. May be caused by bad line or wrong Address. 
@@ -294,6 +319,11 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
         <message>
             <source>Configuration</source>
             <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <extracomment>string 316</extracomment>
+            <translation>Confirmer</translation>
         </message>
         <message>
             <source>Connect with cut Line</source>
@@ -334,6 +364,10 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Co&amp;uper	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Block Number</source>
+            <translation>Numéro de bloc actuel</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>Adresse actuelle du Kavo Wexl</translation>
         </message>
@@ -351,13 +385,21 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Couper</translation>
         </message>
         <message>
+            <source>Data</source>
+            <translation>Données</translation>
+        </message>
+        <message>
             <source>Data transfer with Kavo Wexl. Select cancel to stop</source>
             <translation>Transfert de données avec le Kavo Wexl. Choisissez Annuler pour arrêter</translation>
         </message>
         <message>
             <source>Date</source>
-            <extracomment>string 941</extracomment>
+            <extracomment>string 284, string 941</extracomment>
             <translation>Date</translation>
+        </message>
+        <message>
+            <source>Date Style</source>
+            <translation>Mode date</translation>
         </message>
         <message>
             <source>Date:</source>
@@ -376,6 +418,32 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>Numérotation terminée. Le modem est appelé</translation>
+        </message>
+        <message>
+            <source>Display Comment</source>
+            <translation>Afficher le commentaire</translation>
+        </message>
+        <message>
+            <source>Display Parameters</source>
+            <translation>Afficher les paramètres</translation>
+        </message>
+        <message>
+            <source>display parameters</source>
+            <translation>afficher les paramètres</translation>
+        </message>
+        <message>
+            <source>Do not show anymore</source>
+            <translation>Ne plus afficher</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the recording?</source>
+            <extracomment>string 281</extracomment>
+            <translation>Voulez-vous supprimer l'enregistrement ?</translation>
+        </message>
+        <message>
+            <source>Do you want to delete this recording?</source>
+            <extracomment>string 286</extracomment>
+            <translation>Voulez-vous supprimer cet enregistrement ?</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -412,6 +480,14 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
         <message>
             <source>English</source>
             <translation>Anglais</translation>
+        </message>
+        <message>
+            <source>Enter Comment</source>
+            <translation>Saisir le commentaire</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>Saisissez le numéro de signal</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -461,8 +537,23 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Français</translation>
         </message>
         <message>
+            <source>Fri to Sun</source>
+            <extracomment>string 411</extracomment>
+            <translation>Ven à dim</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <extracomment>string 404</extracomment>
+            <translation>Vendredi</translation>
+        </message>
+        <message>
             <source>Fun</source>
             <translation>Fonc</translation>
+        </message>
+        <message>
+            <source>Further Recordings can only be added behind the last Recording.</source>
+            <extracomment>string 275</extracomment>
+            <translation>D'autres enregistrements ne peuvent être ajoutés qu'après le dernier.</translation>
         </message>
         <message>
             <source>German</source>
@@ -484,6 +575,10 @@ Do you want to continue?
 Voulez-vous continuer ?   
 
 </translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>h</translation>
         </message>
         <message>
             <source>In</source>
@@ -592,6 +687,10 @@ Voulez-vous continuer ?
             <translation>Manuel</translation>
         </message>
         <message>
+            <source>Max. 25 Digits</source>
+            <translation>25 chiffres max.</translation>
+        </message>
+        <message>
             <source>Max. Number of 127 Function Blocks exceeded. It is not possible to add more Function Blocks</source>
             <extracomment>string 336</extracomment>
             <translation>Nombre maximal de 127 blocs fonctionnels dépassé. Impossible d'ajouter d'autres blocs fonctionnels</translation>
@@ -612,6 +711,10 @@ Voulez-vous continuer ?
             <translation>Erreur d'allocation mémoire. Fermez ce menu et réessayez</translation>
         </message>
         <message>
+            <source>Middle Relay</source>
+            <translation>Relais interne</translation>
+        </message>
+        <message>
             <source>Millimeters</source>
             <translation>Millimètres</translation>
         </message>
@@ -619,6 +722,10 @@ Voulez-vous continuer ?
             <source>millimeters</source>
             <extracomment>string 880</extracomment>
             <translation>millimètres</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>min</translation>
         </message>
         <message>
             <source>Modem</source>
@@ -635,6 +742,31 @@ Voulez-vous continuer ?
             <translation>Le modem reçoit des informations</translation>
         </message>
         <message>
+            <source>Mon to Fri</source>
+            <extracomment>string 408</extracomment>
+            <translation>Lun à ven</translation>
+        </message>
+        <message>
+            <source>Mon to Sat</source>
+            <extracomment>string 409</extracomment>
+            <translation>Lun à sam</translation>
+        </message>
+        <message>
+            <source>Mon to Sun</source>
+            <extracomment>string 410</extracomment>
+            <translation>Lun à dim</translation>
+        </message>
+        <message>
+            <source>Mon to Thurs</source>
+            <extracomment>string 407</extracomment>
+            <translation>Lun à jeu</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <extracomment>string 400</extracomment>
+            <translation>Lundi</translation>
+        </message>
+        <message>
             <source>Monitor</source>
             <translation>Surveiller</translation>
         </message>
@@ -646,6 +778,10 @@ Voulez-vous continuer ?
         <message>
             <source>New</source>
             <translation>Nouveau</translation>
+        </message>
+        <message>
+            <source>New Block Number</source>
+            <translation>Nouveau numéro de bloc</translation>
         </message>
         <message>
             <source>No Block found with this comment</source>
@@ -676,9 +812,21 @@ Voulez-vous continuer ?
             <translation>NON</translation>
         </message>
         <message>
+            <source>Note</source>
+            <translation>Remarque</translation>
+        </message>
+        <message>
+            <source>Note:M0--M126</source>
+            <translation>Remarque:M0--M126</translation>
+        </message>
+        <message>
             <source>Number</source>
-            <extracomment>string 939</extracomment>
+            <extracomment>string 282, string 939</extracomment>
             <translation>Numéro</translation>
+        </message>
+        <message>
+            <source>Number of Counts</source>
+            <translation>Nombre de comptages</translation>
         </message>
         <message>
             <source>Number:</source>
@@ -699,6 +847,10 @@ Voulez-vous continuer ?
             <translation>O K !</translation>
         </message>
         <message>
+            <source>OFF</source>
+            <translation>ARRÊT</translation>
+        </message>
+        <message>
             <source>Off</source>
             <extracomment>string 944</extracomment>
             <translation>Arrêt</translation>
@@ -709,9 +861,17 @@ Voulez-vous continuer ?
             <translation>Retard à la retombée</translation>
         </message>
         <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Ancienne version du Wexl ou du DHK, ou pas de communication.</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>MARCHE</translation>
         </message>
         <message>
             <source>On</source>
@@ -759,6 +919,11 @@ Voulez-vous continuer ?
             <translation>Sortie</translation>
         </message>
         <message>
+            <source>Out off maximum recording number! A function block has max. 255 recordings</source>
+            <extracomment>string 277</extracomment>
+            <translation>Nombre maximal d'enregistrements dépassé ! Un bloc fonctionnel a au plus 255 enregistrements</translation>
+        </message>
+        <message>
             <source>Output Icon must be placed in Output Rectangle</source>
             <extracomment>string 330</extracomment>
             <translation>Une icône de sortie doit être placée dans le rectangle des sorties</translation>
@@ -800,6 +965,10 @@ Voulez-vous continuer ?
             <translation>Fichiers PDF (*.pdf)</translation>
         </message>
         <message>
+            <source>Phone Number</source>
+            <translation>Numéro de téléphone</translation>
+        </message>
+        <message>
             <source>Phone number</source>
             <translation>Numéro de téléphone</translation>
         </message>
@@ -835,6 +1004,21 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <source>Please select</source>
             <extracomment>string 947</extracomment>
             <translation>Veuillez choisir</translation>
+        </message>
+        <message>
+            <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
+            <extracomment>string 276</extracomment>
+            <translation>Veuillez choisir un enregistrement. Le nouvel enregistrement sera inséré avant celui choisi</translation>
+        </message>
+        <message>
+            <source>Please select recording to delete.</source>
+            <extracomment>string 279</extracomment>
+            <translation>Veuillez choisir l'enregistrement à supprimer.</translation>
+        </message>
+        <message>
+            <source>Please select recording to modify.</source>
+            <extracomment>string 287</extracomment>
+            <translation>Veuillez choisir l'enregistrement à modifier.</translation>
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -908,6 +1092,18 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Erreur de programme. Continuer ?</translation>
         </message>
         <message>
+            <source>Program Rules</source>
+            <translation>Règles du programme</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Propriétés</translation>
+        </message>
+        <message>
+            <source>Puls length</source>
+            <translation>Durée de l'impulsion</translation>
+        </message>
+        <message>
             <source>Puls Shaping</source>
             <extracomment>string 812</extracomment>
             <translation>Mise en forme d'impulsion</translation>
@@ -954,6 +1150,19 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Bloc d'enregistrement</translation>
         </message>
         <message>
+            <source>Relation</source>
+            <translation>Comparaison</translation>
+        </message>
+        <message>
+            <source>Relation Value</source>
+            <translation>Valeur de comparaison</translation>
+        </message>
+        <message>
+            <source>Replace current settings with special Inputs?</source>
+            <extracomment>string 315</extracomment>
+            <translation>Remplacer les réglages actuels par les entrées spéciales ?</translation>
+        </message>
+        <message>
             <source>Reset</source>
             <extracomment>string 858</extracomment>
             <translation>Remise à zéro</translation>
@@ -977,6 +1186,14 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Marche</translation>
         </message>
         <message>
+            <source>Run after read</source>
+            <translation>Mettre en marche après la lecture</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>Mettre en marche après l'écriture</translation>
+        </message>
+        <message>
             <source>Run Wexl OK!</source>
             <extracomment>string 6108</extracomment>
             <translation>Wexl en marche !</translation>
@@ -988,6 +1205,16 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>S&amp;top</source>
             <translation>A&amp;rrêt</translation>
+        </message>
+        <message>
+            <source>Sat to Sun</source>
+            <extracomment>string 412</extracomment>
+            <translation>Sam à dim</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <extracomment>string 405</extracomment>
+            <translation>Samedi</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1016,6 +1243,22 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Schematic Page Size</source>
             <translation>Format de page du schéma</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Rechercher</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>Rechercher par commentaire</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>Rechercher par numéro de signal</translation>
+        </message>
+        <message>
+            <source>Sec</source>
+            <translation>s</translation>
         </message>
         <message>
             <source>Select &amp;All	Ctrl+A</source>
@@ -1048,6 +1291,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Couleur de la fenêtre de bibliothèque</translation>
         </message>
         <message>
+            <source>Set Date</source>
+            <translation>Régler la date</translation>
+        </message>
+        <message>
             <source>Set first  voice message</source>
             <translation>Définir le premier message vocal</translation>
         </message>
@@ -1069,6 +1316,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Type de Kavo Wexl [12E /8S]</translation>
         </message>
         <message>
+            <source>Set Pin Number</source>
+            <translation>Définir le numéro de broche</translation>
+        </message>
+        <message>
             <source>Set Print Label Data</source>
             <translation>Données du cartouche d'impression</translation>
         </message>
@@ -1083,6 +1334,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Set Schematic Page Size</source>
             <translation>Définir le format de page du schéma</translation>
+        </message>
+        <message>
+            <source>Set Time</source>
+            <translation>Régler l'heure</translation>
         </message>
         <message>
             <source>Set Voice Module Type</source>
@@ -1105,6 +1360,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Set Wire Color</source>
             <translation>Couleur des fils</translation>
+        </message>
+        <message>
+            <source>Setting Output</source>
+            <translation>Réglage de sortie</translation>
         </message>
         <message>
             <source>SHIFT</source>
@@ -1132,8 +1391,17 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Espagnol</translation>
         </message>
         <message>
+            <source>Special Input</source>
+            <translation>Entrée spéciale</translation>
+        </message>
+        <message>
             <source>Standard</source>
             <translation>Standard</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <extracomment>string 283</extracomment>
+            <translation>État</translation>
         </message>
         <message>
             <source>Step On/ Step Off Relays</source>
@@ -1149,6 +1417,11 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>Wexl arrêté !</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <extracomment>string 406</extracomment>
+            <translation>Dimanche</translation>
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1193,6 +1466,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>L'entrée est déjà reliée.</translation>
         </message>
         <message>
+            <source>The numbering of the Function Blocks should be in accordance with the processing sequence of the program</source>
+            <translation>La numérotation des blocs fonction doit suivre l'ordre de traitement du programme</translation>
+        </message>
+        <message>
             <source>The page cannot be made this small: a block would lie outside it.</source>
             <extracomment>string 1970</extracomment>
             <translation>La page ne peut pas être aussi petite : un bloc se trouverait en dehors.</translation>
@@ -1220,14 +1497,33 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>La fenêtre ne peut pas être aussi petite : un bloc se trouverait en dehors.</translation>
         </message>
         <message>
+            <source>There is only one recording. Deleting not possible</source>
+            <extracomment>string 280</extracomment>
+            <translation>Il n'y a qu'un enregistrement. Suppression impossible</translation>
+        </message>
+        <message>
             <source>This simulation calculation is not allowed</source>
             <extracomment>string 328</extracomment>
             <translation>Ce calcul de simulation n'est pas permis</translation>
         </message>
         <message>
+            <source>Thursday</source>
+            <extracomment>string 403</extracomment>
+            <translation>Jeudi</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <extracomment>string 285</extracomment>
+            <translation>Heure</translation>
+        </message>
+        <message>
             <source>Time Clock</source>
             <extracomment>string 818</extracomment>
             <translation>Horloge</translation>
+        </message>
+        <message>
+            <source>Time type</source>
+            <translation>Unité de temps</translation>
         </message>
         <message>
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
@@ -1247,6 +1543,11 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <source>Trigger</source>
             <extracomment>string 857</extracomment>
             <translation>Déclencheur</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <extracomment>string 401</extracomment>
+            <translation>Mardi</translation>
         </message>
         <message>
             <source>Type A</source>
@@ -1280,6 +1581,18 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Compteur incrémental</translation>
         </message>
         <message>
+            <source>Update</source>
+            <translation>Modifier</translation>
+        </message>
+        <message>
+            <source>Update Date</source>
+            <translation>Modifier la date</translation>
+        </message>
+        <message>
+            <source>Update Week</source>
+            <translation>Modifier la semaine</translation>
+        </message>
+        <message>
             <source>Value of middle relay is out of range. Please enter a number between 0 and 126</source>
             <extracomment>string 335</extracomment>
             <translation>Numéro de relais interne hors limites. Veuillez saisir un nombre entre 0 et 126</translation>
@@ -1301,6 +1614,20 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <extracomment>string 402</extracomment>
+            <translation>Mercredi</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <extracomment>string 288</extracomment>
+            <translation>Semaine</translation>
+        </message>
+        <message>
+            <source>Week Style</source>
+            <translation>Mode semaine</translation>
         </message>
         <message>
             <source>Wexl Address successful!</source>

@@ -4,6 +4,11 @@
     <context>
         <name>Nuvel</name>
         <message>
+            <source> Date or Time out of Range!</source>
+            <extracomment>string 290</extracomment>
+            <translation> Дата или время вне допустимого диапазона!</translation>
+        </message>
+        <message>
             <source> Please insert new password</source>
             <extracomment>string 6126</extracomment>
             <translation> Введите новый пароль</translation>
@@ -176,6 +181,10 @@
             <translation>О программе Nuvel</translation>
         </message>
         <message>
+            <source>Add</source>
+            <translation>Добавить</translation>
+        </message>
+        <message>
             <source>All Files (*)</source>
             <translation>Все файлы (*)</translation>
         </message>
@@ -196,6 +205,10 @@
         <message>
             <source>Auto</source>
             <translation>Автоматически</translation>
+        </message>
+        <message>
+            <source>B1~B127</source>
+            <translation>B1~B127</translation>
         </message>
         <message>
             <source>Blinker</source>
@@ -232,6 +245,10 @@
             <translation>Не удаётся записать файл настроек </translation>
         </message>
         <message>
+            <source>Change Block Number</source>
+            <translation>Изменить номер блока</translation>
+        </message>
+        <message>
             <source>Change Block Number...</source>
             <translation>Изменить номер блока...</translation>
         </message>
@@ -252,6 +269,10 @@
             <translation>Китайский (традиционный)</translation>
         </message>
         <message>
+            <source>Clock Setup</source>
+            <translation>Настройка часов</translation>
+        </message>
+        <message>
             <source>Close Emulation View</source>
             <translation>Закрыть представление эмуляции</translation>
         </message>
@@ -262,6 +283,10 @@
         <message>
             <source>Color of FB Window</source>
             <translation>Цвет окна ФБ</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Комментарий</translation>
         </message>
         <message>
             <source>Communication Error. May be caused by bad line or wrong Address. 
@@ -294,6 +319,11 @@ Please check line or select Option to read current Address
         <message>
             <source>Configuration</source>
             <translation>Настройка связи</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <extracomment>string 316</extracomment>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Connect with cut Line</source>
@@ -334,6 +364,10 @@ Please check line or select Option to read current Address
             <translation>&amp;Вырезать	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Block Number</source>
+            <translation>Текущий номер блока</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>Текущий адрес Kavo Wexl</translation>
         </message>
@@ -351,13 +385,21 @@ Please check line or select Option to read current Address
             <translation>Вырезать</translation>
         </message>
         <message>
+            <source>Data</source>
+            <translation>Данные</translation>
+        </message>
+        <message>
             <source>Data transfer with Kavo Wexl. Select cancel to stop</source>
             <translation>Обмен данными с Kavo Wexl. Нажмите «Отмена», чтобы остановить</translation>
         </message>
         <message>
             <source>Date</source>
-            <extracomment>string 941</extracomment>
+            <extracomment>string 284, string 941</extracomment>
             <translation>Дата</translation>
+        </message>
+        <message>
+            <source>Date Style</source>
+            <translation>Режим даты</translation>
         </message>
         <message>
             <source>Date:</source>
@@ -376,6 +418,32 @@ Please check line or select Option to read current Address
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>Набор завершён. Вызывается модем</translation>
+        </message>
+        <message>
+            <source>Display Comment</source>
+            <translation>Показывать комментарий</translation>
+        </message>
+        <message>
+            <source>Display Parameters</source>
+            <translation>Показывать параметры</translation>
+        </message>
+        <message>
+            <source>display parameters</source>
+            <translation>показывать параметры</translation>
+        </message>
+        <message>
+            <source>Do not show anymore</source>
+            <translation>Больше не показывать</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the recording?</source>
+            <extracomment>string 281</extracomment>
+            <translation>Удалить запись?</translation>
+        </message>
+        <message>
+            <source>Do you want to delete this recording?</source>
+            <extracomment>string 286</extracomment>
+            <translation>Удалить эту запись?</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -412,6 +480,14 @@ Please check line or select Option to read current Address
         <message>
             <source>English</source>
             <translation>Английский</translation>
+        </message>
+        <message>
+            <source>Enter Comment</source>
+            <translation>Введите комментарий</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>Введите номер сигнала</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -461,8 +537,23 @@ Please check line or select Option to read current Address
             <translation>Французский</translation>
         </message>
         <message>
+            <source>Fri to Sun</source>
+            <extracomment>string 411</extracomment>
+            <translation>Пт–Вс</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <extracomment>string 404</extracomment>
+            <translation>Пятница</translation>
+        </message>
+        <message>
             <source>Fun</source>
             <translation>Функ</translation>
+        </message>
+        <message>
+            <source>Further Recordings can only be added behind the last Recording.</source>
+            <extracomment>string 275</extracomment>
+            <translation>Новые записи можно добавлять только после последней записи.</translation>
         </message>
         <message>
             <source>German</source>
@@ -484,6 +575,10 @@ Do you want to continue?
 Продолжить?   
 
 </translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>ч</translation>
         </message>
         <message>
             <source>In</source>
@@ -592,6 +687,10 @@ Do you want to continue?
             <translation>Вручную</translation>
         </message>
         <message>
+            <source>Max. 25 Digits</source>
+            <translation>Не более 25 цифр</translation>
+        </message>
+        <message>
             <source>Max. Number of 127 Function Blocks exceeded. It is not possible to add more Function Blocks</source>
             <extracomment>string 336</extracomment>
             <translation>Превышено предельное число функциональных блоков (127). Добавить блоки невозможно</translation>
@@ -612,6 +711,10 @@ Do you want to continue?
             <translation>Ошибка выделения памяти. Закройте это меню и повторите попытку</translation>
         </message>
         <message>
+            <source>Middle Relay</source>
+            <translation>Промежуточное реле</translation>
+        </message>
+        <message>
             <source>Millimeters</source>
             <translation>Миллиметры</translation>
         </message>
@@ -619,6 +722,10 @@ Do you want to continue?
             <source>millimeters</source>
             <extracomment>string 880</extracomment>
             <translation>миллиметры</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>мин</translation>
         </message>
         <message>
             <source>Modem</source>
@@ -635,6 +742,31 @@ Do you want to continue?
             <translation>Модем принимает данные</translation>
         </message>
         <message>
+            <source>Mon to Fri</source>
+            <extracomment>string 408</extracomment>
+            <translation>Пн–Пт</translation>
+        </message>
+        <message>
+            <source>Mon to Sat</source>
+            <extracomment>string 409</extracomment>
+            <translation>Пн–Сб</translation>
+        </message>
+        <message>
+            <source>Mon to Sun</source>
+            <extracomment>string 410</extracomment>
+            <translation>Пн–Вс</translation>
+        </message>
+        <message>
+            <source>Mon to Thurs</source>
+            <extracomment>string 407</extracomment>
+            <translation>Пн–Чт</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <extracomment>string 400</extracomment>
+            <translation>Понедельник</translation>
+        </message>
+        <message>
             <source>Monitor</source>
             <translation>Наблюдение</translation>
         </message>
@@ -646,6 +778,10 @@ Do you want to continue?
         <message>
             <source>New</source>
             <translation>Создать</translation>
+        </message>
+        <message>
+            <source>New Block Number</source>
+            <translation>Новый номер блока</translation>
         </message>
         <message>
             <source>No Block found with this comment</source>
@@ -676,9 +812,21 @@ Do you want to continue?
             <translation>НЕ</translation>
         </message>
         <message>
+            <source>Note</source>
+            <translation>Примечание</translation>
+        </message>
+        <message>
+            <source>Note:M0--M126</source>
+            <translation>Примечание:M0--M126</translation>
+        </message>
+        <message>
             <source>Number</source>
-            <extracomment>string 939</extracomment>
+            <extracomment>string 282, string 939</extracomment>
             <translation>Номер</translation>
+        </message>
+        <message>
+            <source>Number of Counts</source>
+            <translation>Число отсчётов</translation>
         </message>
         <message>
             <source>Number:</source>
@@ -699,6 +847,10 @@ Do you want to continue?
             <translation>Г О Т О В О !</translation>
         </message>
         <message>
+            <source>OFF</source>
+            <translation>ВЫКЛ</translation>
+        </message>
+        <message>
             <source>Off</source>
             <extracomment>string 944</extracomment>
             <translation>Выкл</translation>
@@ -709,9 +861,17 @@ Do you want to continue?
             <translation>Задержка выключения</translation>
         </message>
         <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Старая версия Wexl или DHK, либо нет связи.</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>ВКЛ</translation>
         </message>
         <message>
             <source>On</source>
@@ -759,6 +919,11 @@ Do you want to continue?
             <translation>Выход</translation>
         </message>
         <message>
+            <source>Out off maximum recording number! A function block has max. 255 recordings</source>
+            <extracomment>string 277</extracomment>
+            <translation>Превышено наибольшее число записей! У функционального блока не более 255 записей</translation>
+        </message>
+        <message>
             <source>Output Icon must be placed in Output Rectangle</source>
             <extracomment>string 330</extracomment>
             <translation>Значок выхода должен находиться в области выходов</translation>
@@ -800,6 +965,10 @@ Do you want to continue?
             <translation>Файлы PDF (*.pdf)</translation>
         </message>
         <message>
+            <source>Phone Number</source>
+            <translation>Номер телефона</translation>
+        </message>
+        <message>
             <source>Phone number</source>
             <translation>Номер телефона</translation>
         </message>
@@ -835,6 +1004,21 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <source>Please select</source>
             <extracomment>string 947</extracomment>
             <translation>Выберите</translation>
+        </message>
+        <message>
+            <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
+            <extracomment>string 276</extracomment>
+            <translation>Выберите запись. Новая запись будет вставлена перед выбранной</translation>
+        </message>
+        <message>
+            <source>Please select recording to delete.</source>
+            <extracomment>string 279</extracomment>
+            <translation>Выберите запись для удаления.</translation>
+        </message>
+        <message>
+            <source>Please select recording to modify.</source>
+            <extracomment>string 287</extracomment>
+            <translation>Выберите запись для изменения.</translation>
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -908,6 +1092,18 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Сбой программы. Продолжить?</translation>
         </message>
         <message>
+            <source>Program Rules</source>
+            <translation>Правила программы</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Свойства</translation>
+        </message>
+        <message>
+            <source>Puls length</source>
+            <translation>Длительность импульса</translation>
+        </message>
+        <message>
             <source>Puls Shaping</source>
             <extracomment>string 812</extracomment>
             <translation>Формирователь импульса</translation>
@@ -954,6 +1150,19 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Блок записи</translation>
         </message>
         <message>
+            <source>Relation</source>
+            <translation>Отношение</translation>
+        </message>
+        <message>
+            <source>Relation Value</source>
+            <translation>Значение сравнения</translation>
+        </message>
+        <message>
+            <source>Replace current settings with special Inputs?</source>
+            <extracomment>string 315</extracomment>
+            <translation>Заменить текущие настройки специальными входами?</translation>
+        </message>
+        <message>
             <source>Reset</source>
             <extracomment>string 858</extracomment>
             <translation>Сброс</translation>
@@ -977,6 +1186,14 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Пуск</translation>
         </message>
         <message>
+            <source>Run after read</source>
+            <translation>Пуск после чтения</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>Пуск после записи</translation>
+        </message>
+        <message>
             <source>Run Wexl OK!</source>
             <extracomment>string 6108</extracomment>
             <translation>Wexl запущен!</translation>
@@ -988,6 +1205,16 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>S&amp;top</source>
             <translation>С&amp;топ</translation>
+        </message>
+        <message>
+            <source>Sat to Sun</source>
+            <extracomment>string 412</extracomment>
+            <translation>Сб–Вс</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <extracomment>string 405</extracomment>
+            <translation>Суббота</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1016,6 +1243,22 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Schematic Page Size</source>
             <translation>Размер страницы схемы</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Найти</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>Поиск по комментарию</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>Поиск по номеру сигнала</translation>
+        </message>
+        <message>
+            <source>Sec</source>
+            <translation>с</translation>
         </message>
         <message>
             <source>Select &amp;All	Ctrl+A</source>
@@ -1048,6 +1291,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Цвет окна библиотеки</translation>
         </message>
         <message>
+            <source>Set Date</source>
+            <translation>Задать дату</translation>
+        </message>
+        <message>
             <source>Set first  voice message</source>
             <translation>Задать первое речевое сообщение</translation>
         </message>
@@ -1069,6 +1316,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Тип Kavo Wexl [12 вх. /8 вых.]</translation>
         </message>
         <message>
+            <source>Set Pin Number</source>
+            <translation>Задать номер вывода</translation>
+        </message>
+        <message>
             <source>Set Print Label Data</source>
             <translation>Данные штампа для печати</translation>
         </message>
@@ -1083,6 +1334,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Set Schematic Page Size</source>
             <translation>Задать размер страницы схемы</translation>
+        </message>
+        <message>
+            <source>Set Time</source>
+            <translation>Задать время</translation>
         </message>
         <message>
             <source>Set Voice Module Type</source>
@@ -1105,6 +1360,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Set Wire Color</source>
             <translation>Цвет проводов</translation>
+        </message>
+        <message>
+            <source>Setting Output</source>
+            <translation>Настройка выхода</translation>
         </message>
         <message>
             <source>SHIFT</source>
@@ -1132,8 +1391,17 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Испанский</translation>
         </message>
         <message>
+            <source>Special Input</source>
+            <translation>Специальный вход</translation>
+        </message>
+        <message>
             <source>Standard</source>
             <translation>Стандартная</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <extracomment>string 283</extracomment>
+            <translation>Состояние</translation>
         </message>
         <message>
             <source>Step On/ Step Off Relays</source>
@@ -1149,6 +1417,11 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>Wexl остановлен!</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <extracomment>string 406</extracomment>
+            <translation>Воскресенье</translation>
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1193,6 +1466,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Этот вход уже подключён.</translation>
         </message>
         <message>
+            <source>The numbering of the Function Blocks should be in accordance with the processing sequence of the program</source>
+            <translation>Нумерация функциональных блоков должна соответствовать порядку обработки программы</translation>
+        </message>
+        <message>
             <source>The page cannot be made this small: a block would lie outside it.</source>
             <extracomment>string 1970</extracomment>
             <translation>Страница не может быть такой маленькой: блок оказался бы за её пределами.</translation>
@@ -1220,14 +1497,33 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Окно не может быть таким маленьким: блок оказался бы за его пределами.</translation>
         </message>
         <message>
+            <source>There is only one recording. Deleting not possible</source>
+            <extracomment>string 280</extracomment>
+            <translation>Есть только одна запись. Удаление невозможно</translation>
+        </message>
+        <message>
             <source>This simulation calculation is not allowed</source>
             <extracomment>string 328</extracomment>
             <translation>Такой расчёт моделирования недопустим</translation>
         </message>
         <message>
+            <source>Thursday</source>
+            <extracomment>string 403</extracomment>
+            <translation>Четверг</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <extracomment>string 285</extracomment>
+            <translation>Время</translation>
+        </message>
+        <message>
             <source>Time Clock</source>
             <extracomment>string 818</extracomment>
             <translation>Таймер-часы</translation>
+        </message>
+        <message>
+            <source>Time type</source>
+            <translation>Единица времени</translation>
         </message>
         <message>
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
@@ -1247,6 +1543,11 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <source>Trigger</source>
             <extracomment>string 857</extracomment>
             <translation>Запуск</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <extracomment>string 401</extracomment>
+            <translation>Вторник</translation>
         </message>
         <message>
             <source>Type A</source>
@@ -1280,6 +1581,18 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Суммирующий счётчик</translation>
         </message>
         <message>
+            <source>Update</source>
+            <translation>Изменить</translation>
+        </message>
+        <message>
+            <source>Update Date</source>
+            <translation>Изменить дату</translation>
+        </message>
+        <message>
+            <source>Update Week</source>
+            <translation>Изменить неделю</translation>
+        </message>
+        <message>
             <source>Value of middle relay is out of range. Please enter a number between 0 and 126</source>
             <extracomment>string 335</extracomment>
             <translation>Номер промежуточного реле вне допустимого диапазона. Введите число от 0 до 126</translation>
@@ -1301,6 +1614,20 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>Предупреждение</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <extracomment>string 402</extracomment>
+            <translation>Среда</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <extracomment>string 288</extracomment>
+            <translation>Неделя</translation>
+        </message>
+        <message>
+            <source>Week Style</source>
+            <translation>Режим недели</translation>
         </message>
         <message>
             <source>Wexl Address successful!</source>

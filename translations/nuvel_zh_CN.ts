@@ -4,6 +4,11 @@
     <context>
         <name>Nuvel</name>
         <message>
+            <source> Date or Time out of Range!</source>
+            <extracomment>string 290</extracomment>
+            <translation> 日期或时间超出范围！</translation>
+        </message>
+        <message>
             <source> Please insert new password</source>
             <extracomment>string 6126</extracomment>
             <translation> 请输入新密码</translation>
@@ -176,6 +181,10 @@
             <translation>关于 Nuvel</translation>
         </message>
         <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
             <source>All Files (*)</source>
             <translation>所有文件 (*)</translation>
         </message>
@@ -196,6 +205,10 @@
         <message>
             <source>Auto</source>
             <translation>自动</translation>
+        </message>
+        <message>
+            <source>B1~B127</source>
+            <translation>B1~B127</translation>
         </message>
         <message>
             <source>Blinker</source>
@@ -232,6 +245,10 @@
             <translation>无法写入设置文件 </translation>
         </message>
         <message>
+            <source>Change Block Number</source>
+            <translation>更改功能块编号</translation>
+        </message>
+        <message>
             <source>Change Block Number...</source>
             <translation>更改功能块编号...</translation>
         </message>
@@ -252,6 +269,10 @@
             <translation>繁体中文</translation>
         </message>
         <message>
+            <source>Clock Setup</source>
+            <translation>时钟设置</translation>
+        </message>
+        <message>
             <source>Close Emulation View</source>
             <translation>关闭仿真视图</translation>
         </message>
@@ -262,6 +283,10 @@
         <message>
             <source>Color of FB Window</source>
             <translation>功能块窗口颜色</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>注释</translation>
         </message>
         <message>
             <source>Communication Error. May be caused by bad line or wrong Address. 
@@ -294,6 +319,11 @@ Please check line or select Option to read current Address
         <message>
             <source>Configuration</source>
             <translation>配置</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <extracomment>string 316</extracomment>
+            <translation>确认</translation>
         </message>
         <message>
             <source>Connect with cut Line</source>
@@ -334,6 +364,10 @@ Please check line or select Option to read current Address
             <translation>剪切(&amp;T)	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Block Number</source>
+            <translation>当前块编号</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>当前 Kavo Wexl 地址</translation>
         </message>
@@ -351,13 +385,21 @@ Please check line or select Option to read current Address
             <translation>剪切</translation>
         </message>
         <message>
+            <source>Data</source>
+            <translation>数据</translation>
+        </message>
+        <message>
             <source>Data transfer with Kavo Wexl. Select cancel to stop</source>
             <translation>正在与 Kavo Wexl 传送数据。选择取消可停止</translation>
         </message>
         <message>
             <source>Date</source>
-            <extracomment>string 941</extracomment>
+            <extracomment>string 284, string 941</extracomment>
             <translation>日期</translation>
+        </message>
+        <message>
+            <source>Date Style</source>
+            <translation>日期方式</translation>
         </message>
         <message>
             <source>Date:</source>
@@ -376,6 +418,32 @@ Please check line or select Option to read current Address
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>拨号完成，正在呼叫调制解调器</translation>
+        </message>
+        <message>
+            <source>Display Comment</source>
+            <translation>显示注释</translation>
+        </message>
+        <message>
+            <source>Display Parameters</source>
+            <translation>显示参数</translation>
+        </message>
+        <message>
+            <source>display parameters</source>
+            <translation>显示参数</translation>
+        </message>
+        <message>
+            <source>Do not show anymore</source>
+            <translation>不再显示</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the recording?</source>
+            <extracomment>string 281</extracomment>
+            <translation>是否删除该记录？</translation>
+        </message>
+        <message>
+            <source>Do you want to delete this recording?</source>
+            <extracomment>string 286</extracomment>
+            <translation>是否删除此记录？</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -412,6 +480,14 @@ Please check line or select Option to read current Address
         <message>
             <source>English</source>
             <translation>英语</translation>
+        </message>
+        <message>
+            <source>Enter Comment</source>
+            <translation>输入注释</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>输入信号编号</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -461,8 +537,23 @@ Please check line or select Option to read current Address
             <translation>法语</translation>
         </message>
         <message>
+            <source>Fri to Sun</source>
+            <extracomment>string 411</extracomment>
+            <translation>周五至周日</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <extracomment>string 404</extracomment>
+            <translation>星期五</translation>
+        </message>
+        <message>
             <source>Fun</source>
             <translation>功能</translation>
+        </message>
+        <message>
+            <source>Further Recordings can only be added behind the last Recording.</source>
+            <extracomment>string 275</extracomment>
+            <translation>只能在最后一条记录之后添加更多记录。</translation>
         </message>
         <message>
             <source>German</source>
@@ -484,6 +575,10 @@ Do you want to continue?
 是否继续？   
 
 </translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>时</translation>
         </message>
         <message>
             <source>In</source>
@@ -592,6 +687,10 @@ Do you want to continue?
             <translation>手动</translation>
         </message>
         <message>
+            <source>Max. 25 Digits</source>
+            <translation>最多 25 位</translation>
+        </message>
+        <message>
             <source>Max. Number of 127 Function Blocks exceeded. It is not possible to add more Function Blocks</source>
             <extracomment>string 336</extracomment>
             <translation>已超过 127 个功能块的上限，不能再添加功能块</translation>
@@ -612,6 +711,10 @@ Do you want to continue?
             <translation>内存分配错误。请关闭此菜单后重试</translation>
         </message>
         <message>
+            <source>Middle Relay</source>
+            <translation>中间继电器</translation>
+        </message>
+        <message>
             <source>Millimeters</source>
             <translation>毫米</translation>
         </message>
@@ -619,6 +722,10 @@ Do you want to continue?
             <source>millimeters</source>
             <extracomment>string 880</extracomment>
             <translation>毫米</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>分</translation>
         </message>
         <message>
             <source>Modem</source>
@@ -635,6 +742,31 @@ Do you want to continue?
             <translation>调制解调器正在接收信息</translation>
         </message>
         <message>
+            <source>Mon to Fri</source>
+            <extracomment>string 408</extracomment>
+            <translation>周一至周五</translation>
+        </message>
+        <message>
+            <source>Mon to Sat</source>
+            <extracomment>string 409</extracomment>
+            <translation>周一至周六</translation>
+        </message>
+        <message>
+            <source>Mon to Sun</source>
+            <extracomment>string 410</extracomment>
+            <translation>周一至周日</translation>
+        </message>
+        <message>
+            <source>Mon to Thurs</source>
+            <extracomment>string 407</extracomment>
+            <translation>周一至周四</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <extracomment>string 400</extracomment>
+            <translation>星期一</translation>
+        </message>
+        <message>
             <source>Monitor</source>
             <translation>监视</translation>
         </message>
@@ -646,6 +778,10 @@ Do you want to continue?
         <message>
             <source>New</source>
             <translation>新建</translation>
+        </message>
+        <message>
+            <source>New Block Number</source>
+            <translation>新块编号</translation>
         </message>
         <message>
             <source>No Block found with this comment</source>
@@ -676,9 +812,21 @@ Do you want to continue?
             <translation>非</translation>
         </message>
         <message>
+            <source>Note</source>
+            <translation>注意</translation>
+        </message>
+        <message>
+            <source>Note:M0--M126</source>
+            <translation>注意:M0--M126</translation>
+        </message>
+        <message>
             <source>Number</source>
-            <extracomment>string 939</extracomment>
+            <extracomment>string 282, string 939</extracomment>
             <translation>编号</translation>
+        </message>
+        <message>
+            <source>Number of Counts</source>
+            <translation>计数次数</translation>
         </message>
         <message>
             <source>Number:</source>
@@ -699,6 +847,10 @@ Do you want to continue?
             <translation>完成！</translation>
         </message>
         <message>
+            <source>OFF</source>
+            <translation>关</translation>
+        </message>
+        <message>
             <source>Off</source>
             <extracomment>string 944</extracomment>
             <translation>断</translation>
@@ -709,9 +861,17 @@ Do you want to continue?
             <translation>断电延时</translation>
         </message>
         <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Wexl 或 DHK 版本过旧，或无通讯。</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>开</translation>
         </message>
         <message>
             <source>On</source>
@@ -759,6 +919,11 @@ Do you want to continue?
             <translation>输出</translation>
         </message>
         <message>
+            <source>Out off maximum recording number! A function block has max. 255 recordings</source>
+            <extracomment>string 277</extracomment>
+            <translation>超出最大记录数！一个功能块最多 255 条记录</translation>
+        </message>
+        <message>
             <source>Output Icon must be placed in Output Rectangle</source>
             <extracomment>string 330</extracomment>
             <translation>输出图标必须放在输出区内</translation>
@@ -800,6 +965,10 @@ Do you want to continue?
             <translation>PDF 文件 (*.pdf)</translation>
         </message>
         <message>
+            <source>Phone Number</source>
+            <translation>电话号码</translation>
+        </message>
+        <message>
             <source>Phone number</source>
             <translation>电话号码</translation>
         </message>
@@ -835,6 +1004,21 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <source>Please select</source>
             <extracomment>string 947</extracomment>
             <translation>请选择</translation>
+        </message>
+        <message>
+            <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
+            <extracomment>string 276</extracomment>
+            <translation>请选择一条记录。新记录将插入到所选记录之前</translation>
+        </message>
+        <message>
+            <source>Please select recording to delete.</source>
+            <extracomment>string 279</extracomment>
+            <translation>请选择要删除的记录。</translation>
+        </message>
+        <message>
+            <source>Please select recording to modify.</source>
+            <extracomment>string 287</extracomment>
+            <translation>请选择要修改的记录。</translation>
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -908,6 +1092,18 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>程序故障。是否继续？</translation>
         </message>
         <message>
+            <source>Program Rules</source>
+            <translation>程序规则</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>属性</translation>
+        </message>
+        <message>
+            <source>Puls length</source>
+            <translation>脉冲长度</translation>
+        </message>
+        <message>
             <source>Puls Shaping</source>
             <extracomment>string 812</extracomment>
             <translation>脉冲整形</translation>
@@ -954,6 +1150,19 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>录音块</translation>
         </message>
         <message>
+            <source>Relation</source>
+            <translation>比较关系</translation>
+        </message>
+        <message>
+            <source>Relation Value</source>
+            <translation>比较值</translation>
+        </message>
+        <message>
+            <source>Replace current settings with special Inputs?</source>
+            <extracomment>string 315</extracomment>
+            <translation>用特殊输入替换当前设置？</translation>
+        </message>
+        <message>
             <source>Reset</source>
             <extracomment>string 858</extracomment>
             <translation>复位</translation>
@@ -977,6 +1186,14 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>运行</translation>
         </message>
         <message>
+            <source>Run after read</source>
+            <translation>读取后运行</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>写入后运行</translation>
+        </message>
+        <message>
             <source>Run Wexl OK!</source>
             <extracomment>string 6108</extracomment>
             <translation>Wexl 运行成功！</translation>
@@ -988,6 +1205,16 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
         <message>
             <source>S&amp;top</source>
             <translation>停止(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Sat to Sun</source>
+            <extracomment>string 412</extracomment>
+            <translation>周六至周日</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <extracomment>string 405</extracomment>
+            <translation>星期六</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1016,6 +1243,22 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
         <message>
             <source>Schematic Page Size</source>
             <translation>图纸页面尺寸</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>查找</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>按注释查找</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>按信号编号查找</translation>
+        </message>
+        <message>
+            <source>Sec</source>
+            <translation>秒</translation>
         </message>
         <message>
             <source>Select &amp;All	Ctrl+A</source>
@@ -1048,6 +1291,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>设置库窗口颜色</translation>
         </message>
         <message>
+            <source>Set Date</source>
+            <translation>设置日期</translation>
+        </message>
+        <message>
             <source>Set first  voice message</source>
             <translation>设置第一条语音信息</translation>
         </message>
@@ -1069,6 +1316,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>设置 Kavo Wexl 类型 [12 入 /8 出]</translation>
         </message>
         <message>
+            <source>Set Pin Number</source>
+            <translation>设置引脚编号</translation>
+        </message>
+        <message>
             <source>Set Print Label Data</source>
             <translation>设置打印标签数据</translation>
         </message>
@@ -1083,6 +1334,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
         <message>
             <source>Set Schematic Page Size</source>
             <translation>设置图纸页面尺寸</translation>
+        </message>
+        <message>
+            <source>Set Time</source>
+            <translation>设置时间</translation>
         </message>
         <message>
             <source>Set Voice Module Type</source>
@@ -1105,6 +1360,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
         <message>
             <source>Set Wire Color</source>
             <translation>设置连线颜色</translation>
+        </message>
+        <message>
+            <source>Setting Output</source>
+            <translation>输出设置</translation>
         </message>
         <message>
             <source>SHIFT</source>
@@ -1132,8 +1391,17 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>西班牙语</translation>
         </message>
         <message>
+            <source>Special Input</source>
+            <translation>特殊输入</translation>
+        </message>
+        <message>
             <source>Standard</source>
             <translation>标准</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <extracomment>string 283</extracomment>
+            <translation>状态</translation>
         </message>
         <message>
             <source>Step On/ Step Off Relays</source>
@@ -1149,6 +1417,11 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>Wexl 停止成功！</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <extracomment>string 406</extracomment>
+            <translation>星期日</translation>
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1193,6 +1466,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>该输入已连接。</translation>
         </message>
         <message>
+            <source>The numbering of the Function Blocks should be in accordance with the processing sequence of the program</source>
+            <translation>功能块的编号应与程序的处理顺序一致</translation>
+        </message>
+        <message>
             <source>The page cannot be made this small: a block would lie outside it.</source>
             <extracomment>string 1970</extracomment>
             <translation>页面不能这么小：会有功能块超出页面。</translation>
@@ -1220,14 +1497,33 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>窗口不能这么小：会有功能块超出窗口。</translation>
         </message>
         <message>
+            <source>There is only one recording. Deleting not possible</source>
+            <extracomment>string 280</extracomment>
+            <translation>只有一条记录，无法删除</translation>
+        </message>
+        <message>
             <source>This simulation calculation is not allowed</source>
             <extracomment>string 328</extracomment>
             <translation>不允许此仿真计算</translation>
         </message>
         <message>
+            <source>Thursday</source>
+            <extracomment>string 403</extracomment>
+            <translation>星期四</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <extracomment>string 285</extracomment>
+            <translation>时间</translation>
+        </message>
+        <message>
             <source>Time Clock</source>
             <extracomment>string 818</extracomment>
             <translation>时钟</translation>
+        </message>
+        <message>
+            <source>Time type</source>
+            <translation>时间单位</translation>
         </message>
         <message>
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
@@ -1247,6 +1543,11 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <source>Trigger</source>
             <extracomment>string 857</extracomment>
             <translation>触发</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <extracomment>string 401</extracomment>
+            <translation>星期二</translation>
         </message>
         <message>
             <source>Type A</source>
@@ -1280,6 +1581,18 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>加计数器</translation>
         </message>
         <message>
+            <source>Update</source>
+            <translation>修改</translation>
+        </message>
+        <message>
+            <source>Update Date</source>
+            <translation>修改日期</translation>
+        </message>
+        <message>
+            <source>Update Week</source>
+            <translation>修改星期</translation>
+        </message>
+        <message>
             <source>Value of middle relay is out of range. Please enter a number between 0 and 126</source>
             <extracomment>string 335</extracomment>
             <translation>中间继电器编号超出范围，请输入 0 到 126 之间的数字</translation>
@@ -1301,6 +1614,20 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>警告</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <extracomment>string 402</extracomment>
+            <translation>星期三</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <extracomment>string 288</extracomment>
+            <translation>周</translation>
+        </message>
+        <message>
+            <source>Week Style</source>
+            <translation>星期方式</translation>
         </message>
         <message>
             <source>Wexl Address successful!</source>

@@ -55,6 +55,9 @@ class CFrameDialogs {
   virtual bool ShowCompiling(QWidget* /*parent*/, const CCompilingReport& /*report*/) {
     return false;
   }
+  // The "Program Rules" note before a write; true when "Do not show
+  // anymore" was ticked.
+  virtual bool ShowProgramRules(QWidget* /*parent*/) { return false; }
 };
 
 class CQtFrameDialogs : public CFrameDialogs {
@@ -71,6 +74,7 @@ class CQtFrameDialogs : public CFrameDialogs {
                                                       int vynType, int selected) override;
   std::optional<comm::CPasswordEntry> AskPassword(QWidget* parent, bool forWrite) override;
   bool ShowCompiling(QWidget* parent, const CCompilingReport& report) override;
+  bool ShowProgramRules(QWidget* parent) override;
   QString AskTransferPath(QWidget* parent) override;
 };
 

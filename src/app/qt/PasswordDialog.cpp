@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include "app/qt/QtText.h"
+#include "ui/qt/DialogFit.h"
 
 namespace nuvel {
 
@@ -24,6 +25,7 @@ CPasswordDialog::CPasswordDialog(bool forWrite, QWidget* parent) : QDialog(paren
   connect(buttons, &QDialogButtonBox::accepted, this, &CPasswordDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addRow(buttons);
+  FitDialogToContents(*this);
 }
 
 void CPasswordDialog::accept() {
