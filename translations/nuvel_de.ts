@@ -812,6 +812,11 @@ Möchten Sie fortfahren?
             <translation>NICHT</translation>
         </message>
         <message>
+            <source>Not possible to delete Input/Output Block</source>
+            <extracomment>string 334</extracomment>
+            <translation>Ein Ein-/Ausgangsblock kann nicht gelöscht werden</translation>
+        </message>
+        <message>
             <source>Note</source>
             <translation>Hinweis</translation>
         </message>

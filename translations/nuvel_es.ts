@@ -812,6 +812,11 @@ Do you want to continue?
             <translation>NO</translation>
         </message>
         <message>
+            <source>Not possible to delete Input/Output Block</source>
+            <extracomment>string 334</extracomment>
+            <translation>No es posible borrar un bloque de entrada/salida</translation>
+        </message>
+        <message>
             <source>Note</source>
             <translation>Nota</translation>
         </message>

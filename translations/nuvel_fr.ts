@@ -812,6 +812,11 @@ Voulez-vous continuer ?
             <translation>NON</translation>
         </message>
         <message>
+            <source>Not possible to delete Input/Output Block</source>
+            <extracomment>string 334</extracomment>
+            <translation>Impossible de supprimer un bloc d'entrée/sortie</translation>
+        </message>
+        <message>
             <source>Note</source>
             <translation>Remarque</translation>
         </message>

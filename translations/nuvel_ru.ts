@@ -812,6 +812,11 @@ Do you want to continue?
             <translation>НЕ</translation>
         </message>
         <message>
+            <source>Not possible to delete Input/Output Block</source>
+            <extracomment>string 334</extracomment>
+            <translation>Невозможно удалить блок входа/выхода</translation>
+        </message>
+        <message>
             <source>Note</source>
             <translation>Примечание</translation>
         </message>

@@ -812,6 +812,11 @@ Do you want to continue?
             <translation>非</translation>
         </message>
         <message>
+            <source>Not possible to delete Input/Output Block</source>
+            <extracomment>string 334</extracomment>
+            <translation>无法删除输入/输出块</translation>
+        </message>
+        <message>
             <source>Note</source>
             <translation>注意</translation>
         </message>

@@ -812,6 +812,11 @@ Do you want to continue?
             <translation>反</translation>
         </message>
         <message>
+            <source>Not possible to delete Input/Output Block</source>
+            <extracomment>string 334</extracomment>
+            <translation>無法刪除輸入/輸出區塊</translation>
+        </message>
+        <message>
             <source>Note</source>
             <translation>注意</translation>
         </message>
