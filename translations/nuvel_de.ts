@@ -814,7 +814,7 @@ Möchten Sie fortfahren?
         <message>
             <source>Not possible to delete Input/Output Block</source>
             <extracomment>string 334</extracomment>
-            <translation>Ein Ein-/Ausgangsblock kann nicht gelöscht werden</translation>
+            <translation>Ein Ein-/Ausgangsbaustein kann nicht gelöscht werden</translation>
         </message>
         <message>
             <source>Note</source>

@@ -814,7 +814,7 @@ Do you want to continue?
         <message>
             <source>Not possible to delete Input/Output Block</source>
             <extracomment>string 334</extracomment>
-            <translation>无法删除输入/输出块</translation>
+            <translation>无法删除输入/输出功能块</translation>
         </message>
         <message>
             <source>Note</source>

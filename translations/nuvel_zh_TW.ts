@@ -814,7 +814,7 @@ Do you want to continue?
         <message>
             <source>Not possible to delete Input/Output Block</source>
             <extracomment>string 334</extracomment>
-            <translation>無法刪除輸入/輸出區塊</translation>
+            <translation>無法刪除輸入/輸出功能塊</translation>
         </message>
         <message>
             <source>Note</source>
