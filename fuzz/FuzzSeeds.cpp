@@ -13,7 +13,7 @@
 #include "base/MessageHost.h"
 #include "comm/CommWnd.h"
 #include "comm/VirtualWexl.h"
-#include "compiler/TransferFile.h"
+#include "app/TransferExport.h"
 #include "compiler/VYNCoreRule.h"
 #include "doc/DocFile.h"
 #include "doc/VynDoc.h"

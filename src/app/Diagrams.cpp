@@ -32,8 +32,13 @@ CVynDoc* NewDiagram(CDiagramWindows& windows, bool ask, int inputs, int outputs,
   doc->m_nSimType = simType;
   doc->InitNewDiagram();
   CVynDoc* shown = windows.ShowDocument(std::move(doc), LoadString(ids::kUntitled), {}, layout);
-  // The empty diagram is the first undo level, so the first edit can be undone.
-  if (shown) shown->m_undo.Submit(*shown);
+  // The empty diagram, laid out as shown, is the first undo level, so the
+  // first edit can be undone.
+  if (shown) {
+    // A diagram laid out from its own window (a read-back) is filled first.
+    if (layout == CDiagramLayout::sheet) windows.FinishLayout(*shown);
+    shown->m_undo.Submit(*shown);
+  }
   return shown;
 }
 

@@ -46,6 +46,9 @@ class CDiagramWindows {
   virtual void DocumentChanged(CVynDoc& doc) = 0;
   // The Save command on the active diagram (the user names a new file at once).
   virtual void SaveActiveDiagram() = 0;
+  // Lays the document's editor view out now when its delayed layout has not
+  // run yet, so that what is recorded next is what the user sees.
+  virtual void FinishLayout(CVynDoc& /*doc*/) {}
   // Remembers the inputs + outputs of the diagram last made or loaded.
   virtual void SetTerminalCount(int count) = 0;
   virtual CDocHost& DocHost() = 0;

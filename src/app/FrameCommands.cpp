@@ -95,8 +95,11 @@ std::optional<CCommandUi> FrameCommandUi(int command, const CFrameState& s) {
     default:
       break;
   }
+  // A language switch closes the program: never while a diagram is open, so
+  // nothing unsaved can be caught by it (the menu only shows without one).
   if (const CLanguageInfo* l = FindLanguageByCommand(command))
-    return Enabled(IsLanguageItemEnabled(s.languageIndex), s.languageIndex == l->index);
+    return Enabled(IsLanguageItemEnabled(s.languageIndex) && !s.documentOpen,
+                   s.languageIndex == l->index);
   return std::nullopt;
 }
 

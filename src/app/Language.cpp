@@ -67,7 +67,7 @@ bool ChooseLanguage(int index, const CScriptSupport& support, CAppConfig& config
     return false;
   }
   config = chosen;
-  messages.ShowText(kRestartText, MsgIcon::information);
+  messages.ShowText(kRestartNote, MsgIcon::information);
   return true;
 }
 

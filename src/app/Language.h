@@ -45,11 +45,16 @@ struct CScriptSupport {
 const char* LanguageRefusal(int index, const CScriptSupport& support);
 
 constexpr const char* kRestartText = "Please restart Nuvel software.";
+// What the user sees after picking a language: the restart request, and that
+// the program closes right after it, so the closing is no surprise.
+constexpr const char* kRestartNote =
+    "Please restart Nuvel software.\n"
+    "Nuvel will now close. When you start it again, it shows the chosen language.";
 
 // Picking a language in the menu: refused when the fonts lack its script
 // (the message is shown and nothing changes); otherwise the index is stored
-// in `config`, the file is written, the restart note is shown, and the
-// answer is true: the main window closes. A settings file that cannot be
+// in `config`, the file is written, the restart note (kRestartNote) is shown,
+// and the answer is true: the main window closes. A settings file that cannot be
 // written is reported and changes nothing.
 bool ChooseLanguage(int index, const CScriptSupport& support, CAppConfig& config,
                     const std::filesystem::path& configFile, CMessageHost& messages);

@@ -67,6 +67,10 @@ constexpr int kChangeAddress = 32844;
 constexpr int kSetPassword = 32800;
 constexpr int kModifyOutputs = 32783;
 constexpr int kSimulation = 32710;
+// Sent to the views by the running simulation: results are in the document
+// (redraw), and the thread has ended (leave simulation mode).
+constexpr int kSimResultsReady = 113;
+constexpr int kSimThreadEnded = 112;
 constexpr int kExportLad = 32820;
 constexpr int kImportLad = 32822;
 constexpr int kVoiceModuleType = 32786;

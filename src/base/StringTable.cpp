@@ -23,11 +23,30 @@ const std::unordered_map<int, const char*>& Table() {
   return table;
 }
 
+std::unordered_map<int, std::string>& Translated() {
+  static std::unordered_map<int, std::string> texts;
+  return texts;
+}
+
 }  // namespace
 
 const char* LoadString(int id) {
+  const auto& translated = Translated();
+  if (auto it = translated.find(id); it != translated.end()) return it->second.c_str();
+  return EnglishString(id);
+}
+
+const char* EnglishString(int id) {
   auto it = Table().find(id);
   return it == Table().end() ? "" : it->second;
+}
+
+void ForEachEnglishString(const std::function<void(int id, const char* english)>& visit) {
+  for (const auto& [id, text] : Table()) visit(id, text);
+}
+
+void SetTranslatedStrings(std::unordered_map<int, std::string> texts) {
+  Translated() = std::move(texts);
 }
 
 std::string StrFormat(const char* format, ...) {

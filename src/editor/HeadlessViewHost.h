@@ -4,6 +4,7 @@
 // (messages, beeps, cursor, capture, timers, menus, tooltips) and shows a
 // client area as large as the canvas, so that gestures never scroll.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -41,6 +42,11 @@ class CHeadlessViewHost : public CViewHost {
   void UpdateAllViews() override { ++m_nUpdateAll; }
   void ShowContextMenu(ViewMenu menu, CPoint point) override { m_menus.push_back({menu, point}); }
   void OpenPinPopup(CBlockObj& block, int pin) override { m_pinPopups.push_back({&block, pin}); }
+  // The property dialog answers through the callback when one is set.
+  bool EditBlockProperties(CBlockObj& block) override {
+    return m_fnEditBlockProperties ? m_fnEditBlockProperties(block)
+                                   : CViewHost::EditBlockProperties(block);
+  }
 
   // Lets every running timer fire once, as if its time had passed.
   void FireTimers(CVynView& view);
@@ -70,6 +76,7 @@ class CHeadlessViewHost : public CViewHost {
   std::map<std::string, int> m_profile;
   std::vector<ShownMenu> m_menus;
   std::vector<PinPopup> m_pinPopups;
+  std::function<bool(CBlockObj&)> m_fnEditBlockProperties;
 };
 
 }  // namespace nuvel

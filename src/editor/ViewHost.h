@@ -94,6 +94,10 @@ class CViewHost {
   // it was closed with OK. Until the dialogs exist the window says that they
   // are not available yet.
   virtual bool EditBlockProperties(CBlockObj& block);
+  // Dialog "Analog data" showing `volts`: the value entered, nothing on Cancel.
+  virtual std::optional<double> AskAnalogData(double /*volts*/) { return std::nullopt; }
+  // The user changed an input or a P value of the running simulation.
+  virtual void SimulationInputsChanged() {}
 };
 
 }  // namespace nuvel

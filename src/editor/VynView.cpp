@@ -15,6 +15,7 @@
 #include "editor/modes/PlacingMode.h"
 #include "editor/modes/RubberBandMode.h"
 #include "editor/modes/SegmentDragMode.h"
+#include "editor/modes/SimulationMode.h"
 #include "editor/modes/WindowResizeMode.h"
 #include "model/Catalogue.h"
 #include "print/PageSheet.h"
@@ -29,6 +30,7 @@ CVynView::CVynView(CVynDoc& doc, CViewHost& host) : m_doc(doc), m_host(host) {
   SetModeHandler(EditMode::segmentDrag, std::make_unique<CSegmentDragMode>());
   SetModeHandler(EditMode::windowResize, std::make_unique<CWindowResizeMode>());
   SetModeHandler(EditMode::rubberBand, std::make_unique<CRubberBandMode>());
+  SetModeHandler(EditMode::simulation, std::make_unique<CSimulationMode>());
 }
 
 CVynView::~CVynView() = default;
@@ -52,6 +54,22 @@ void CVynView::AbortGesture() {
   if (!IsGestureMode(m_nMode)) return;
   if (CViewMode* mode = ModeHandler(m_nMode)) mode->Abort(*this);
   SetMode(EditMode::idle);
+  m_host.Invalidate();
+}
+
+void CVynView::EnterSimulation() {
+  // A gesture in progress puts back what it changed before the clicks change meaning.
+  AbortGesture();
+  ClearSelection();
+  m_bSimulating = 1;
+  SetMode(EditMode::simulation);
+  m_host.SetCursor(ViewCursor::arrow);
+  m_host.Invalidate();
+}
+
+void CVynView::LeaveSimulation() {
+  m_bSimulating = 0;
+  if (m_nMode == EditMode::simulation) SetMode(EditMode::idle);
   m_host.Invalidate();
 }
 
@@ -119,6 +137,10 @@ void CVynView::OnTimer(int id) {
   m_host.KillTimer(kLayoutTimer);
   if (m_bLaidOut) return;
   InitialLayout();
+}
+
+void CVynView::FinishLayout() {
+  if (!m_bLaidOut) InitialLayout();
 }
 
 void CVynView::WritePrinterColors() {
@@ -286,6 +308,12 @@ bool CVynView::OnCommand(int id) {
     return true;
   }
   switch (id) {
+    case cmd::kSimResultsReady:
+      m_host.UpdateAllViews();
+      return true;
+    case cmd::kSimThreadEnded:
+      LeaveSimulation();
+      return true;
     case cmd::kLink:
       CLinkMode::Toggle(*this);
       return true;

@@ -56,6 +56,9 @@ class CVynView {
   void OnTimer(int id);
   // The initial layout, run once by timer 1.
   void InitialLayout();
+  // Runs the initial layout now when its timer has not fired yet, so that a
+  // first undo level records the diagram as the user sees it.
+  void FinishLayout();
 
   // ---- painting
   void OnDraw(CDrawContext& dc);
@@ -126,6 +129,11 @@ class CVynView {
   T* Handler(EditMode mode) const {
     return dynamic_cast<T*>(ModeHandler(mode));
   }
+  // The simulation started: mode 100, gestures off, live states drawn.
+  void EnterSimulation();
+  // The simulation ended (stopped, failed, or its thread ended: command 112):
+  // back to editing.
+  void LeaveSimulation();
   // Command 32769 from the palette: the palette's mode (1 places a block) and type code.
   void StartPlacing(int paletteMode, int typeCode);
   // After a paste: the pasted selection follows the mouse until the next

@@ -100,7 +100,9 @@ TEST_P(ChooseLanguageTest, StoresOrRefusesTheLanguage) {
     EXPECT_FALSE(std::filesystem::exists(dir / "config.ini"));
   } else {
     EXPECT_TRUE(close);
-    EXPECT_EQ(messages.m_messages[0].text, "Please restart Nuvel software.");
+    // The restart request, and that the program closes right after it.
+    EXPECT_EQ(messages.m_messages[0].text.rfind("Please restart Nuvel software.\n", 0), 0u);
+    EXPECT_NE(messages.m_messages[0].text.find("Nuvel will now close."), std::string::npos);
     EXPECT_EQ(config.m_nLanguage, c.index);
     const CAppConfig stored = ReadAppConfig(dir / "config.ini");
     EXPECT_EQ(stored.m_nLanguage, c.index);

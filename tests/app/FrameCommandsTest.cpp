@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "base/CommandIds.h"
 #include "app/FrameCommands.h"
+#include "base/CommandIds.h"
 
 namespace nuvel {
 namespace {
@@ -127,6 +127,10 @@ TEST(FrameCommands, LanguageItemsCheckTheStoredIndex) {
   s.languageIndex = 201;
   EXPECT_FALSE(FrameCommandUi(32793, s)->enabled);
   EXPECT_FALSE(FrameCommandUi(cmd::kEditCopy, s));  // not the frame's command
+  s.languageIndex = 0;
+  EXPECT_TRUE(FrameCommandUi(32791, s)->enabled);
+  s.documentOpen = true;  // switching closes the program: not with a diagram open
+  EXPECT_FALSE(FrameCommandUi(32791, s)->enabled);
 }
 
 TEST(FrameCommands, TheBlockPaneIsBlankWhileAnEditorViewIsActiveOffline) {

@@ -49,6 +49,24 @@ TEST(StringTableTest, TextsByNumberAndFormatting) {
   EXPECT_EQ(StrFormat("B%d", 27), "B27");
 }
 
+TEST(StringTableTest, TranslatedTextsReplaceEnglishByNumberAndFallBack) {
+  SetTranslatedStrings({{ids::kOn, "Ein"}, {ids::kMaxBlocks, "zu viele"}});
+  EXPECT_STREQ(LoadString(ids::kOn), "Ein");
+  EXPECT_STREQ(EnglishString(ids::kOn), "On");
+  EXPECT_STREQ(LoadString(ids::kOff), "Off");  // missing from the translation
+  EXPECT_STREQ(LoadString(999999), "");
+  SetTranslatedStrings({});
+  EXPECT_STREQ(LoadString(ids::kOn), "On");
+  int count = 0;
+  bool sawOn = false;
+  ForEachEnglishString([&](int id, const char* english) {
+    ++count;
+    sawOn |= id == ids::kOn && std::string(english) == "On";
+  });
+  EXPECT_GT(count, 100);
+  EXPECT_TRUE(sawOn);
+}
+
 TEST(MessageHostTest, RecordingHostAnswersFromItsQueue) {
   CRecordingMessageHost host;
   host.m_answers = {MsgAnswer::no};

@@ -108,6 +108,8 @@ class EditUndoTest : public QObject {
     Key(s.frame, view, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(FunctionBlocks(*doc), 0);
     QCOMPARE(doc->m_listBlocks.size(), size_t(10));
+    // The empty diagram comes back as it was shown: its window laid out.
+    QCOMPARE(doc->m_rectLogic, CRect(70, 70, 1040, 705));
     s.frame->UpdateCommandUi();
     QVERIFY(!s.frame->Action(cmd::kEditUndo)->isEnabled());
     QVERIFY(s.frame->Action(cmd::kEditRedo)->isEnabled());

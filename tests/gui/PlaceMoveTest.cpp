@@ -1,7 +1,9 @@
 // Placing and moving blocks in the window with Qt mouse events: a palette
 // click and a page click place a block, a drag moves it, Escape ends
-// placing, and the saved file holds what the user did.
+// placing, the right button shows the Edit menu, and the saved file holds
+// what the user did.
 
+#include <QApplication>
 #include <QTest>
 
 #include "app/qt/ChildFrame.h"
@@ -84,6 +86,13 @@ class PlaceMoveTest : public QObject {
     QCOMPARE(view->View().Mode(), EditMode::idle);
     QTest::mouseClick(page, Qt::LeftButton, Qt::NoModifier, ClientOf(*view, {500, 300}));
     QVERIFY(!FunctionBlock(*doc, 101));
+
+    // The right button on the block pops up the window's Edit menu.
+    QTest::mouseClick(page, Qt::RightButton, Qt::NoModifier, ClientOf(*view, {397, 265}));
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QCOMPARE(QApplication::activePopupWidget()->property("untranslatedText").toString(),
+             QString("&Edit"));
+    QApplication::activePopupWidget()->close();
 
     s.frame->OnCommand(cmd::kFileSave);
     CVynDoc read;

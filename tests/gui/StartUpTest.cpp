@@ -265,7 +265,7 @@ class StartUpTest : public QObject {
     QVERIFY(frame->isVisible());
     frame->Action(cmd::kLanguageFrench)->trigger();
     QCOMPARE(ReadAppConfig(s.app->Context().paths.ConfigIni()).m_nLanguage, 2);
-    QVERIFY(HasMessage(s.box.m_messages, kRestartText));
+    QVERIFY(HasMessage(s.box.m_messages, kRestartNote));
     QTRY_VERIFY(!frame->isVisible());
     // The sample sections are written with the setting.
     const std::string ini = ReadFile(s.app->Context().paths.ConfigIni());

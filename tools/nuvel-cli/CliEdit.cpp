@@ -98,6 +98,7 @@ struct EditOptions {
   std::string script;
   std::string output;
   bool keepGoing = false;
+  bool noReplace = false;
 };
 
 void RunEdit(const EditOptions& o, CCliContext& ctx) {
@@ -131,6 +132,7 @@ void RunEdit(const EditOptions& o, CCliContext& ctx) {
     return;
   }
   CEditSession session(*doc, !o.file.empty(), ctx.out);
+  session.m_bReplaceInputs = !o.noReplace;
   docHost.m_pMessages = &session.host.m_messages;
   // A new diagram's first state can be undone to, as after File New.
   if (o.file.empty()) doc->m_undo.Submit(*doc);
@@ -165,6 +167,9 @@ void AddEditCommand(CLI::App& app, CCliContext& ctx) {
   cmd->add_flag("--keep-going", o->keepGoing,
                 "report a refused command and go on; the diagram is still written and the exit "
                 "status is 1");
+  cmd->add_flag("--no-replace", o->noReplace,
+                "answer No when `set` asks whether special inputs may replace the lines at "
+                "their pins (the default answers Yes)");
   cmd->footer(CommandsHelp());
   cmd->callback([&ctx, o] { RunEdit(*o, ctx); });
 }

@@ -12,7 +12,7 @@
 #include "CliContext.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
-#include "editor/ViewHost.h"
+#include "editor/QuietViewHost.h"
 #include "editor/ViewPrinting.h"
 #include "editor/VynView.h"
 #include "print/LabelFields.h"
@@ -57,31 +57,6 @@ class CCliMessages : public CMessageHost {
 
  private:
   CCliContext& m_ctx;
-};
-
-// The window around the view, without a window.
-class CHeadlessViewHost : public CViewHost {
- public:
-  explicit CHeadlessViewHost(CMessageHost& messages) : m_messages(messages) {}
-  void Invalidate() override {}
-  CRect GetClientRect() const override { return {0, 0, 1600, 1000}; }
-  CPoint GetScrollPosition() const override { return {}; }
-  void ScrollToPosition(CPoint) override {}
-  void SetScrollSizes(CSize) override {}
-  void MoveCursorBy(int, int) override {}
-  void SetCursor(ViewCursor) override {}
-  void SetCapture(bool) override {}
-  void StartTimer(int, int) override {}
-  void KillTimer(int) override {}
-  void SetTooltipText(const std::string&) override {}
-  CMessageHost& Messages() override { return m_messages; }
-  std::optional<COLORREF> ChooseColor(const std::string&, COLORREF) override {
-    return std::nullopt;
-  }
-  void WriteSystemProfileInt(const std::string&, const std::string&, int) override {}
-
- private:
-  CMessageHost& m_messages;
 };
 
 // The print dialog answered as its defaults would be, and the page's copy
@@ -182,7 +157,7 @@ void RunPrintCommand(const CPrintOptions& o, CCliContext& ctx) {
   }
 
   // The diagram laid out in a view as the window lays out an opened file.
-  CHeadlessViewHost host(messages);
+  CQuietViewHost host(messages);
   CVynView view(doc, host);
   view.SetLayoutFromDocument(true);
   view.SetPathName(std::filesystem::absolute(o.file).lexically_normal().string());

@@ -7,8 +7,8 @@
 
 #include "CliContext.h"
 #include "base/MessageHost.h"
-#include "compiler/TransferFile.h"
-#include "compiler/TransferImporter.h"
+#include "app/TransferExport.h"
+#include "app/TransferImporter.h"
 #include "compiler/VYNCoreRule.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"

@@ -114,6 +114,7 @@ const std::vector<CEditCommand>& EditCommandTable() {
     AddViewEditCommands(t);
     AddLineEditCommands(t);
     AddEditMenuCommands(t);
+    AddPropertyEditCommands(t);
     return t;
   }();
   return table;

@@ -44,6 +44,9 @@ class CEditSession {
   // The names of the selected blocks, in selection order.
   std::string SelectionNames() const;
 
+  // The answer to "Replace current settings with special Inputs?".
+  bool m_bReplaceInputs = true;
+
   // Why the last command was refused, when the view showed no message.
   std::string m_strRefusal;
   bool Refuse(std::string why) {
@@ -66,6 +69,7 @@ void AddBlockEditCommands(std::vector<CEditCommand>& table);
 void AddViewEditCommands(std::vector<CEditCommand>& table);
 void AddLineEditCommands(std::vector<CEditCommand>& table);
 void AddEditMenuCommands(std::vector<CEditCommand>& table);
+void AddPropertyEditCommands(std::vector<CEditCommand>& table);
 const std::vector<CEditCommand>& EditCommandTable();
 
 // Whole-number arguments; nothing when the text is not one.

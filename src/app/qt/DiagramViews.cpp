@@ -71,7 +71,7 @@ QWidget* CreateLogicView(CVynDoc* doc, QWidget* parent) {
     if (menu != ViewMenu::edit || !frame) return;
     for (QAction* a : frame->menuBar()->actions()) {
       QMenu* popup = a->menu();
-      if (a->isVisible() && popup && popup->property("specText").toString() == "&Edit") {
+      if (a->isVisible() && popup && popup->property("untranslatedText").toString() == "&Edit") {
         popup->popup(global);
         return;
       }

@@ -247,6 +247,10 @@ void CMainFrame::RetitleDocument(CVynDoc& doc, const std::string& title) {
   RetitleFrames(*d);
 }
 
+void CMainFrame::FinishLayout(CVynDoc& doc) {
+  if (CDiagram* d = Find(doc); d && d->logic) ViewFinishLayout(d->logic->View());
+}
+
 void CMainFrame::DocumentChanged(CVynDoc& doc) {
   if (CDiagram* d = Find(doc))
     for (CChildFrame* frame : {d->logic.data(), d->emulation.data()})

@@ -92,6 +92,7 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   CVynDoc* ShowDocument(std::unique_ptr<CVynDoc> doc, const std::string& title,
                         const std::filesystem::path& path, CDiagramLayout layout) override;
   void DocumentChanged(CVynDoc& doc) override;
+  void FinishLayout(CVynDoc& doc) override;
   void SaveActiveDiagram() override;
   void SetTerminalCount(int count) override { m_nTerminalCount = count; }
   CDocHost& DocHost() override { return *this; }

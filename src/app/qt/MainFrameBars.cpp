@@ -136,16 +136,16 @@ QAction* CMainFrame::MakeAction(int id, const char* text, bool documentMenu) {
   // The document menu gets an item of its own where the frame menu shows the
   // number with another text (or, for 32798, another command).
   const auto shared = m_actions.find(id);
-  const bool own = documentMenu &&
-                   (id == cmd::kChangeTime || (shared != m_actions.end() &&
-                                               shared->second->text() != Tr(MenuItemText(text))));
+  const bool own =
+      documentMenu && (id == cmd::kChangeTime ||
+                       (shared != m_actions.end() && shared->second->text() != MenuItemTr(text)));
   if (own) {
     if (auto it = m_documentActions.find(id); it != m_documentActions.end()) return it->second;
   } else if (shared != m_actions.end()) {
     return shared->second;
   }
   const bool changeTime = own && id == cmd::kChangeTime;
-  auto* action = new QAction(Tr(MenuItemText(text)), this);
+  auto* action = new QAction(MenuItemTr(text), this);
   action->setData(id);
   action->setProperty("untranslatedText", QString::fromLatin1(text));
   action->setProperty("documentMenu", own);

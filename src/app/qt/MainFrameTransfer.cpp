@@ -9,8 +9,8 @@
 #include "app/qt/FrameDialogs.h"
 #include "app/qt/MainFrame.h"
 #include "base/StringTable.h"
-#include "compiler/TransferFile.h"
-#include "compiler/TransferImporter.h"
+#include "app/TransferExport.h"
+#include "app/TransferImporter.h"
 #include "doc/RouteRepair.h"
 #include "doc/VynDoc.h"
 

@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QSplashScreen>
 #include <QTimer>
-#include <QTranslator>
 
 #include "app/AppConfig.h"
 #include "app/AppTexts.h"
@@ -18,6 +17,7 @@
 #include "app/qt/InstanceGuard.h"
 #include "app/qt/QtMessageHost.h"
 #include "app/qt/QtText.h"
+#include "app/qt/Translation.h"
 #include "base/CommandIds.h"
 #include "base/DebugLog.h"
 
@@ -43,20 +43,12 @@ CNuvelApp::CNuvelApp(CStartOptions options, QObject* parent)
 CNuvelApp::~CNuvelApp() {
   // The frame's documents use the message host and dialogs: it goes first.
   m_pFrame.reset();
-  if (m_pTranslator) QCoreApplication::removeTranslator(m_pTranslator.get());
+  m_pTranslation.reset();
 }
 
 void CNuvelApp::LoadLanguage(int index) {
-  m_strTranslation.clear();
-  const std::string name = TranslationFileName(index);
-  if (name.empty()) return;  // any other index: the built-in English
-  const fs::path file = m_context.paths.FindProgramFile(name);
-  if (file.empty()) return;  // a missing translation is no error
-  auto translator = std::make_unique<QTranslator>();
-  if (!translator->load(QString::fromStdString(file.string()))) return;
-  QCoreApplication::installTranslator(translator.get());
-  m_pTranslator = std::move(translator);
-  m_strTranslation = QString::fromStdString(file.string());
+  m_pTranslation = std::make_unique<CTranslation>();
+  m_pTranslation->Load(index, m_context.paths);
 }
 
 void CNuvelApp::ShowSplash() {

@@ -13,8 +13,7 @@
 
 #include "app/AppPaths.h"
 #include "app/qt/MainFrame.h"
-
-class QTranslator;
+#include "app/qt/Translation.h"
 
 namespace nuvel {
 
@@ -61,7 +60,10 @@ class CNuvelApp : public QObject {
   CAppContext& Context() { return m_context; }
   bool SplashShown() const { return m_bSplashShown; }
   // The translation file loaded for the language, empty for the built-in English.
-  const QString& TranslationFile() const { return m_strTranslation; }
+  const QString& TranslationFile() const {
+    static const QString none;
+    return m_pTranslation ? m_pTranslation->File() : none;
+  }
 
  private:
   void LoadLanguage(int index);
@@ -71,10 +73,9 @@ class CNuvelApp : public QObject {
   CAppContext m_context;
   std::unique_ptr<CQtMessageHost> m_pQtMessages;
   std::unique_ptr<CFrameDialogs> m_pQtDialogs;
-  std::unique_ptr<QTranslator> m_pTranslator;
+  std::unique_ptr<CTranslation> m_pTranslation;
   std::unique_ptr<CInstanceGuard> m_pGuard;
   std::unique_ptr<CMainFrame> m_pFrame;
-  QString m_strTranslation;
   bool m_bSplashShown = false;
 };
 

@@ -82,4 +82,10 @@ void ViewSelectBlock(QWidget* root, int midRelay) {
     QMetaObject::invokeMethod(target, "SelectBlock", Qt::DirectConnection, Q_ARG(int, midRelay));
 }
 
+void ViewFinishLayout(QWidget* root) {
+  QObject* target = FindCommandTarget(root);
+  if (target && HasMethod(target, "FinishLayout()"))
+    QMetaObject::invokeMethod(target, "FinishLayout", Qt::DirectConnection);
+}
+
 }  // namespace nuvel

@@ -26,6 +26,11 @@
 //   Q_INVOKABLE void ClearSelection();
 //   Q_INVOKABLE void SelectBlock(int midRelay);   (the block's identity)
 //
+// A new diagram's first undo level is taken once the view has laid the
+// diagram out, through the optional
+//
+//   Q_INVOKABLE void FinishLayout();
+//
 // The frame looks for these on the frame's widget first, then on its
 // descendants, so a view may sit inside a scroll area.
 
@@ -49,5 +54,7 @@ int ViewCommandState(QWidget* root, int id);
 void ViewClearSelection(QWidget* root);
 // Appends the block with this identity (`m_nMidRelay`) to the view's selection.
 void ViewSelectBlock(QWidget* root, int midRelay);
+// Lays the view's diagram out now when its delayed layout has not run.
+void ViewFinishLayout(QWidget* root);
 
 }  // namespace nuvel

@@ -146,8 +146,16 @@ void CWindowResizeMode::OnMouseMove(CVynView& view, const CMouseInput& in) {
 void CWindowResizeMode::OnLButtonUp(CVynView& view, const CMouseInput& /*in*/) {
   CVynDoc& doc = view.GetDocument();
   const bool changed = doc.m_rectLogic != m_rectStart;
+  const int32_t dRight = doc.m_rectLogic.right - m_rectStart.right;
   view.SetMode(EditMode::idle);
-  view.ClearSelection();
+  // The blocks that stood at the old right edge follow it; terminals only
+  // keep the place the resize gave them.
+  if (dRight != 0 && !view.m_listSelBlocks.empty() && !view.MoveSelection(dRight, 0)) {
+    view.PauseInput();
+  } else {
+    view.ClampSelection();
+    view.ClearSelection();
+  }
   view.Host().Invalidate();
   if (changed) {
     doc.SetModifiedFlag();

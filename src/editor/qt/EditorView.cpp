@@ -111,6 +111,11 @@ bool CEditorView::OnCommand(int id) {
   return handled;
 }
 
+void CEditorView::FinishLayout() {
+  InitialUpdate();
+  m_pView->FinishLayout();
+}
+
 void CEditorView::ClearSelection() {
   m_pView->ClearSelection();
   Invalidate();

@@ -71,6 +71,8 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   // The selection the write command's checks report failing blocks in.
   Q_INVOKABLE void ClearSelection();
   Q_INVOKABLE void SelectBlock(int midRelay);
+  // Shows the view's diagram laid out now rather than after the layout timer.
+  Q_INVOKABLE void FinishLayout();
 
   // Renders the client area as the next paint would show it.
   QImage RenderClient();

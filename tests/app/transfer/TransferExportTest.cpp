@@ -2,7 +2,7 @@
 
 #include "TransferTestSupport.h"
 #include "compiler/CompilerFixtures.h"
-#include "compiler/TransferFile.h"
+#include "app/TransferExport.h"
 #include "compiler/VYNCoreRule.h"
 #include "model/BlockTime.h"
 #include "support/Bytes.h"

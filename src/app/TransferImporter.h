@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/TransferFile.h"
+#include "app/TransferExport.h"
 
 namespace nuvel {
 

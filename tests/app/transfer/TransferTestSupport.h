@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/MessageHost.h"
-#include "compiler/TransferFile.h"
+#include "app/TransferExport.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
 #include "support/TempFolder.h"

@@ -3,7 +3,7 @@
 #include "TransferTestSupport.h"
 #include "base/StringTable.h"
 #include "compiler/CompilerFixtures.h"
-#include "compiler/TransferImporter.h"
+#include "app/TransferImporter.h"
 #include "compiler/VYNCoreRule.h"
 #include "model/BlockCS.h"
 #include "model/BlockComp.h"

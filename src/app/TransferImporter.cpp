@@ -1,7 +1,7 @@
 // The transfer-file import: checks, new diagram, record decoding, layout
 // and lines.
 
-#include "compiler/TransferImporter.h"
+#include "app/TransferImporter.h"
 
 #include <algorithm>
 #include <fstream>
