@@ -4,6 +4,11 @@
     <context>
         <name>Nuvel</name>
         <message>
+            <source> Date or Time out of Range!</source>
+            <extracomment>string 290</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> Please insert new password</source>
             <extracomment>string 6126</extracomment>
             <translation> Bitte neues Passwort eingeben</translation>
@@ -185,6 +190,10 @@
             <translation>Analogkomparator</translation>
         </message>
         <message>
+            <source>Analog Input</source>
+            <translation>Analogeingang</translation>
+        </message>
+        <message>
             <source>AND</source>
             <extracomment>string 800</extracomment>
             <translation>UND</translation>
@@ -240,8 +249,16 @@
             <translation>Kavo-Wexl-Adresse ändern</translation>
         </message>
         <message>
+            <source>Change Kavo Wexl Address</source>
+            <translation>Kavo Wexl-Adresse ändern</translation>
+        </message>
+        <message>
             <source>Change Kavo Wexl Time</source>
             <translation>Kavo-Wexl-Uhrzeit ändern</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>Passwort ändern</translation>
         </message>
         <message>
             <source>Chinese Simplified</source>
@@ -296,6 +313,11 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>Konfiguration</translation>
         </message>
         <message>
+            <source>Confirm</source>
+            <extracomment>string 316</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Connect with cut Line</source>
             <translation>Mit unterbrochener Leitung verbinden</translation>
         </message>
@@ -334,6 +356,10 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>&amp;Ausschneiden	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Address</source>
+            <translation>Aktuelle Adresse</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>Aktuelle Kavo-Wexl-Adresse</translation>
         </message>
@@ -341,6 +367,10 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <source>Current Kavo Wexl Address </source>
             <extracomment>string 6111</extracomment>
             <translation>Aktuelle Kavo-Wexl-Adresse </translation>
+        </message>
+        <message>
+            <source>Current Status</source>
+            <translation>Aktueller Status</translation>
         </message>
         <message>
             <source>Custom</source>
@@ -356,7 +386,7 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
         </message>
         <message>
             <source>Date</source>
-            <extracomment>string 941</extracomment>
+            <extracomment>string 284, string 941</extracomment>
             <translation>Datum</translation>
         </message>
         <message>
@@ -373,9 +403,27 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>Diagnose</translation>
         </message>
         <message>
+            <source>Diagnosis Dialog</source>
+            <translation>Diagnose</translation>
+        </message>
+        <message>
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>Wählen beendet. Das Modem wird angerufen</translation>
+        </message>
+        <message>
+            <source>Digital Input</source>
+            <translation>Digitaleingang</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the recording?</source>
+            <extracomment>string 281</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to delete this recording?</source>
+            <extracomment>string 286</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Down counter</source>
@@ -448,6 +496,14 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>Datei</translation>
         </message>
         <message>
+            <source>First Message at incoming call</source>
+            <translation>Erste Ansage bei eingehendem Anruf</translation>
+        </message>
+        <message>
+            <source>First Message at outgoing call</source>
+            <translation>Erste Ansage bei abgehendem Anruf</translation>
+        </message>
+        <message>
             <source>Frame</source>
             <translation>Rahmen</translation>
         </message>
@@ -461,8 +517,23 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>Französisch</translation>
         </message>
         <message>
+            <source>Fri to Sun</source>
+            <extracomment>string 411</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Friday</source>
+            <extracomment>string 404</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Fun</source>
             <translation>Fkt</translation>
+        </message>
+        <message>
+            <source>Further Recordings can only be added behind the last Recording.</source>
+            <extracomment>string 275</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>German</source>
@@ -484,6 +555,10 @@ Do you want to continue?
 Möchten Sie fortfahren?   
 
 </translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>Stunde</translation>
         </message>
         <message>
             <source>In</source>
@@ -532,6 +607,14 @@ Möchten Sie fortfahren?
             <source>Input or Output Numbers can not be smaller then 1</source>
             <extracomment>string 901</extracomment>
             <translation>Ein- oder Ausgangsnummern können nicht kleiner als 1 sein</translation>
+        </message>
+        <message>
+            <source>Input Type</source>
+            <translation>Eingangsart</translation>
+        </message>
+        <message>
+            <source>Input Wexl Password</source>
+            <translation>Wexl-Passwort eingeben</translation>
         </message>
         <message>
             <source>Invalid link</source>
@@ -621,6 +704,10 @@ Möchten Sie fortfahren?
             <translation>Millimeter</translation>
         </message>
         <message>
+            <source>Minute</source>
+            <translation>Minute</translation>
+        </message>
+        <message>
             <source>Modem</source>
             <translation>Modem</translation>
         </message>
@@ -633,6 +720,35 @@ Möchten Sie fortfahren?
             <source>Modem is receiving information</source>
             <extracomment>string 6130</extracomment>
             <translation>Das Modem empfängt Daten</translation>
+        </message>
+        <message>
+            <source>Modify Output</source>
+            <translation>Ausgang ändern</translation>
+        </message>
+        <message>
+            <source>Mon to Fri</source>
+            <extracomment>string 408</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mon to Sat</source>
+            <extracomment>string 409</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mon to Sun</source>
+            <extracomment>string 410</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mon to Thurs</source>
+            <extracomment>string 407</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Monday</source>
+            <extracomment>string 400</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Monitor</source>
@@ -648,6 +764,22 @@ Möchten Sie fortfahren?
             <translation>Neu</translation>
         </message>
         <message>
+            <source>New Address</source>
+            <translation>Neue Adresse</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>Neues Passwort</translation>
+        </message>
+        <message>
+            <source>New password</source>
+            <translation>Neues Passwort</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
+        <message>
             <source>No Block found with this comment</source>
             <extracomment>string 331, string 332</extracomment>
             <translation>Kein Baustein mit diesem Kommentar gefunden</translation>
@@ -660,6 +792,10 @@ Möchten Sie fortfahren?
             <source>No Kavo Wexl  Program available. Please enter Program</source>
             <extracomment>string 6121</extracomment>
             <translation>Kein Kavo-Wexl-Programm vorhanden. Bitte ein Programm eingeben</translation>
+        </message>
+        <message>
+            <source>No online-recording component is installed.</source>
+            <translation>Es ist keine Komponente für die Online-Aufnahme installiert.</translation>
         </message>
         <message>
             <source>No program to show "</source>
@@ -677,7 +813,7 @@ Möchten Sie fortfahren?
         </message>
         <message>
             <source>Number</source>
-            <extracomment>string 939</extracomment>
+            <extracomment>string 282, string 939</extracomment>
             <translation>Nummer</translation>
         </message>
         <message>
@@ -699,6 +835,10 @@ Möchten Sie fortfahren?
             <translation>O K !</translation>
         </message>
         <message>
+            <source>OFF</source>
+            <translation>AUS</translation>
+        </message>
+        <message>
             <source>Off</source>
             <extracomment>string 944</extracomment>
             <translation>Aus</translation>
@@ -709,9 +849,25 @@ Möchten Sie fortfahren?
             <translation>Ausschaltverzögerung</translation>
         </message>
         <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Old  Password</source>
+            <translation>Altes Passwort</translation>
+        </message>
+        <message>
+            <source>Old password</source>
+            <translation>Altes Passwort</translation>
+        </message>
+        <message>
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Alte Version der Wexl oder des DHK oder keine Verbindung.</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>EIN</translation>
         </message>
         <message>
             <source>On</source>
@@ -731,6 +887,10 @@ Möchten Sie fortfahren?
         <message>
             <source>Online Record</source>
             <translation>Online-Aufzeichnung</translation>
+        </message>
+        <message>
+            <source>Only free Outputs can be set to ON or OFF</source>
+            <translation>Nur freie Ausgänge können ein- oder ausgeschaltet werden</translation>
         </message>
         <message>
             <source>Open</source>
@@ -757,6 +917,15 @@ Möchten Sie fortfahren?
             <source>Out</source>
             <extracomment>string 855</extracomment>
             <translation>Aus</translation>
+        </message>
+        <message>
+            <source>Out off maximum recording number! A function block has max. 255 recordings</source>
+            <extracomment>string 277</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output</source>
+            <translation>Ausgang</translation>
         </message>
         <message>
             <source>Output Icon must be placed in Output Rectangle</source>
@@ -835,6 +1004,21 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <source>Please select</source>
             <extracomment>string 947</extracomment>
             <translation>Bitte auswählen</translation>
+        </message>
+        <message>
+            <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
+            <extracomment>string 276</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select recording to delete.</source>
+            <extracomment>string 279</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select recording to modify.</source>
+            <extracomment>string 287</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -954,6 +1138,23 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Aufnahmebaustein</translation>
         </message>
         <message>
+            <source>Recording time 4 minutes (best sound quality)</source>
+            <translation>Aufnahmezeit 4 Minuten (beste Tonqualität)</translation>
+        </message>
+        <message>
+            <source>Recording time 6 minutes (improved sound quality)</source>
+            <translation>Aufnahmezeit 6 Minuten (verbesserte Tonqualität)</translation>
+        </message>
+        <message>
+            <source>Recording time 8 minutes (ordinary sound quality)</source>
+            <translation>Aufnahmezeit 8 Minuten (normale Tonqualität)</translation>
+        </message>
+        <message>
+            <source>Replace current settings with special Inputs?</source>
+            <extracomment>string 315</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Reset</source>
             <extracomment>string 858</extracomment>
             <translation>Rücksetzen</translation>
@@ -990,6 +1191,16 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>S&amp;topp</translation>
         </message>
         <message>
+            <source>Sat to Sun</source>
+            <extracomment>string 412</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saturday</source>
+            <extracomment>string 405</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Save</source>
             <translation>Speichern</translation>
         </message>
@@ -1016,6 +1227,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Schematic Page Size</source>
             <translation>Seitengröße des Schaltplans</translation>
+        </message>
+        <message>
+            <source>Second</source>
+            <translation>Sekunde</translation>
         </message>
         <message>
             <source>Select &amp;All	Ctrl+A</source>
@@ -1085,6 +1300,18 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Seitengröße des Schaltplans festlegen</translation>
         </message>
         <message>
+            <source>Set the voice password </source>
+            <translation>Sprachpasswort festlegen </translation>
+        </message>
+        <message>
+            <source>Set Time</source>
+            <translation>Uhrzeit stellen</translation>
+        </message>
+        <message>
+            <source>Set Voice Module Recording Time.</source>
+            <translation>Aufnahmezeit des Sprachmoduls einstellen.</translation>
+        </message>
+        <message>
             <source>Set Voice Module Type</source>
             <translation>Typ des Sprachmoduls festlegen</translation>
         </message>
@@ -1107,8 +1334,16 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Leitungsfarbe festlegen</translation>
         </message>
         <message>
+            <source>Setting ring times</source>
+            <translation>Anzahl der Klingelzeichen</translation>
+        </message>
+        <message>
             <source>SHIFT</source>
             <translation>UMSCH</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Anzeigen</translation>
         </message>
         <message>
             <source>Simple</source>
@@ -1136,6 +1371,11 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Standard</translation>
         </message>
         <message>
+            <source>Status</source>
+            <extracomment>string 283</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Step On/ Step Off Relays</source>
             <extracomment>string 813</extracomment>
             <translation>Stromstoßrelais</translation>
@@ -1149,6 +1389,11 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>Wexl angehalten!</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <extracomment>string 406</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1220,9 +1465,24 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Das Fenster kann nicht so klein werden: ein Baustein läge außerhalb.</translation>
         </message>
         <message>
+            <source>There is only one recording. Deleting not possible</source>
+            <extracomment>string 280</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>This simulation calculation is not allowed</source>
             <extracomment>string 328</extracomment>
             <translation>Diese Simulationsberechnung ist nicht erlaubt</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <extracomment>string 403</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Time</source>
+            <extracomment>string 285</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Time Clock</source>
@@ -1233,6 +1493,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
             <extracomment>string 924</extracomment>
             <translation>Zeitwerte unter 0,07 s sind für die Kavo Wexl möglicherweise zu kurz</translation>
+        </message>
+        <message>
+            <source>Times( 3 - 6 )</source>
+            <translation>Anzahl( 3 - 6 )</translation>
         </message>
         <message>
             <source>Title</source>
@@ -1247,6 +1511,11 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <source>Trigger</source>
             <extracomment>string 857</extracomment>
             <translation>Auslöser</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <extracomment>string 401</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Type A</source>
@@ -1301,6 +1570,16 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <extracomment>string 402</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Week</source>
+            <extracomment>string 288</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Wexl Address successful!</source>
@@ -1371,6 +1650,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <source>XOR</source>
             <extracomment>string 804</extracomment>
             <translation>XOR</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
         </message>
     </context>
 </TS>

@@ -4,6 +4,11 @@
     <context>
         <name>Nuvel</name>
         <message>
+            <source> Date or Time out of Range!</source>
+            <extracomment>string 290</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> Please insert new password</source>
             <extracomment>string 6126</extracomment>
             <translation> Introduzca la nueva contraseña</translation>
@@ -185,6 +190,10 @@
             <translation>Comparador analógico</translation>
         </message>
         <message>
+            <source>Analog Input</source>
+            <translation>Entrada analógica</translation>
+        </message>
+        <message>
             <source>AND</source>
             <extracomment>string 800</extracomment>
             <translation>Y</translation>
@@ -240,8 +249,16 @@
             <translation>Cambiar dirección del Kavo Wexl</translation>
         </message>
         <message>
+            <source>Change Kavo Wexl Address</source>
+            <translation>Cambiar dirección de Kavo Wexl</translation>
+        </message>
+        <message>
             <source>Change Kavo Wexl Time</source>
             <translation>Cambiar hora del Kavo Wexl</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>Cambiar contraseña</translation>
         </message>
         <message>
             <source>Chinese Simplified</source>
@@ -296,6 +313,11 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Configuración</translation>
         </message>
         <message>
+            <source>Confirm</source>
+            <extracomment>string 316</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Connect with cut Line</source>
             <translation>Conectar con línea cortada</translation>
         </message>
@@ -334,6 +356,10 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Cor&amp;tar	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Address</source>
+            <translation>Dirección actual</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>Dirección actual del Kavo Wexl</translation>
         </message>
@@ -341,6 +367,10 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <source>Current Kavo Wexl Address </source>
             <extracomment>string 6111</extracomment>
             <translation>Dirección actual del Kavo Wexl </translation>
+        </message>
+        <message>
+            <source>Current Status</source>
+            <translation>Estado actual</translation>
         </message>
         <message>
             <source>Custom</source>
@@ -356,7 +386,7 @@ Compruebe la línea o elija la opción para leer la dirección actual
         </message>
         <message>
             <source>Date</source>
-            <extracomment>string 941</extracomment>
+            <extracomment>string 284, string 941</extracomment>
             <translation>Fecha</translation>
         </message>
         <message>
@@ -373,9 +403,27 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Diagnóstico</translation>
         </message>
         <message>
+            <source>Diagnosis Dialog</source>
+            <translation>Diagnóstico</translation>
+        </message>
+        <message>
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>Marcación terminada. Se llama al módem</translation>
+        </message>
+        <message>
+            <source>Digital Input</source>
+            <translation>Entrada digital</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the recording?</source>
+            <extracomment>string 281</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to delete this recording?</source>
+            <extracomment>string 286</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Down counter</source>
@@ -448,6 +496,14 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Archivo</translation>
         </message>
         <message>
+            <source>First Message at incoming call</source>
+            <translation>Primer mensaje en llamada entrante</translation>
+        </message>
+        <message>
+            <source>First Message at outgoing call</source>
+            <translation>Primer mensaje en llamada saliente</translation>
+        </message>
+        <message>
             <source>Frame</source>
             <translation>Marco</translation>
         </message>
@@ -461,8 +517,23 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Francés</translation>
         </message>
         <message>
+            <source>Fri to Sun</source>
+            <extracomment>string 411</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Friday</source>
+            <extracomment>string 404</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Fun</source>
             <translation>Func</translation>
+        </message>
+        <message>
+            <source>Further Recordings can only be added behind the last Recording.</source>
+            <extracomment>string 275</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>German</source>
@@ -484,6 +555,10 @@ Do you want to continue?
 ¿Desea continuar?   
 
 </translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>Hora</translation>
         </message>
         <message>
             <source>In</source>
@@ -532,6 +607,14 @@ Do you want to continue?
             <source>Input or Output Numbers can not be smaller then 1</source>
             <extracomment>string 901</extracomment>
             <translation>Los números de entrada o salida no pueden ser menores que 1</translation>
+        </message>
+        <message>
+            <source>Input Type</source>
+            <translation>Tipo de entrada</translation>
+        </message>
+        <message>
+            <source>Input Wexl Password</source>
+            <translation>Introducir contraseña de Wexl</translation>
         </message>
         <message>
             <source>Invalid link</source>
@@ -621,6 +704,10 @@ Do you want to continue?
             <translation>milímetros</translation>
         </message>
         <message>
+            <source>Minute</source>
+            <translation>Minuto</translation>
+        </message>
+        <message>
             <source>Modem</source>
             <translation>Módem</translation>
         </message>
@@ -633,6 +720,35 @@ Do you want to continue?
             <source>Modem is receiving information</source>
             <extracomment>string 6130</extracomment>
             <translation>El módem está recibiendo información</translation>
+        </message>
+        <message>
+            <source>Modify Output</source>
+            <translation>Modificar salida</translation>
+        </message>
+        <message>
+            <source>Mon to Fri</source>
+            <extracomment>string 408</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mon to Sat</source>
+            <extracomment>string 409</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mon to Sun</source>
+            <extracomment>string 410</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mon to Thurs</source>
+            <extracomment>string 407</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Monday</source>
+            <extracomment>string 400</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Monitor</source>
@@ -648,6 +764,22 @@ Do you want to continue?
             <translation>Nuevo</translation>
         </message>
         <message>
+            <source>New Address</source>
+            <translation>Nueva dirección</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>Nueva contraseña</translation>
+        </message>
+        <message>
+            <source>New password</source>
+            <translation>Nueva contraseña</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
             <source>No Block found with this comment</source>
             <extracomment>string 331, string 332</extracomment>
             <translation>No se encontró ningún bloque con este comentario</translation>
@@ -660,6 +792,10 @@ Do you want to continue?
             <source>No Kavo Wexl  Program available. Please enter Program</source>
             <extracomment>string 6121</extracomment>
             <translation>No hay ningún programa del Kavo Wexl. Introduzca un programa</translation>
+        </message>
+        <message>
+            <source>No online-recording component is installed.</source>
+            <translation>No hay ningún componente de grabación en línea instalado.</translation>
         </message>
         <message>
             <source>No program to show "</source>
@@ -677,7 +813,7 @@ Do you want to continue?
         </message>
         <message>
             <source>Number</source>
-            <extracomment>string 939</extracomment>
+            <extracomment>string 282, string 939</extracomment>
             <translation>Número</translation>
         </message>
         <message>
@@ -699,6 +835,10 @@ Do you want to continue?
             <translation>O K !</translation>
         </message>
         <message>
+            <source>OFF</source>
+            <translation>APAGADO</translation>
+        </message>
+        <message>
             <source>Off</source>
             <extracomment>string 944</extracomment>
             <translation>Apagado</translation>
@@ -709,9 +849,25 @@ Do you want to continue?
             <translation>Retardo a la desconexión</translation>
         </message>
         <message>
+            <source>Ok</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Old  Password</source>
+            <translation>Contraseña anterior</translation>
+        </message>
+        <message>
+            <source>Old password</source>
+            <translation>Contraseña anterior</translation>
+        </message>
+        <message>
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Versión antigua del Wexl o del DHK, o sin comunicación.</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>ENCENDIDO</translation>
         </message>
         <message>
             <source>On</source>
@@ -731,6 +887,10 @@ Do you want to continue?
         <message>
             <source>Online Record</source>
             <translation>Grabación en línea</translation>
+        </message>
+        <message>
+            <source>Only free Outputs can be set to ON or OFF</source>
+            <translation>Solo las salidas libres pueden encenderse o apagarse</translation>
         </message>
         <message>
             <source>Open</source>
@@ -756,6 +916,15 @@ Do you want to continue?
         <message>
             <source>Out</source>
             <extracomment>string 855</extracomment>
+            <translation>Salida</translation>
+        </message>
+        <message>
+            <source>Out off maximum recording number! A function block has max. 255 recordings</source>
+            <extracomment>string 277</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output</source>
             <translation>Salida</translation>
         </message>
         <message>
@@ -835,6 +1004,21 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <source>Please select</source>
             <extracomment>string 947</extracomment>
             <translation>Seleccione</translation>
+        </message>
+        <message>
+            <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
+            <extracomment>string 276</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select recording to delete.</source>
+            <extracomment>string 279</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select recording to modify.</source>
+            <extracomment>string 287</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -954,6 +1138,23 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Bloque de grabación</translation>
         </message>
         <message>
+            <source>Recording time 4 minutes (best sound quality)</source>
+            <translation>Tiempo de grabación 4 minutos (mejor calidad de sonido)</translation>
+        </message>
+        <message>
+            <source>Recording time 6 minutes (improved sound quality)</source>
+            <translation>Tiempo de grabación 6 minutos (calidad de sonido mejorada)</translation>
+        </message>
+        <message>
+            <source>Recording time 8 minutes (ordinary sound quality)</source>
+            <translation>Tiempo de grabación 8 minutos (calidad de sonido normal)</translation>
+        </message>
+        <message>
+            <source>Replace current settings with special Inputs?</source>
+            <extracomment>string 315</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Reset</source>
             <extracomment>string 858</extracomment>
             <translation>Reinicio</translation>
@@ -990,6 +1191,16 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Pa&amp;rar</translation>
         </message>
         <message>
+            <source>Sat to Sun</source>
+            <extracomment>string 412</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saturday</source>
+            <extracomment>string 405</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Save</source>
             <translation>Guardar</translation>
         </message>
@@ -1016,6 +1227,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Schematic Page Size</source>
             <translation>Tamaño de página del esquema</translation>
+        </message>
+        <message>
+            <source>Second</source>
+            <translation>Segundo</translation>
         </message>
         <message>
             <source>Select &amp;All	Ctrl+A</source>
@@ -1085,6 +1300,18 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Definir tamaño de página del esquema</translation>
         </message>
         <message>
+            <source>Set the voice password </source>
+            <translation>Establecer la contraseña de voz </translation>
+        </message>
+        <message>
+            <source>Set Time</source>
+            <translation>Ajustar la hora</translation>
+        </message>
+        <message>
+            <source>Set Voice Module Recording Time.</source>
+            <translation>Ajustar el tiempo de grabación del módulo de voz.</translation>
+        </message>
+        <message>
             <source>Set Voice Module Type</source>
             <translation>Tipo de módulo de voz</translation>
         </message>
@@ -1107,8 +1334,16 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Color de los cables</translation>
         </message>
         <message>
+            <source>Setting ring times</source>
+            <translation>Número de timbres</translation>
+        </message>
+        <message>
             <source>SHIFT</source>
             <translation>MAYÚS</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Mostrar</translation>
         </message>
         <message>
             <source>Simple</source>
@@ -1136,6 +1371,11 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Estándar</translation>
         </message>
         <message>
+            <source>Status</source>
+            <extracomment>string 283</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Step On/ Step Off Relays</source>
             <extracomment>string 813</extracomment>
             <translation>Telerruptor</translation>
@@ -1149,6 +1389,11 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>¡Wexl parado!</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <extracomment>string 406</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1220,9 +1465,24 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>La ventana no puede ser tan pequeña: un bloque quedaría fuera.</translation>
         </message>
         <message>
+            <source>There is only one recording. Deleting not possible</source>
+            <extracomment>string 280</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>This simulation calculation is not allowed</source>
             <extracomment>string 328</extracomment>
             <translation>Este cálculo de simulación no está permitido</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <extracomment>string 403</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Time</source>
+            <extracomment>string 285</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Time Clock</source>
@@ -1233,6 +1493,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
             <extracomment>string 924</extracomment>
             <translation>Un tiempo menor de 0,07 s puede ser demasiado corto para el Kavo Wexl</translation>
+        </message>
+        <message>
+            <source>Times( 3 - 6 )</source>
+            <translation>Veces( 3 - 6 )</translation>
         </message>
         <message>
             <source>Title</source>
@@ -1247,6 +1511,11 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <source>Trigger</source>
             <extracomment>string 857</extracomment>
             <translation>Disparo</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <extracomment>string 401</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Type A</source>
@@ -1301,6 +1570,16 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>Advertencia</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <extracomment>string 402</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Week</source>
+            <extracomment>string 288</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Wexl Address successful!</source>
@@ -1371,6 +1650,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <source>XOR</source>
             <extracomment>string 804</extracomment>
             <translation>O exclusiva</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Sí</translation>
         </message>
     </context>
 </TS>

@@ -4,6 +4,11 @@
     <context>
         <name>Nuvel</name>
         <message>
+            <source> Date or Time out of Range!</source>
+            <extracomment>string 290</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> Please insert new password</source>
             <extracomment>string 6126</extracomment>
             <translation> Veuillez saisir le nouveau mot de passe</translation>
@@ -185,6 +190,10 @@
             <translation>Comparateur analogique</translation>
         </message>
         <message>
+            <source>Analog Input</source>
+            <translation>Entrée analogique</translation>
+        </message>
+        <message>
             <source>AND</source>
             <extracomment>string 800</extracomment>
             <translation>ET</translation>
@@ -240,8 +249,16 @@
             <translation>Changer l'adresse du Kavo Wexl</translation>
         </message>
         <message>
+            <source>Change Kavo Wexl Address</source>
+            <translation>Changer l'adresse Kavo Wexl</translation>
+        </message>
+        <message>
             <source>Change Kavo Wexl Time</source>
             <translation>Régler l'heure du Kavo Wexl</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>Changer le mot de passe</translation>
         </message>
         <message>
             <source>Chinese Simplified</source>
@@ -296,6 +313,11 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Configuration</translation>
         </message>
         <message>
+            <source>Confirm</source>
+            <extracomment>string 316</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Connect with cut Line</source>
             <translation>Relier par une ligne coupée</translation>
         </message>
@@ -334,6 +356,10 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Co&amp;uper	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Address</source>
+            <translation>Adresse actuelle</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>Adresse actuelle du Kavo Wexl</translation>
         </message>
@@ -341,6 +367,10 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <source>Current Kavo Wexl Address </source>
             <extracomment>string 6111</extracomment>
             <translation>Adresse actuelle du Kavo Wexl </translation>
+        </message>
+        <message>
+            <source>Current Status</source>
+            <translation>État actuel</translation>
         </message>
         <message>
             <source>Custom</source>
@@ -356,7 +386,7 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
         </message>
         <message>
             <source>Date</source>
-            <extracomment>string 941</extracomment>
+            <extracomment>string 284, string 941</extracomment>
             <translation>Date</translation>
         </message>
         <message>
@@ -373,9 +403,27 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Diagnostic</translation>
         </message>
         <message>
+            <source>Diagnosis Dialog</source>
+            <translation>Diagnostic</translation>
+        </message>
+        <message>
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>Numérotation terminée. Le modem est appelé</translation>
+        </message>
+        <message>
+            <source>Digital Input</source>
+            <translation>Entrée numérique</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the recording?</source>
+            <extracomment>string 281</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to delete this recording?</source>
+            <extracomment>string 286</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Down counter</source>
@@ -448,6 +496,14 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Fichier</translation>
         </message>
         <message>
+            <source>First Message at incoming call</source>
+            <translation>Premier message à l'appel entrant</translation>
+        </message>
+        <message>
+            <source>First Message at outgoing call</source>
+            <translation>Premier message à l'appel sortant</translation>
+        </message>
+        <message>
             <source>Frame</source>
             <translation>Cadre</translation>
         </message>
@@ -461,8 +517,23 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Français</translation>
         </message>
         <message>
+            <source>Fri to Sun</source>
+            <extracomment>string 411</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Friday</source>
+            <extracomment>string 404</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Fun</source>
             <translation>Fonc</translation>
+        </message>
+        <message>
+            <source>Further Recordings can only be added behind the last Recording.</source>
+            <extracomment>string 275</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>German</source>
@@ -484,6 +555,10 @@ Do you want to continue?
 Voulez-vous continuer ?   
 
 </translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>Heure</translation>
         </message>
         <message>
             <source>In</source>
@@ -532,6 +607,14 @@ Voulez-vous continuer ?
             <source>Input or Output Numbers can not be smaller then 1</source>
             <extracomment>string 901</extracomment>
             <translation>Les numéros d'entrée ou de sortie ne peuvent pas être inférieurs à 1</translation>
+        </message>
+        <message>
+            <source>Input Type</source>
+            <translation>Type d'entrée</translation>
+        </message>
+        <message>
+            <source>Input Wexl Password</source>
+            <translation>Saisir le mot de passe Wexl</translation>
         </message>
         <message>
             <source>Invalid link</source>
@@ -621,6 +704,10 @@ Voulez-vous continuer ?
             <translation>millimètres</translation>
         </message>
         <message>
+            <source>Minute</source>
+            <translation>Minute</translation>
+        </message>
+        <message>
             <source>Modem</source>
             <translation>Modem</translation>
         </message>
@@ -633,6 +720,35 @@ Voulez-vous continuer ?
             <source>Modem is receiving information</source>
             <extracomment>string 6130</extracomment>
             <translation>Le modem reçoit des informations</translation>
+        </message>
+        <message>
+            <source>Modify Output</source>
+            <translation>Modifier la sortie</translation>
+        </message>
+        <message>
+            <source>Mon to Fri</source>
+            <extracomment>string 408</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mon to Sat</source>
+            <extracomment>string 409</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mon to Sun</source>
+            <extracomment>string 410</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mon to Thurs</source>
+            <extracomment>string 407</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Monday</source>
+            <extracomment>string 400</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Monitor</source>
@@ -648,6 +764,22 @@ Voulez-vous continuer ?
             <translation>Nouveau</translation>
         </message>
         <message>
+            <source>New Address</source>
+            <translation>Nouvelle adresse</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>Nouveau mot de passe</translation>
+        </message>
+        <message>
+            <source>New password</source>
+            <translation>Nouveau mot de passe</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Non</translation>
+        </message>
+        <message>
             <source>No Block found with this comment</source>
             <extracomment>string 331, string 332</extracomment>
             <translation>Aucun bloc trouvé avec ce commentaire</translation>
@@ -660,6 +792,10 @@ Voulez-vous continuer ?
             <source>No Kavo Wexl  Program available. Please enter Program</source>
             <extracomment>string 6121</extracomment>
             <translation>Aucun programme Kavo Wexl disponible. Veuillez saisir un programme</translation>
+        </message>
+        <message>
+            <source>No online-recording component is installed.</source>
+            <translation>Aucun composant d'enregistrement en ligne n'est installé.</translation>
         </message>
         <message>
             <source>No program to show "</source>
@@ -677,7 +813,7 @@ Voulez-vous continuer ?
         </message>
         <message>
             <source>Number</source>
-            <extracomment>string 939</extracomment>
+            <extracomment>string 282, string 939</extracomment>
             <translation>Numéro</translation>
         </message>
         <message>
@@ -699,6 +835,10 @@ Voulez-vous continuer ?
             <translation>O K !</translation>
         </message>
         <message>
+            <source>OFF</source>
+            <translation>ARRÊT</translation>
+        </message>
+        <message>
             <source>Off</source>
             <extracomment>string 944</extracomment>
             <translation>Arrêt</translation>
@@ -709,9 +849,25 @@ Voulez-vous continuer ?
             <translation>Retard à la retombée</translation>
         </message>
         <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Old  Password</source>
+            <translation>Ancien mot de passe</translation>
+        </message>
+        <message>
+            <source>Old password</source>
+            <translation>Ancien mot de passe</translation>
+        </message>
+        <message>
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Ancienne version du Wexl ou du DHK, ou pas de communication.</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>MARCHE</translation>
         </message>
         <message>
             <source>On</source>
@@ -731,6 +887,10 @@ Voulez-vous continuer ?
         <message>
             <source>Online Record</source>
             <translation>Enregistrement en ligne</translation>
+        </message>
+        <message>
+            <source>Only free Outputs can be set to ON or OFF</source>
+            <translation>Seules les sorties libres peuvent être mises en marche ou à l'arrêt</translation>
         </message>
         <message>
             <source>Open</source>
@@ -756,6 +916,15 @@ Voulez-vous continuer ?
         <message>
             <source>Out</source>
             <extracomment>string 855</extracomment>
+            <translation>Sortie</translation>
+        </message>
+        <message>
+            <source>Out off maximum recording number! A function block has max. 255 recordings</source>
+            <extracomment>string 277</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output</source>
             <translation>Sortie</translation>
         </message>
         <message>
@@ -835,6 +1004,21 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <source>Please select</source>
             <extracomment>string 947</extracomment>
             <translation>Veuillez choisir</translation>
+        </message>
+        <message>
+            <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
+            <extracomment>string 276</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select recording to delete.</source>
+            <extracomment>string 279</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select recording to modify.</source>
+            <extracomment>string 287</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -954,6 +1138,23 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Bloc d'enregistrement</translation>
         </message>
         <message>
+            <source>Recording time 4 minutes (best sound quality)</source>
+            <translation>Durée d'enregistrement 4 minutes (meilleure qualité sonore)</translation>
+        </message>
+        <message>
+            <source>Recording time 6 minutes (improved sound quality)</source>
+            <translation>Durée d'enregistrement 6 minutes (qualité sonore améliorée)</translation>
+        </message>
+        <message>
+            <source>Recording time 8 minutes (ordinary sound quality)</source>
+            <translation>Durée d'enregistrement 8 minutes (qualité sonore normale)</translation>
+        </message>
+        <message>
+            <source>Replace current settings with special Inputs?</source>
+            <extracomment>string 315</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Reset</source>
             <extracomment>string 858</extracomment>
             <translation>Remise à zéro</translation>
@@ -990,6 +1191,16 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>A&amp;rrêt</translation>
         </message>
         <message>
+            <source>Sat to Sun</source>
+            <extracomment>string 412</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saturday</source>
+            <extracomment>string 405</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Save</source>
             <translation>Enregistrer</translation>
         </message>
@@ -1016,6 +1227,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Schematic Page Size</source>
             <translation>Format de page du schéma</translation>
+        </message>
+        <message>
+            <source>Second</source>
+            <translation>Seconde</translation>
         </message>
         <message>
             <source>Select &amp;All	Ctrl+A</source>
@@ -1085,6 +1300,18 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Définir le format de page du schéma</translation>
         </message>
         <message>
+            <source>Set the voice password </source>
+            <translation>Définir le mot de passe vocal </translation>
+        </message>
+        <message>
+            <source>Set Time</source>
+            <translation>Régler l'heure</translation>
+        </message>
+        <message>
+            <source>Set Voice Module Recording Time.</source>
+            <translation>Régler la durée d'enregistrement du module vocal.</translation>
+        </message>
+        <message>
             <source>Set Voice Module Type</source>
             <translation>Type de module vocal</translation>
         </message>
@@ -1107,8 +1334,16 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Couleur des fils</translation>
         </message>
         <message>
+            <source>Setting ring times</source>
+            <translation>Nombre de sonneries</translation>
+        </message>
+        <message>
             <source>SHIFT</source>
             <translation>MAJ</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
         </message>
         <message>
             <source>Simple</source>
@@ -1136,6 +1371,11 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Standard</translation>
         </message>
         <message>
+            <source>Status</source>
+            <extracomment>string 283</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Step On/ Step Off Relays</source>
             <extracomment>string 813</extracomment>
             <translation>Télérupteur</translation>
@@ -1149,6 +1389,11 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>Wexl arrêté !</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <extracomment>string 406</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1220,9 +1465,24 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>La fenêtre ne peut pas être aussi petite : un bloc se trouverait en dehors.</translation>
         </message>
         <message>
+            <source>There is only one recording. Deleting not possible</source>
+            <extracomment>string 280</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>This simulation calculation is not allowed</source>
             <extracomment>string 328</extracomment>
             <translation>Ce calcul de simulation n'est pas permis</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <extracomment>string 403</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Time</source>
+            <extracomment>string 285</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Time Clock</source>
@@ -1233,6 +1493,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
             <extracomment>string 924</extracomment>
             <translation>Une durée inférieure à 0,07 s peut être trop courte pour le Kavo Wexl</translation>
+        </message>
+        <message>
+            <source>Times( 3 - 6 )</source>
+            <translation>Fois( 3 - 6 )</translation>
         </message>
         <message>
             <source>Title</source>
@@ -1247,6 +1511,11 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <source>Trigger</source>
             <extracomment>string 857</extracomment>
             <translation>Déclencheur</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <extracomment>string 401</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Type A</source>
@@ -1301,6 +1570,16 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <extracomment>string 402</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Week</source>
+            <extracomment>string 288</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Wexl Address successful!</source>
@@ -1371,6 +1650,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <source>XOR</source>
             <extracomment>string 804</extracomment>
             <translation>OU exclusif</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Oui</translation>
         </message>
     </context>
 </TS>

@@ -4,6 +4,11 @@
     <context>
         <name>Nuvel</name>
         <message>
+            <source> Date or Time out of Range!</source>
+            <extracomment>string 290</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> Please insert new password</source>
             <extracomment>string 6126</extracomment>
             <translation> Введите новый пароль</translation>
@@ -185,6 +190,10 @@
             <translation>Аналоговый компаратор</translation>
         </message>
         <message>
+            <source>Analog Input</source>
+            <translation>Аналоговый вход</translation>
+        </message>
+        <message>
             <source>AND</source>
             <extracomment>string 800</extracomment>
             <translation>И</translation>
@@ -240,8 +249,16 @@
             <translation>Изменить адрес Kavo Wexl</translation>
         </message>
         <message>
+            <source>Change Kavo Wexl Address</source>
+            <translation>Изменить адрес Kavo Wexl</translation>
+        </message>
+        <message>
             <source>Change Kavo Wexl Time</source>
             <translation>Изменить время Kavo Wexl</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>Изменить пароль</translation>
         </message>
         <message>
             <source>Chinese Simplified</source>
@@ -296,6 +313,11 @@ Please check line or select Option to read current Address
             <translation>Настройка связи</translation>
         </message>
         <message>
+            <source>Confirm</source>
+            <extracomment>string 316</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Connect with cut Line</source>
             <translation>Соединить разорванной линией</translation>
         </message>
@@ -334,6 +356,10 @@ Please check line or select Option to read current Address
             <translation>&amp;Вырезать	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Address</source>
+            <translation>Текущий адрес</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>Текущий адрес Kavo Wexl</translation>
         </message>
@@ -341,6 +367,10 @@ Please check line or select Option to read current Address
             <source>Current Kavo Wexl Address </source>
             <extracomment>string 6111</extracomment>
             <translation>Текущий адрес Kavo Wexl </translation>
+        </message>
+        <message>
+            <source>Current Status</source>
+            <translation>Текущее состояние</translation>
         </message>
         <message>
             <source>Custom</source>
@@ -356,7 +386,7 @@ Please check line or select Option to read current Address
         </message>
         <message>
             <source>Date</source>
-            <extracomment>string 941</extracomment>
+            <extracomment>string 284, string 941</extracomment>
             <translation>Дата</translation>
         </message>
         <message>
@@ -373,9 +403,27 @@ Please check line or select Option to read current Address
             <translation>Диагностика</translation>
         </message>
         <message>
+            <source>Diagnosis Dialog</source>
+            <translation>Диагностика</translation>
+        </message>
+        <message>
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>Набор завершён. Вызывается модем</translation>
+        </message>
+        <message>
+            <source>Digital Input</source>
+            <translation>Цифровой вход</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the recording?</source>
+            <extracomment>string 281</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to delete this recording?</source>
+            <extracomment>string 286</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Down counter</source>
@@ -448,6 +496,14 @@ Please check line or select Option to read current Address
             <translation>Файл</translation>
         </message>
         <message>
+            <source>First Message at incoming call</source>
+            <translation>Первое сообщение при входящем звонке</translation>
+        </message>
+        <message>
+            <source>First Message at outgoing call</source>
+            <translation>Первое сообщение при исходящем звонке</translation>
+        </message>
+        <message>
             <source>Frame</source>
             <translation>Рамка</translation>
         </message>
@@ -461,8 +517,23 @@ Please check line or select Option to read current Address
             <translation>Французский</translation>
         </message>
         <message>
+            <source>Fri to Sun</source>
+            <extracomment>string 411</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Friday</source>
+            <extracomment>string 404</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Fun</source>
             <translation>Функ</translation>
+        </message>
+        <message>
+            <source>Further Recordings can only be added behind the last Recording.</source>
+            <extracomment>string 275</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>German</source>
@@ -484,6 +555,10 @@ Do you want to continue?
 Продолжить?   
 
 </translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>Час</translation>
         </message>
         <message>
             <source>In</source>
@@ -532,6 +607,14 @@ Do you want to continue?
             <source>Input or Output Numbers can not be smaller then 1</source>
             <extracomment>string 901</extracomment>
             <translation>Номера входов и выходов не могут быть меньше 1</translation>
+        </message>
+        <message>
+            <source>Input Type</source>
+            <translation>Тип входа</translation>
+        </message>
+        <message>
+            <source>Input Wexl Password</source>
+            <translation>Введите пароль Wexl</translation>
         </message>
         <message>
             <source>Invalid link</source>
@@ -621,6 +704,10 @@ Do you want to continue?
             <translation>миллиметры</translation>
         </message>
         <message>
+            <source>Minute</source>
+            <translation>Минута</translation>
+        </message>
+        <message>
             <source>Modem</source>
             <translation>Модем</translation>
         </message>
@@ -633,6 +720,35 @@ Do you want to continue?
             <source>Modem is receiving information</source>
             <extracomment>string 6130</extracomment>
             <translation>Модем принимает данные</translation>
+        </message>
+        <message>
+            <source>Modify Output</source>
+            <translation>Изменить выход</translation>
+        </message>
+        <message>
+            <source>Mon to Fri</source>
+            <extracomment>string 408</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mon to Sat</source>
+            <extracomment>string 409</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mon to Sun</source>
+            <extracomment>string 410</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mon to Thurs</source>
+            <extracomment>string 407</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Monday</source>
+            <extracomment>string 400</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Monitor</source>
@@ -648,6 +764,22 @@ Do you want to continue?
             <translation>Создать</translation>
         </message>
         <message>
+            <source>New Address</source>
+            <translation>Новый адрес</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>Новый пароль</translation>
+        </message>
+        <message>
+            <source>New password</source>
+            <translation>Новый пароль</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
             <source>No Block found with this comment</source>
             <extracomment>string 331, string 332</extracomment>
             <translation>Блок с таким комментарием не найден</translation>
@@ -660,6 +792,10 @@ Do you want to continue?
             <source>No Kavo Wexl  Program available. Please enter Program</source>
             <extracomment>string 6121</extracomment>
             <translation>Программа Kavo Wexl отсутствует. Введите программу</translation>
+        </message>
+        <message>
+            <source>No online-recording component is installed.</source>
+            <translation>Компонент онлайн-записи не установлен.</translation>
         </message>
         <message>
             <source>No program to show "</source>
@@ -677,7 +813,7 @@ Do you want to continue?
         </message>
         <message>
             <source>Number</source>
-            <extracomment>string 939</extracomment>
+            <extracomment>string 282, string 939</extracomment>
             <translation>Номер</translation>
         </message>
         <message>
@@ -699,6 +835,10 @@ Do you want to continue?
             <translation>Г О Т О В О !</translation>
         </message>
         <message>
+            <source>OFF</source>
+            <translation>ВЫКЛ</translation>
+        </message>
+        <message>
             <source>Off</source>
             <extracomment>string 944</extracomment>
             <translation>Выкл</translation>
@@ -709,9 +849,25 @@ Do you want to continue?
             <translation>Задержка выключения</translation>
         </message>
         <message>
+            <source>Ok</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Old  Password</source>
+            <translation>Старый пароль</translation>
+        </message>
+        <message>
+            <source>Old password</source>
+            <translation>Старый пароль</translation>
+        </message>
+        <message>
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Старая версия Wexl или DHK, либо нет связи.</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>ВКЛ</translation>
         </message>
         <message>
             <source>On</source>
@@ -731,6 +887,10 @@ Do you want to continue?
         <message>
             <source>Online Record</source>
             <translation>Запись в реальном времени</translation>
+        </message>
+        <message>
+            <source>Only free Outputs can be set to ON or OFF</source>
+            <translation>Включать и выключать можно только свободные выходы</translation>
         </message>
         <message>
             <source>Open</source>
@@ -756,6 +916,15 @@ Do you want to continue?
         <message>
             <source>Out</source>
             <extracomment>string 855</extracomment>
+            <translation>Выход</translation>
+        </message>
+        <message>
+            <source>Out off maximum recording number! A function block has max. 255 recordings</source>
+            <extracomment>string 277</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output</source>
             <translation>Выход</translation>
         </message>
         <message>
@@ -835,6 +1004,21 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <source>Please select</source>
             <extracomment>string 947</extracomment>
             <translation>Выберите</translation>
+        </message>
+        <message>
+            <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
+            <extracomment>string 276</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select recording to delete.</source>
+            <extracomment>string 279</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select recording to modify.</source>
+            <extracomment>string 287</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -954,6 +1138,23 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Блок записи</translation>
         </message>
         <message>
+            <source>Recording time 4 minutes (best sound quality)</source>
+            <translation>Время записи 4 минуты (лучшее качество звука)</translation>
+        </message>
+        <message>
+            <source>Recording time 6 minutes (improved sound quality)</source>
+            <translation>Время записи 6 минут (улучшенное качество звука)</translation>
+        </message>
+        <message>
+            <source>Recording time 8 minutes (ordinary sound quality)</source>
+            <translation>Время записи 8 минут (обычное качество звука)</translation>
+        </message>
+        <message>
+            <source>Replace current settings with special Inputs?</source>
+            <extracomment>string 315</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Reset</source>
             <extracomment>string 858</extracomment>
             <translation>Сброс</translation>
@@ -990,6 +1191,16 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>С&amp;топ</translation>
         </message>
         <message>
+            <source>Sat to Sun</source>
+            <extracomment>string 412</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saturday</source>
+            <extracomment>string 405</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Save</source>
             <translation>Сохранить</translation>
         </message>
@@ -1016,6 +1227,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Schematic Page Size</source>
             <translation>Размер страницы схемы</translation>
+        </message>
+        <message>
+            <source>Second</source>
+            <translation>Секунда</translation>
         </message>
         <message>
             <source>Select &amp;All	Ctrl+A</source>
@@ -1085,6 +1300,18 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Задать размер страницы схемы</translation>
         </message>
         <message>
+            <source>Set the voice password </source>
+            <translation>Задать голосовой пароль </translation>
+        </message>
+        <message>
+            <source>Set Time</source>
+            <translation>Установить время</translation>
+        </message>
+        <message>
+            <source>Set Voice Module Recording Time.</source>
+            <translation>Задать время записи голосового модуля.</translation>
+        </message>
+        <message>
             <source>Set Voice Module Type</source>
             <translation>Тип речевого модуля</translation>
         </message>
@@ -1107,8 +1334,16 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Цвет проводов</translation>
         </message>
         <message>
+            <source>Setting ring times</source>
+            <translation>Число звонков</translation>
+        </message>
+        <message>
             <source>SHIFT</source>
             <translation>SHIFT</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Показать</translation>
         </message>
         <message>
             <source>Simple</source>
@@ -1136,6 +1371,11 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Стандартная</translation>
         </message>
         <message>
+            <source>Status</source>
+            <extracomment>string 283</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Step On/ Step Off Relays</source>
             <extracomment>string 813</extracomment>
             <translation>Импульсное реле</translation>
@@ -1149,6 +1389,11 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>Wexl остановлен!</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <extracomment>string 406</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1220,9 +1465,24 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Окно не может быть таким маленьким: блок оказался бы за его пределами.</translation>
         </message>
         <message>
+            <source>There is only one recording. Deleting not possible</source>
+            <extracomment>string 280</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>This simulation calculation is not allowed</source>
             <extracomment>string 328</extracomment>
             <translation>Такой расчёт моделирования недопустим</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <extracomment>string 403</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Time</source>
+            <extracomment>string 285</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Time Clock</source>
@@ -1233,6 +1493,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
             <extracomment>string 924</extracomment>
             <translation>Время меньше 0,07 с может оказаться слишком малым для Kavo Wexl</translation>
+        </message>
+        <message>
+            <source>Times( 3 - 6 )</source>
+            <translation>Раз( 3 - 6 )</translation>
         </message>
         <message>
             <source>Title</source>
@@ -1247,6 +1511,11 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <source>Trigger</source>
             <extracomment>string 857</extracomment>
             <translation>Запуск</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <extracomment>string 401</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Type A</source>
@@ -1301,6 +1570,16 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>Предупреждение</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <extracomment>string 402</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Week</source>
+            <extracomment>string 288</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Wexl Address successful!</source>
@@ -1371,6 +1650,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <source>XOR</source>
             <extracomment>string 804</extracomment>
             <translation>Исключающее ИЛИ</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
         </message>
     </context>
 </TS>

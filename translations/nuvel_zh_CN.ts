@@ -4,6 +4,11 @@
     <context>
         <name>Nuvel</name>
         <message>
+            <source> Date or Time out of Range!</source>
+            <extracomment>string 290</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> Please insert new password</source>
             <extracomment>string 6126</extracomment>
             <translation> 请输入新密码</translation>
@@ -185,6 +190,10 @@
             <translation>模拟比较器</translation>
         </message>
         <message>
+            <source>Analog Input</source>
+            <translation>模拟输入</translation>
+        </message>
+        <message>
             <source>AND</source>
             <extracomment>string 800</extracomment>
             <translation>与</translation>
@@ -240,8 +249,16 @@
             <translation>更改 Kavo Wexl 地址</translation>
         </message>
         <message>
+            <source>Change Kavo Wexl Address</source>
+            <translation>更改 Kavo Wexl 地址</translation>
+        </message>
+        <message>
             <source>Change Kavo Wexl Time</source>
             <translation>更改 Kavo Wexl 时间</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>更改密码</translation>
         </message>
         <message>
             <source>Chinese Simplified</source>
@@ -296,6 +313,11 @@ Please check line or select Option to read current Address
             <translation>配置</translation>
         </message>
         <message>
+            <source>Confirm</source>
+            <extracomment>string 316</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Connect with cut Line</source>
             <translation>用断开线连接</translation>
         </message>
@@ -334,6 +356,10 @@ Please check line or select Option to read current Address
             <translation>剪切(&amp;T)	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Address</source>
+            <translation>当前地址</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>当前 Kavo Wexl 地址</translation>
         </message>
@@ -341,6 +367,10 @@ Please check line or select Option to read current Address
             <source>Current Kavo Wexl Address </source>
             <extracomment>string 6111</extracomment>
             <translation>当前 Kavo Wexl 地址 </translation>
+        </message>
+        <message>
+            <source>Current Status</source>
+            <translation>当前状态</translation>
         </message>
         <message>
             <source>Custom</source>
@@ -356,7 +386,7 @@ Please check line or select Option to read current Address
         </message>
         <message>
             <source>Date</source>
-            <extracomment>string 941</extracomment>
+            <extracomment>string 284, string 941</extracomment>
             <translation>日期</translation>
         </message>
         <message>
@@ -373,9 +403,27 @@ Please check line or select Option to read current Address
             <translation>诊断</translation>
         </message>
         <message>
+            <source>Diagnosis Dialog</source>
+            <translation>诊断</translation>
+        </message>
+        <message>
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>拨号完成，正在呼叫调制解调器</translation>
+        </message>
+        <message>
+            <source>Digital Input</source>
+            <translation>数字输入</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the recording?</source>
+            <extracomment>string 281</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to delete this recording?</source>
+            <extracomment>string 286</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Down counter</source>
@@ -448,6 +496,14 @@ Please check line or select Option to read current Address
             <translation>文件</translation>
         </message>
         <message>
+            <source>First Message at incoming call</source>
+            <translation>来电时的第一条消息</translation>
+        </message>
+        <message>
+            <source>First Message at outgoing call</source>
+            <translation>去电时的第一条消息</translation>
+        </message>
+        <message>
             <source>Frame</source>
             <translation>框架</translation>
         </message>
@@ -461,8 +517,23 @@ Please check line or select Option to read current Address
             <translation>法语</translation>
         </message>
         <message>
+            <source>Fri to Sun</source>
+            <extracomment>string 411</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Friday</source>
+            <extracomment>string 404</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Fun</source>
             <translation>功能</translation>
+        </message>
+        <message>
+            <source>Further Recordings can only be added behind the last Recording.</source>
+            <extracomment>string 275</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>German</source>
@@ -484,6 +555,10 @@ Do you want to continue?
 是否继续？   
 
 </translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>时</translation>
         </message>
         <message>
             <source>In</source>
@@ -532,6 +607,14 @@ Do you want to continue?
             <source>Input or Output Numbers can not be smaller then 1</source>
             <extracomment>string 901</extracomment>
             <translation>输入或输出编号不能小于 1</translation>
+        </message>
+        <message>
+            <source>Input Type</source>
+            <translation>输入类型</translation>
+        </message>
+        <message>
+            <source>Input Wexl Password</source>
+            <translation>输入 Wexl 密码</translation>
         </message>
         <message>
             <source>Invalid link</source>
@@ -621,6 +704,10 @@ Do you want to continue?
             <translation>毫米</translation>
         </message>
         <message>
+            <source>Minute</source>
+            <translation>分</translation>
+        </message>
+        <message>
             <source>Modem</source>
             <translation>调制解调器</translation>
         </message>
@@ -633,6 +720,35 @@ Do you want to continue?
             <source>Modem is receiving information</source>
             <extracomment>string 6130</extracomment>
             <translation>调制解调器正在接收信息</translation>
+        </message>
+        <message>
+            <source>Modify Output</source>
+            <translation>修改输出</translation>
+        </message>
+        <message>
+            <source>Mon to Fri</source>
+            <extracomment>string 408</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mon to Sat</source>
+            <extracomment>string 409</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mon to Sun</source>
+            <extracomment>string 410</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mon to Thurs</source>
+            <extracomment>string 407</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Monday</source>
+            <extracomment>string 400</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Monitor</source>
@@ -648,6 +764,22 @@ Do you want to continue?
             <translation>新建</translation>
         </message>
         <message>
+            <source>New Address</source>
+            <translation>新地址</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>新密码</translation>
+        </message>
+        <message>
+            <source>New password</source>
+            <translation>新密码</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+        <message>
             <source>No Block found with this comment</source>
             <extracomment>string 331, string 332</extracomment>
             <translation>找不到带此注释的功能块</translation>
@@ -660,6 +792,10 @@ Do you want to continue?
             <source>No Kavo Wexl  Program available. Please enter Program</source>
             <extracomment>string 6121</extracomment>
             <translation>没有 Kavo Wexl 程序，请输入程序</translation>
+        </message>
+        <message>
+            <source>No online-recording component is installed.</source>
+            <translation>未安装在线录音组件。</translation>
         </message>
         <message>
             <source>No program to show "</source>
@@ -677,7 +813,7 @@ Do you want to continue?
         </message>
         <message>
             <source>Number</source>
-            <extracomment>string 939</extracomment>
+            <extracomment>string 282, string 939</extracomment>
             <translation>编号</translation>
         </message>
         <message>
@@ -699,6 +835,10 @@ Do you want to continue?
             <translation>完成！</translation>
         </message>
         <message>
+            <source>OFF</source>
+            <translation>关</translation>
+        </message>
+        <message>
             <source>Off</source>
             <extracomment>string 944</extracomment>
             <translation>断</translation>
@@ -709,9 +849,25 @@ Do you want to continue?
             <translation>断电延时</translation>
         </message>
         <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Old  Password</source>
+            <translation>旧密码</translation>
+        </message>
+        <message>
+            <source>Old password</source>
+            <translation>旧密码</translation>
+        </message>
+        <message>
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Wexl 或 DHK 版本过旧，或无通讯。</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>开</translation>
         </message>
         <message>
             <source>On</source>
@@ -731,6 +887,10 @@ Do you want to continue?
         <message>
             <source>Online Record</source>
             <translation>在线记录</translation>
+        </message>
+        <message>
+            <source>Only free Outputs can be set to ON or OFF</source>
+            <translation>只有空闲输出可以设为开或关</translation>
         </message>
         <message>
             <source>Open</source>
@@ -756,6 +916,15 @@ Do you want to continue?
         <message>
             <source>Out</source>
             <extracomment>string 855</extracomment>
+            <translation>输出</translation>
+        </message>
+        <message>
+            <source>Out off maximum recording number! A function block has max. 255 recordings</source>
+            <extracomment>string 277</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output</source>
             <translation>输出</translation>
         </message>
         <message>
@@ -835,6 +1004,21 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <source>Please select</source>
             <extracomment>string 947</extracomment>
             <translation>请选择</translation>
+        </message>
+        <message>
+            <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
+            <extracomment>string 276</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select recording to delete.</source>
+            <extracomment>string 279</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select recording to modify.</source>
+            <extracomment>string 287</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -954,6 +1138,23 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>录音块</translation>
         </message>
         <message>
+            <source>Recording time 4 minutes (best sound quality)</source>
+            <translation>录音时间 4 分钟（最佳音质）</translation>
+        </message>
+        <message>
+            <source>Recording time 6 minutes (improved sound quality)</source>
+            <translation>录音时间 6 分钟（较好音质）</translation>
+        </message>
+        <message>
+            <source>Recording time 8 minutes (ordinary sound quality)</source>
+            <translation>录音时间 8 分钟（普通音质）</translation>
+        </message>
+        <message>
+            <source>Replace current settings with special Inputs?</source>
+            <extracomment>string 315</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Reset</source>
             <extracomment>string 858</extracomment>
             <translation>复位</translation>
@@ -990,6 +1191,16 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>停止(&amp;T)</translation>
         </message>
         <message>
+            <source>Sat to Sun</source>
+            <extracomment>string 412</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saturday</source>
+            <extracomment>string 405</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Save</source>
             <translation>保存</translation>
         </message>
@@ -1016,6 +1227,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
         <message>
             <source>Schematic Page Size</source>
             <translation>图纸页面尺寸</translation>
+        </message>
+        <message>
+            <source>Second</source>
+            <translation>秒</translation>
         </message>
         <message>
             <source>Select &amp;All	Ctrl+A</source>
@@ -1085,6 +1300,18 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>设置图纸页面尺寸</translation>
         </message>
         <message>
+            <source>Set the voice password </source>
+            <translation>设置语音密码 </translation>
+        </message>
+        <message>
+            <source>Set Time</source>
+            <translation>设置时间</translation>
+        </message>
+        <message>
+            <source>Set Voice Module Recording Time.</source>
+            <translation>设置语音模块录音时间。</translation>
+        </message>
+        <message>
             <source>Set Voice Module Type</source>
             <translation>设置语音模块类型</translation>
         </message>
@@ -1107,8 +1334,16 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>设置连线颜色</translation>
         </message>
         <message>
+            <source>Setting ring times</source>
+            <translation>设置振铃次数</translation>
+        </message>
+        <message>
             <source>SHIFT</source>
             <translation>SHIFT</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>显示</translation>
         </message>
         <message>
             <source>Simple</source>
@@ -1136,6 +1371,11 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>标准</translation>
         </message>
         <message>
+            <source>Status</source>
+            <extracomment>string 283</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Step On/ Step Off Relays</source>
             <extracomment>string 813</extracomment>
             <translation>脉冲继电器</translation>
@@ -1149,6 +1389,11 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>Wexl 停止成功！</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <extracomment>string 406</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1220,9 +1465,24 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>窗口不能这么小：会有功能块超出窗口。</translation>
         </message>
         <message>
+            <source>There is only one recording. Deleting not possible</source>
+            <extracomment>string 280</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>This simulation calculation is not allowed</source>
             <extracomment>string 328</extracomment>
             <translation>不允许此仿真计算</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <extracomment>string 403</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Time</source>
+            <extracomment>string 285</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Time Clock</source>
@@ -1233,6 +1493,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
             <extracomment>string 924</extracomment>
             <translation>小于 0.07 秒的时间值对 Kavo Wexl 可能过短</translation>
+        </message>
+        <message>
+            <source>Times( 3 - 6 )</source>
+            <translation>次数( 3 - 6 )</translation>
         </message>
         <message>
             <source>Title</source>
@@ -1247,6 +1511,11 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <source>Trigger</source>
             <extracomment>string 857</extracomment>
             <translation>触发</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <extracomment>string 401</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Type A</source>
@@ -1301,6 +1570,16 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>警告</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <extracomment>string 402</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Week</source>
+            <extracomment>string 288</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Wexl Address successful!</source>
@@ -1371,6 +1650,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <source>XOR</source>
             <extracomment>string 804</extracomment>
             <translation>异或</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
         </message>
     </context>
 </TS>

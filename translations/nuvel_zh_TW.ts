@@ -4,6 +4,11 @@
     <context>
         <name>Nuvel</name>
         <message>
+            <source> Date or Time out of Range!</source>
+            <extracomment>string 290</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> Please insert new password</source>
             <extracomment>string 6126</extracomment>
             <translation> 請輸入新密碼</translation>
@@ -185,6 +190,10 @@
             <translation>類比比較器</translation>
         </message>
         <message>
+            <source>Analog Input</source>
+            <translation>類比輸入</translation>
+        </message>
+        <message>
             <source>AND</source>
             <extracomment>string 800</extracomment>
             <translation>及</translation>
@@ -240,8 +249,16 @@
             <translation>變更 Kavo Wexl 位址</translation>
         </message>
         <message>
+            <source>Change Kavo Wexl Address</source>
+            <translation>變更 Kavo Wexl 位址</translation>
+        </message>
+        <message>
             <source>Change Kavo Wexl Time</source>
             <translation>變更 Kavo Wexl 時間</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>變更密碼</translation>
         </message>
         <message>
             <source>Chinese Simplified</source>
@@ -296,6 +313,11 @@ Please check line or select Option to read current Address
             <translation>組態</translation>
         </message>
         <message>
+            <source>Confirm</source>
+            <extracomment>string 316</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Connect with cut Line</source>
             <translation>以斷開線連接</translation>
         </message>
@@ -334,6 +356,10 @@ Please check line or select Option to read current Address
             <translation>剪下(&amp;T)	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Address</source>
+            <translation>目前位址</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>目前 Kavo Wexl 位址</translation>
         </message>
@@ -341,6 +367,10 @@ Please check line or select Option to read current Address
             <source>Current Kavo Wexl Address </source>
             <extracomment>string 6111</extracomment>
             <translation>目前 Kavo Wexl 位址 </translation>
+        </message>
+        <message>
+            <source>Current Status</source>
+            <translation>目前狀態</translation>
         </message>
         <message>
             <source>Custom</source>
@@ -356,7 +386,7 @@ Please check line or select Option to read current Address
         </message>
         <message>
             <source>Date</source>
-            <extracomment>string 941</extracomment>
+            <extracomment>string 284, string 941</extracomment>
             <translation>日期</translation>
         </message>
         <message>
@@ -373,9 +403,27 @@ Please check line or select Option to read current Address
             <translation>診斷</translation>
         </message>
         <message>
+            <source>Diagnosis Dialog</source>
+            <translation>診斷</translation>
+        </message>
+        <message>
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>撥號完成，正在呼叫數據機</translation>
+        </message>
+        <message>
+            <source>Digital Input</source>
+            <translation>數位輸入</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the recording?</source>
+            <extracomment>string 281</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to delete this recording?</source>
+            <extracomment>string 286</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Down counter</source>
@@ -448,6 +496,14 @@ Please check line or select Option to read current Address
             <translation>檔案</translation>
         </message>
         <message>
+            <source>First Message at incoming call</source>
+            <translation>來電時的第一則訊息</translation>
+        </message>
+        <message>
+            <source>First Message at outgoing call</source>
+            <translation>撥出時的第一則訊息</translation>
+        </message>
+        <message>
             <source>Frame</source>
             <translation>框架</translation>
         </message>
@@ -461,8 +517,23 @@ Please check line or select Option to read current Address
             <translation>法文</translation>
         </message>
         <message>
+            <source>Fri to Sun</source>
+            <extracomment>string 411</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Friday</source>
+            <extracomment>string 404</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Fun</source>
             <translation>功能</translation>
+        </message>
+        <message>
+            <source>Further Recordings can only be added behind the last Recording.</source>
+            <extracomment>string 275</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>German</source>
@@ -484,6 +555,10 @@ Do you want to continue?
 是否繼續？   
 
 </translation>
+        </message>
+        <message>
+            <source>Hour</source>
+            <translation>時</translation>
         </message>
         <message>
             <source>In</source>
@@ -532,6 +607,14 @@ Do you want to continue?
             <source>Input or Output Numbers can not be smaller then 1</source>
             <extracomment>string 901</extracomment>
             <translation>輸入或輸出編號不能小於 1</translation>
+        </message>
+        <message>
+            <source>Input Type</source>
+            <translation>輸入類型</translation>
+        </message>
+        <message>
+            <source>Input Wexl Password</source>
+            <translation>輸入 Wexl 密碼</translation>
         </message>
         <message>
             <source>Invalid link</source>
@@ -621,6 +704,10 @@ Do you want to continue?
             <translation>公釐</translation>
         </message>
         <message>
+            <source>Minute</source>
+            <translation>分</translation>
+        </message>
+        <message>
             <source>Modem</source>
             <translation>數據機</translation>
         </message>
@@ -633,6 +720,35 @@ Do you want to continue?
             <source>Modem is receiving information</source>
             <extracomment>string 6130</extracomment>
             <translation>數據機正在接收資訊</translation>
+        </message>
+        <message>
+            <source>Modify Output</source>
+            <translation>修改輸出</translation>
+        </message>
+        <message>
+            <source>Mon to Fri</source>
+            <extracomment>string 408</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mon to Sat</source>
+            <extracomment>string 409</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mon to Sun</source>
+            <extracomment>string 410</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mon to Thurs</source>
+            <extracomment>string 407</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Monday</source>
+            <extracomment>string 400</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Monitor</source>
@@ -648,6 +764,22 @@ Do you want to continue?
             <translation>開新檔案</translation>
         </message>
         <message>
+            <source>New Address</source>
+            <translation>新位址</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>新密碼</translation>
+        </message>
+        <message>
+            <source>New password</source>
+            <translation>新密碼</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+        <message>
             <source>No Block found with this comment</source>
             <extracomment>string 331, string 332</extracomment>
             <translation>找不到帶有此註解的功能塊</translation>
@@ -660,6 +792,10 @@ Do you want to continue?
             <source>No Kavo Wexl  Program available. Please enter Program</source>
             <extracomment>string 6121</extracomment>
             <translation>沒有 Kavo Wexl 程式，請輸入程式</translation>
+        </message>
+        <message>
+            <source>No online-recording component is installed.</source>
+            <translation>未安裝線上錄音元件。</translation>
         </message>
         <message>
             <source>No program to show "</source>
@@ -677,7 +813,7 @@ Do you want to continue?
         </message>
         <message>
             <source>Number</source>
-            <extracomment>string 939</extracomment>
+            <extracomment>string 282, string 939</extracomment>
             <translation>編號</translation>
         </message>
         <message>
@@ -699,6 +835,10 @@ Do you want to continue?
             <translation>完成！</translation>
         </message>
         <message>
+            <source>OFF</source>
+            <translation>關</translation>
+        </message>
+        <message>
             <source>Off</source>
             <extracomment>string 944</extracomment>
             <translation>斷</translation>
@@ -709,9 +849,25 @@ Do you want to continue?
             <translation>斷電延時</translation>
         </message>
         <message>
+            <source>Ok</source>
+            <translation>確定</translation>
+        </message>
+        <message>
+            <source>Old  Password</source>
+            <translation>舊密碼</translation>
+        </message>
+        <message>
+            <source>Old password</source>
+            <translation>舊密碼</translation>
+        </message>
+        <message>
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Wexl 或 DHK 版本過舊，或無通訊。</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>開</translation>
         </message>
         <message>
             <source>On</source>
@@ -731,6 +887,10 @@ Do you want to continue?
         <message>
             <source>Online Record</source>
             <translation>線上記錄</translation>
+        </message>
+        <message>
+            <source>Only free Outputs can be set to ON or OFF</source>
+            <translation>只有空閒輸出可以設為開或關</translation>
         </message>
         <message>
             <source>Open</source>
@@ -756,6 +916,15 @@ Do you want to continue?
         <message>
             <source>Out</source>
             <extracomment>string 855</extracomment>
+            <translation>輸出</translation>
+        </message>
+        <message>
+            <source>Out off maximum recording number! A function block has max. 255 recordings</source>
+            <extracomment>string 277</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output</source>
             <translation>輸出</translation>
         </message>
         <message>
@@ -835,6 +1004,21 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <source>Please select</source>
             <extracomment>string 947</extracomment>
             <translation>請選擇</translation>
+        </message>
+        <message>
+            <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
+            <extracomment>string 276</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select recording to delete.</source>
+            <extracomment>string 279</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select recording to modify.</source>
+            <extracomment>string 287</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -954,6 +1138,23 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>錄音塊</translation>
         </message>
         <message>
+            <source>Recording time 4 minutes (best sound quality)</source>
+            <translation>錄音時間 4 分鐘（最佳音質）</translation>
+        </message>
+        <message>
+            <source>Recording time 6 minutes (improved sound quality)</source>
+            <translation>錄音時間 6 分鐘（較佳音質）</translation>
+        </message>
+        <message>
+            <source>Recording time 8 minutes (ordinary sound quality)</source>
+            <translation>錄音時間 8 分鐘（普通音質）</translation>
+        </message>
+        <message>
+            <source>Replace current settings with special Inputs?</source>
+            <extracomment>string 315</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Reset</source>
             <extracomment>string 858</extracomment>
             <translation>重設</translation>
@@ -990,6 +1191,16 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>停止(&amp;T)</translation>
         </message>
         <message>
+            <source>Sat to Sun</source>
+            <extracomment>string 412</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saturday</source>
+            <extracomment>string 405</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Save</source>
             <translation>儲存</translation>
         </message>
@@ -1016,6 +1227,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>Schematic Page Size</source>
             <translation>圖紙頁面大小</translation>
+        </message>
+        <message>
+            <source>Second</source>
+            <translation>秒</translation>
         </message>
         <message>
             <source>Select &amp;All	Ctrl+A</source>
@@ -1085,6 +1300,18 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>設定圖紙頁面大小</translation>
         </message>
         <message>
+            <source>Set the voice password </source>
+            <translation>設定語音密碼 </translation>
+        </message>
+        <message>
+            <source>Set Time</source>
+            <translation>設定時間</translation>
+        </message>
+        <message>
+            <source>Set Voice Module Recording Time.</source>
+            <translation>設定語音模組錄音時間。</translation>
+        </message>
+        <message>
             <source>Set Voice Module Type</source>
             <translation>設定語音模組類型</translation>
         </message>
@@ -1107,8 +1334,16 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>設定連線色彩</translation>
         </message>
         <message>
+            <source>Setting ring times</source>
+            <translation>設定響鈴次數</translation>
+        </message>
+        <message>
             <source>SHIFT</source>
             <translation>SHIFT</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>顯示</translation>
         </message>
         <message>
             <source>Simple</source>
@@ -1136,6 +1371,11 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>標準</translation>
         </message>
         <message>
+            <source>Status</source>
+            <extracomment>string 283</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Step On/ Step Off Relays</source>
             <extracomment>string 813</extracomment>
             <translation>脈衝繼電器</translation>
@@ -1149,6 +1389,11 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>Wexl 停止成功！</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <extracomment>string 406</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1220,9 +1465,24 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>視窗不能這麼小：會有功能塊超出視窗。</translation>
         </message>
         <message>
+            <source>There is only one recording. Deleting not possible</source>
+            <extracomment>string 280</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>This simulation calculation is not allowed</source>
             <extracomment>string 328</extracomment>
             <translation>不允許此模擬計算</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <extracomment>string 403</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Time</source>
+            <extracomment>string 285</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Time Clock</source>
@@ -1233,6 +1493,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
             <extracomment>string 924</extracomment>
             <translation>小於 0.07 秒的時間值對 Kavo Wexl 可能過短</translation>
+        </message>
+        <message>
+            <source>Times( 3 - 6 )</source>
+            <translation>次數( 3 - 6 )</translation>
         </message>
         <message>
             <source>Title</source>
@@ -1247,6 +1511,11 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <source>Trigger</source>
             <extracomment>string 857</extracomment>
             <translation>觸發</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <extracomment>string 401</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Type A</source>
@@ -1301,6 +1570,16 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>警告</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <extracomment>string 402</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Week</source>
+            <extracomment>string 288</extracomment>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Wexl Address successful!</source>
@@ -1371,6 +1650,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <source>XOR</source>
             <extracomment>string 804</extracomment>
             <translation>互斥或</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
         </message>
     </context>
 </TS>

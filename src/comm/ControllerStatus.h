@@ -1,13 +1,8 @@
 #pragma once
-// What the controller commands show of the controller's replies: the fields
-// of the Diagnosis dialog, and the inputs, analog values, outputs and middle
-// relays of the monitor status area.
+// The fields of the Diagnosis dialog, from what the replies taught about the
+// controller.
 
-#include <array>
-#include <cstdint>
-#include <span>
 #include <string>
-#include <vector>
 
 namespace nuvel::comm {
 
@@ -23,16 +18,5 @@ struct CDiagnosisFields {
   std::string CurrentStatus() const { return bRunning ? "Run" : "Stop"; }
 };
 CDiagnosisFields DiagnosisFields(const CVYNRuleF& rule);
-
-// The 46-byte monitor status area: status reply in bytes 0-19, middle relays
-// in bytes 30-45.
-struct CIoStatus {
-  bool bRunning = false;
-  std::array<bool, 12> inputs{};
-  std::array<int, 12> analogTenths{};  // I1..I12, tenths of a volt
-  std::array<bool, 8> outputs{};
-  std::vector<int> relaysOn;  // numbers of the middle relays that are on (0-126)
-};
-CIoStatus DecodeIoStatus(std::span<const uint8_t> area);
 
 }  // namespace nuvel::comm

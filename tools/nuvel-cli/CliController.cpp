@@ -3,6 +3,7 @@
 // the controller on --port, as the window's Controller and Voice Module
 // menus run them.
 
+#include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 #include "comm/CommWnd.h"
 #include "comm/ControllerStatus.h"
 #include "comm/VoiceOperations.h"
+#include "sim/MonitorDecode.h"
 #include "sim/SimClock.h"
 
 namespace nuvel {
@@ -106,32 +108,36 @@ void AddDiagnose(CLI::App& app, CCliContext& ctx) {
   });
 }
 
-std::string IoLine(const comm::CIoStatus& io, bool json) {
+// One status of the monitor: run state, inputs, outputs, the analog values
+// that are not 0 and the middle relays that are on.
+std::string MonitorLine(MonitorStatus status, bool json) {
+  std::vector<int> relays;
+  for (int m = 0; m <= 126; ++m) {
+    if (MonitorRelayBit(status, 34 + m)) relays.push_back(m);
+  }
   if (json) {
     nlohmann::json j;
-    j["running"] = io.bRunning;
-    j["inputs"] = io.inputs;
-    nlohmann::json analog = nlohmann::json::array();
-    for (int t : io.analogTenths) analog.push_back(t / 10.0);
-    j["analog"] = analog;
-    j["outputs"] = io.outputs;
-    j["relays"] = io.relaysOn;
+    j["running"] = MonitorControllerRuns(status);
+    for (int i = 1; i <= 12; ++i) {
+      j["inputs"].push_back(MonitorInputBit(status, i) != 0);
+      j["analog"].push_back(std::round(MonitorInputVolts(status, i) * 10) / 10);
+    }
+    for (int q = 1; q <= 8; ++q) j["outputs"].push_back(MonitorOutputBit(status, q) != 0);
+    j["relays"] = relays;
     return j.dump();
   }
-  std::string line = io.bRunning ? "run " : "stop";
+  std::string line = MonitorControllerRuns(status) ? "run " : "stop";
   line += " I:";
-  for (bool b : io.inputs) line += b ? '1' : '0';
+  for (int i = 1; i <= 12; ++i) line += MonitorInputBit(status, i) ? '1' : '0';
   line += " Q:";
-  for (bool b : io.outputs) line += b ? '1' : '0';
-  for (int i = 0; i < 12; ++i) {
-    if (io.analogTenths[i])
-      line += StrFormat(" AI%d=%d.%d", i + 1, io.analogTenths[i] / 10, io.analogTenths[i] % 10);
+  for (int q = 1; q <= 8; ++q) line += MonitorOutputBit(status, q) ? '1' : '0';
+  for (int i = 1; i <= 12; ++i) {
+    const float volts = MonitorInputVolts(status, i);
+    if (volts > 0) line += StrFormat(" AI%d=%.1f", i, volts);
   }
-  if (!io.relaysOn.empty()) {
+  if (!relays.empty()) {
     line += " M:";
-    for (size_t k = 0; k < io.relaysOn.size(); ++k) {
-      line += (k ? "," : "") + std::to_string(io.relaysOn[k]);
-    }
+    for (size_t k = 0; k < relays.size(); ++k) line += (k ? "," : "") + std::to_string(relays[k]);
   }
   return line;
 }
@@ -161,7 +167,7 @@ void AddMonitor(CLI::App& app, CCliContext& ctx) {
           s.m_bStatusRead = true;
           return;
         }
-        const std::string line = IoLine(comm::DecodeIoStatus(s.m_image.byMonitor), *json);
+        const std::string line = MonitorLine(MonitorStatus(s.m_image.byMonitor), *json);
         if (!*changes || line != *last) {
           ctx.out << line << '\n';
           ctx.out.flush();

@@ -19,6 +19,7 @@
 #include "comm/ControllerStatus.h"
 #include "compiler/VYNCoreRule.h"
 #include "doc/VynDoc.h"
+#include "sim/MonitorDecode.h"
 
 namespace nuvel {
 
@@ -148,16 +149,17 @@ void CMainFrame::ToggleMonitor() {
 }
 
 void CMainFrame::OnMonitorData() {
-  const comm::CIoStatus io = comm::DecodeIoStatus(m_pRule->Image().byMonitor);
-  QString line = io.bRunning ? Tr("Run") : Tr("Stop");
+  const MonitorStatus status(m_pRule->Image().byMonitor);
+  QString line = MonitorControllerRuns(status) ? Tr("Run") : Tr("Stop");
   line += QStringLiteral("  I: ");
-  for (bool b : io.inputs) line += b ? QLatin1Char('1') : QLatin1Char('0');
+  for (int i = 1; i <= 12; ++i) line += QString::number(MonitorInputBit(status, i));
   line += QStringLiteral("  Q: ");
-  for (bool b : io.outputs) line += b ? QLatin1Char('1') : QLatin1Char('0');
+  for (int q = 1; q <= 8; ++q) line += QString::number(MonitorOutputBit(status, q));
   m_progress.m_strLastStatus = line.toStdString();
   m_pPanes[kMessagePane]->setText(line);
+  // The monitored diagrams take the live states and show them.
   for (CVynDoc* doc : Documents()) {
-    if (doc->m_bMonitor) DocumentChanged(*doc);
+    if (MonitorDecode(*doc, status, MonitorDecodeScope::withOutputBlocks)) DocumentChanged(*doc);
   }
 }
 
