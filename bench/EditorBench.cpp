@@ -10,12 +10,16 @@
 #include <cstdlib>
 #include <memory>
 
+#include "OffscreenMain.h"
 #include "doc/VynDoc.h"
 #include "editor/HeadlessViewHost.h"
 #include "editor/VynView.h"
 #include "editor/modes/EditMode.h"
 #include "model/BlockFactory.h"
 #include "model/Catalogue.h"
+#include "sim/SimClock.h"
+#include "sim/SimEngine.h"
+#include "sim/SimSession.h"
 #include "ui/qt/QtDrawContext.h"
 
 namespace nuvel {
@@ -117,14 +121,38 @@ void BM_MouseMoveStepWith50SelectedBlocks(benchmark::State& state) {
 }
 BENCHMARK(BM_MouseMoveStepWith50SelectedBlocks)->Unit(benchmark::kMicrosecond);
 
+// One simulated second of the 127-gate diagram as the window runs it: 200
+// passes (5 ms each), and every tenth pass the results written back and the
+// editor view repainted in simulation mode (1600 x 1000). The processor
+// time per iteration over one second is the window's share of a core.
+void BM_SimulatedSecondWithEditorRepaints(benchmark::State& state) {
+  CBigDiagram d;
+  if (!BeginSimulation(d.doc)) state.SkipWithError("the start was refused");
+  d.view.EnterSimulation();
+  CManualSimClock clock;
+  CSimEngine engine(clock);
+  engine.SetInputs(CaptureInputs(d.doc));
+  if (engine.FirstPass(CaptureProgram(d.doc)) != SimPassResult::ok)
+    state.SkipWithError("the first pass failed");
+  d.host.m_sizeClient = {1600, 1000};
+  QImage image(1600, 1000, QImage::Format_RGB32);
+  for (auto _ : state) {
+    for (int pass = 1; pass <= 1000 / kSimPassMs; ++pass) {
+      clock.Advance(kSimPassMs);
+      engine.SetInputs(CaptureInputs(d.doc));
+      if (engine.RunPass() != SimPassResult::ok) state.SkipWithError("a pass failed");
+      if (pass % kSimResultsEvery != 0) continue;
+      WriteBack(engine.Results(), d.doc);
+      QPainter painter(&image);
+      CQtDrawContext dc(painter);
+      d.view.OnDraw(dc);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_SimulatedSecondWithEditorRepaints)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace nuvel
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+NUVEL_OFFSCREEN_BENCHMARK_MAIN()

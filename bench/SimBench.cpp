@@ -95,7 +95,7 @@ void BM_HandBackResults(benchmark::State& state) {
   for (auto _ : state) {
     CSimResults r = engine.Results();
     WriteBack(r, doc);
-    benchmark::DoNotOptimize(r.slots.data());
+    benchmark::DoNotOptimize(r.blockSlots.data());
   }
 }
 BENCHMARK(BM_HandBackResults);

@@ -65,6 +65,11 @@ std::optional<CCommandUi> FrameCommandUi(int command, const CFrameState& s) {
     case cmd::kIncomingCalls:
     case cmd::kVoicePassword:
       return Enabled(s.editorViewActive && ControllerFree(s) && MarkAllows(s, marks::kNone));
+    // Starts and stops the simulation of the active diagram; not while the
+    // controller is busy with an operation or monitored.
+    case cmd::kSimulation:
+      return Enabled(s.documentViewActive && MarkAllows(s, marks::kNone) && !s.monitoring,
+                     s.simulating);
     case cmd::kWorkBox:
     case cmd::kAccessoriseToolbar:
       return Enabled(true, s.workBoxShown);

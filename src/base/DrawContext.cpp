@@ -77,6 +77,11 @@ void CRecordingDrawContext::SetRop(RopMode mode) {
 void CRecordingDrawContext::FillSolidRect(const CRect& rect, COLORREF color) {
   m_calls.push_back("FillSolidRect(" + FormatRect(rect) + "," + FormatColor(color) + ")");
 }
+void CRecordingDrawContext::RoundRect(const CRect& rect, CPoint corner) {
+  m_calls.push_back("RoundRect(" + FormatRect(rect) + "," + std::to_string(corner.x) + "," +
+                    std::to_string(corner.y) + ")");
+}
+
 void CRecordingDrawContext::Rectangle(const CRect& rect) {
   m_calls.push_back("Rectangle(" + FormatRect(rect) + ")");
 }

@@ -59,6 +59,8 @@ class CDrawContext {
   // Outlined with the pen, filled with the brush; right and bottom excluded.
   virtual void Rectangle(const CRect& rect) = 0;
   virtual void Ellipse(const CRect& rect) = 0;
+  // A rectangle with corners rounded by ellipses of `corner` width and height.
+  virtual void RoundRect(const CRect& rect, CPoint corner) = 0;
   virtual void MoveTo(CPoint p) = 0;
   virtual void LineTo(CPoint p) = 0;
   virtual void Polyline(std::span<const CPoint> points) = 0;
@@ -91,6 +93,7 @@ class CRecordingDrawContext : public CDrawContext {
   void FillSolidRect(const CRect& rect, COLORREF color) override;
   void Rectangle(const CRect& rect) override;
   void Ellipse(const CRect& rect) override;
+  void RoundRect(const CRect& rect, CPoint corner) override;
   void MoveTo(CPoint p) override;
   void LineTo(CPoint p) override;
   void Polyline(std::span<const CPoint> points) override;

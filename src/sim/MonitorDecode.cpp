@@ -104,7 +104,7 @@ std::string ModeCaption(DisplayMode mode) {
 }
 
 CPoint ModeCaptionOrigin(DisplayMode mode) {
-  return {mode == DisplayMode::programming ? 280 : 300, 530};
+  return {mode == DisplayMode::programming ? 280 : 300, 550};
 }
 
 }  // namespace nuvel

@@ -59,7 +59,8 @@ DisplayMode CurrentDisplayMode(bool simulationRunning, bool monitored);
 // "MODE : SIMULATION", "MODE : MONITOR" or "MODE : PROGRAMING".
 std::string ModeCaption(DisplayMode mode);
 // Where the caption starts on the emulation panel. Both controller variants
-// put it under the row of output boxes (y 500 to 520), so it never covers them.
+// put it under the row of output boxes and their labels (y 500 to 538), so it
+// never covers them.
 CPoint ModeCaptionOrigin(DisplayMode mode);
 
 }  // namespace nuvel

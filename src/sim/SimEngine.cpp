@@ -170,7 +170,7 @@ void WriteBack(const CSimResults& results, CVynDoc& doc) {
   for (const auto& up : doc.m_listBlocks) {
     if (!up->m_bDeleted) byNo.emplace(up->m_nNoBlock, up.get());
   }
-  for (const CSimSlot& s : results.slots) {
+  for (const CSimSlot& s : results.blockSlots) {
     auto it = byNo.find(s.nNoBlock);
     if (it == byNo.end()) continue;
     CBlockObj& b = *it->second;
@@ -353,7 +353,7 @@ CSimResults CSimEngine::Results() const {
   CSimResults r;
   for (int k = 0; k < kSimSlots; ++k) {
     if (m_slots[static_cast<size_t>(k)].nType != 0)
-      r.slots.push_back(m_slots[static_cast<size_t>(k)]);
+      r.blockSlots.push_back(m_slots[static_cast<size_t>(k)]);
   }
   r.nTerm = m_nTerm;
   r.emulation = m_emulation;

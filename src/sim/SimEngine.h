@@ -95,7 +95,7 @@ struct CEmulationCopy {
 
 // What the engine hands back every tenth pass.
 struct CSimResults {
-  std::vector<CSimSlot> slots;  // the loaded slots
+  std::vector<CSimSlot> blockSlots;  // the loaded slots
   std::array<int32_t, kSimTerminalEntries> nTerm{};
   CEmulationCopy emulation;
 };

@@ -99,6 +99,38 @@ TEST(FrameCommands, SimulationAndThePaletteBlockControllerCommands) {
   EXPECT_TRUE(FrameCommandUi(cmd::kMonitor, s)->checked);
 }
 
+TEST(FrameCommands, SimulationNeedsADiagramViewAndAnIdleController) {
+  struct Case {
+    const char* name;
+    CFrameState state;
+    bool enabled, checked;
+  };
+  CFrameState offline = Online();
+  offline.lineOpen = false;
+  CFrameState running = offline;
+  running.simulating = true;
+  CFrameState palette = offline;
+  palette.documentViewActive = false;
+  CFrameState monitored = Online(marks::kMonitor);
+  monitored.monitoring = true;
+  const Case cases[] = {
+      {"no document", CFrameState{}, false, false},
+      {"offline, a diagram view", offline, true, false},
+      {"online, nothing running", Online(), true, false},
+      {"running: stops it", running, true, true},
+      {"the palette is active", palette, false, false},
+      {"a write runs", Online(marks::kWrite), false, false},
+      {"monitoring", monitored, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto ui = FrameCommandUi(cmd::kSimulation, c.state);
+    ASSERT_TRUE(ui);
+    EXPECT_EQ(ui->enabled, c.enabled);
+    EXPECT_EQ(ui->checked, c.checked);
+  }
+}
+
 TEST(FrameCommands, ViewTogglesChangeTheirText) {
   CFrameState s;
   EXPECT_FALSE(FrameCommandUi(cmd::kLogicView, s)->enabled);

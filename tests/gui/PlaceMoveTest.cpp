@@ -12,6 +12,7 @@
 #include "doc/DocFile.h"
 #include "doc/VynDoc.h"
 #include "editor/qt/EditorView.h"
+#include "gui/EditorViewSupport.h"
 #include "gui/GuiTestSupport.h"
 #include "model/Catalogue.h"
 
@@ -19,18 +20,6 @@ using namespace nuvel;
 using namespace nuvel::test;
 
 namespace {
-
-CEditorView* EditorOf(CMainFrame& frame, CVynDoc& doc) {
-  QWidget* view = frame.LogicFrame(doc)->View();
-  if (auto* editor = qobject_cast<CEditorView*>(view)) return editor;
-  return view->findChild<CEditorView*>();
-}
-
-// The viewport point that shows a canvas point.
-QPoint ClientOf(CEditorView& view, CPoint canvas) {
-  const CPoint s = view.GetScrollPosition();
-  return {canvas.x - s.x, canvas.y - s.y};
-}
 
 const CBlockObj* FunctionBlock(const CVynDoc& doc, int number) {
   for (const auto& b : doc.m_listBlocks) {

@@ -155,7 +155,7 @@ TEST(DisplayModeTest, SimulationWinsOverMonitoringWhichWinsOverProgramming) {
     const DisplayMode mode = CurrentDisplayMode(c.simulating, c.monitored);
     EXPECT_EQ(ModeCaption(mode), c.caption);
     EXPECT_EQ(ModeCaptionOrigin(mode).x, c.x);
-    EXPECT_GT(ModeCaptionOrigin(mode).y, 520);  // below the output boxes
+    EXPECT_GT(ModeCaptionOrigin(mode).y, 538);  // below the output boxes and labels
   }
 }
 

@@ -13,7 +13,9 @@
 #include "app/qt/QtMessageHost.h"
 #include "doc/VynDoc.h"
 #include "editor/LineMenu.h"
+#include "editor/qt/AnalogDataDialog.h"
 #include "editor/qt/EditorView.h"
+#include "sim/qt/EmulationView.h"
 
 namespace nuvel {
 
@@ -80,13 +82,9 @@ QWidget* CreateLogicView(CVynDoc* doc, QWidget* parent) {
   return view;
 }
 
-QWidget* CreateEmulationView(CVynDoc*, QWidget* parent) {
-  auto* view = new QWidget(parent);
-  view->setAutoFillBackground(true);
-  QPalette pal = view->palette();
-  pal.setColor(QPalette::Window, QColor(255, 255, 255));
-  view->setPalette(pal);
-  view->setMinimumSize(200, 150);
+QWidget* CreateEmulationView(CVynDoc* doc, QWidget* parent) {
+  auto* view = new CEmulationView(*doc, parent);
+  view->m_fnAskAnalogData = [view](double volts) { return CAnalogDataDialog::Ask(view, volts); };
   return view;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// The two views of a diagram window. The editor view comes from the editor;
-// until it is built a plain panel stands in for it, behind this one function.
+// The two views of a diagram window: the editor view and the emulation view.
 
 #include <QWidget>
 
@@ -9,7 +8,7 @@ namespace nuvel {
 class CVynDoc;
 
 QWidget* CreateLogicView(CVynDoc* doc, QWidget* parent);
-// The emulation view: an empty panel for now.
+// The emulation view: the controller panel under the diagram's drawing objects.
 QWidget* CreateEmulationView(CVynDoc* doc, QWidget* parent);
 
 }  // namespace nuvel

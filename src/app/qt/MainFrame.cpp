@@ -22,6 +22,7 @@
 #include "app/qt/FrameCommHost.h"
 #include "app/qt/FrameDialogs.h"
 #include "app/qt/FramePrinting.h"
+#include "app/qt/FrameSimulation.h"
 #include "app/qt/PaletteView.h"
 #include "app/qt/ProgressDialog.h"
 #include "app/qt/QtText.h"
@@ -70,6 +71,7 @@ CMainFrame::CMainFrame(CAppContext& app, QWidget* parent)
 
   CreateLink();
   m_pPrinting = std::make_unique<CFramePrinting>(*this);
+  CreateSimulation();
 
   m_pIdleTimer = new QTimer(this);
   m_pIdleTimer->setInterval(kIdleMs);
@@ -79,6 +81,8 @@ CMainFrame::CMainFrame(CAppContext& app, QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() {
+  // The simulation thread ends while its document and views are still there.
+  m_pSimulation->Stop();
   // The engine closes the line and stops calling the frame before anything else goes.
   m_pCommWnd = nullptr;
   m_pLink.reset();
@@ -196,6 +200,16 @@ CVynDoc* CMainFrame::ShowDocument(std::unique_ptr<CVynDoc> doc, const std::strin
   const bool maximize = !m_pMdi->currentSubWindow() || m_pMdi->currentSubWindow()->isMaximized();
 
   QWidget* logicView = CreateLogicView(raw, nullptr);
+  QWidget* emulationView = CreateEmulationView(raw, nullptr);
+  // Either view's input clicks reach the running simulation.
+  for (QObject* view : {static_cast<QObject*>(logicView), static_cast<QObject*>(emulationView)}) {
+    QObject* target = FindCommandTarget(static_cast<QWidget*>(view));
+    if (!target) target = view;
+    if (target->metaObject()->indexOfSignal("simulationInputsChanged()") >= 0) {
+      connect(target, SIGNAL(simulationInputsChanged()), m_pSimulation.get(),
+              SLOT(OnViewInputsChanged()));
+    }
+  }
   if (QObject* target = FindCommandTarget(logicView)) {
     // The view contract's properties (ViewContract.h).
     target->setProperty("layoutFromDocument", layout == CDiagramLayout::document);
@@ -204,7 +218,7 @@ CVynDoc* CMainFrame::ShowDocument(std::unique_ptr<CVynDoc> doc, const std::strin
                         QString::fromStdString(m_app.paths.WindowsConfigIni().string()));
   }
   d->logic = new CChildFrame(raw, ChildViewKind::logic, logicView);
-  d->emulation = new CChildFrame(raw, ChildViewKind::emulation, CreateEmulationView(raw, nullptr));
+  d->emulation = new CChildFrame(raw, ChildViewKind::emulation, emulationView);
   for (CChildFrame* frame : {d->logic.data(), d->emulation.data()}) {
     frame->m_onClose = [this](CChildFrame* f) {
       // The frame's own close asks the frame first; the frame decides.
@@ -252,16 +266,22 @@ void CMainFrame::FinishLayout(CVynDoc& doc) {
 }
 
 void CMainFrame::DocumentChanged(CVynDoc& doc) {
-  if (CDiagram* d = Find(doc))
-    for (CChildFrame* frame : {d->logic.data(), d->emulation.data()})
-      if (frame && frame->View()) frame->View()->update();
+  CDiagram* d = Find(doc);
+  if (!d) return;
+  for (CChildFrame* frame : {d->logic.data(), d->emulation.data()}) {
+    if (!frame || !frame->View()) continue;
+    // A scroll area paints in its viewport, a child of its own: repainting
+    // the area alone would leave the picture as it was.
+    frame->View()->update();
+    for (QWidget* child : frame->View()->findChildren<QWidget*>()) child->update();
+  }
 }
 
 void CMainFrame::StopSimulationAndMonitor(CVynDoc& doc) {
-  // The simulation and the monitor come with their issues; what runs is stopped here.
+  if (m_pSimulation->Document() == &doc) m_pSimulation->Stop();
   doc.m_bSimulating = 0;
   doc.m_bMonitor = 0;
-  m_bSimulationRunning = false;
+  m_bSimulationRunning = m_pSimulation->IsRunning();
 }
 
 std::optional<CControllerTypeChoice> CMainFrame::AskControllerType() {

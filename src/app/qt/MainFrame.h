@@ -51,6 +51,7 @@ class CCommWnd;
 class CChildFrame;
 class CFrameCommHost;
 class CFramePrinting;
+class CFrameSimulation;
 class CVYNCoreRule;
 class CFrameDialogs;
 class CProgressDialog;
@@ -176,6 +177,8 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   CAppContext& App() { return m_app; }
   // The printing commands and their back end.
   CFramePrinting& Printing() { return *m_pPrinting; }
+  // The Simulation command's runner.
+  CFrameSimulation& Simulation() { return *m_pSimulation; }
   int TerminalCount() const { return m_nTerminalCount; }
 
   // The frame state that other parts of the program use.
@@ -219,6 +222,7 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   void OnHelp();
   void ToggleView(ChildViewKind kind);
   void OnRunDdeCommand();
+  void CreateSimulation();
 
   // The transfer file (MainFrameTransfer.cpp).
   void OnExportTransfer();
@@ -268,6 +272,7 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   std::unique_ptr<CVYNCoreRule> m_pRule;
   std::unique_ptr<CFrameLink> m_pLink;  // goes before the host and the compiler object
   std::unique_ptr<CFramePrinting> m_pPrinting;
+  std::unique_ptr<CFrameSimulation> m_pSimulation;
   comm::CCommWnd* m_pCommWnd = nullptr;
   COLORREF m_clrFrame = kDefaultFrameColor;
   int m_nTerminalCount = 0;

@@ -35,6 +35,7 @@ bool IsCheckable(int id) {
     case cmd::kViewToolbar:
     case cmd::kViewStatusBar:
     case cmd::kMonitor:
+    case cmd::kSimulation:
     case cmd::kVerifyAfterWrite:
     case cmd::kLink:
     case cmd::kAutoRoute:

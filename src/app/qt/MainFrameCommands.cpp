@@ -13,6 +13,7 @@
 #include "app/qt/ChildFrame.h"
 #include "app/qt/FrameDialogs.h"
 #include "app/qt/FramePrinting.h"
+#include "app/qt/FrameSimulation.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/QtText.h"
 #include "app/qt/ViewContract.h"
@@ -239,6 +240,9 @@ void CMainFrame::OnCommand(int id, bool documentMenu) {
     case cmd::kPrintSetup:
       m_pPrinting->OnCommand(id);
       break;
+    case cmd::kSimulation:
+      if (CVynDoc* doc = ActiveDocument()) m_pSimulation->Toggle(*doc);
+      break;
     case cmd::kExportLad:
       OnExportTransfer();
       break;
@@ -318,6 +322,25 @@ void CMainFrame::ToggleView(ChildViewKind kind) {
   }
   // Both views hidden: the document closes; kept open, its view comes back.
   if (!CloseDiagram(*doc, true)) ActivateFrame(frame);
+}
+
+void CMainFrame::CreateSimulation() {
+  CFrameSimulation::CViews views;
+  views.editorViews = [this](const CVynDoc& doc) {
+    std::vector<QWidget*> found;
+    if (CChildFrame* logic = LogicFrame(doc)) {
+      if (QObject* target = FindCommandTarget(logic->View())) {
+        if (auto* widget = qobject_cast<QWidget*>(target)) found.push_back(widget);
+      }
+    }
+    return found;
+  };
+  views.redraw = [this](CVynDoc& doc) { DocumentChanged(doc); };
+  views.stateChanged = [this] {
+    m_bSimulationRunning = m_pSimulation->IsRunning();
+    UpdateCommandUi();
+  };
+  m_pSimulation = std::make_unique<CFrameSimulation>(std::move(views), this);
 }
 
 void CMainFrame::OnPaletteMessage(int wParam, int lParam) {

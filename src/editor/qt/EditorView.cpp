@@ -16,6 +16,7 @@
 #include "doc/VynDoc.h"
 #include "editor/EditCommands.h"
 #include "editor/LineMenu.h"
+#include "editor/qt/AnalogDataDialog.h"
 #include "editor/qt/KeyMap.h"
 #include "editor/qt/QtClipboard.h"
 #include "editor/qt/ViewCursors.h"
@@ -365,6 +366,23 @@ bool CEditorView::EditBlockProperties(CBlockObj& block) {
   // Until the property dialogs exist the window says so.
   if (!m_fnEditBlockProperties) return CViewHost::EditBlockProperties(block);
   return m_fnEditBlockProperties(block);
+}
+
+std::optional<double> CEditorView::AskAnalogData(double volts) {
+  if (m_fnAskAnalogData) return m_fnAskAnalogData(volts);
+  return CAnalogDataDialog::Ask(this, volts);
+}
+
+void CEditorView::SimulationInputsChanged() {
+  emit simulationInputsChanged();
+}
+
+void CEditorView::SetSimulating(bool on) {
+  if (on) {
+    m_pView->EnterSimulation();
+  } else {
+    m_pView->LeaveSimulation();
+  }
 }
 
 void CEditorView::UpdateAllViews() {

@@ -71,6 +71,8 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   // The selection the write command's checks report failing blocks in.
   Q_INVOKABLE void ClearSelection();
   Q_INVOKABLE void SelectBlock(int midRelay);
+  // The main frame starts and ends the simulation's mode 100 through this.
+  Q_INVOKABLE void SetSimulating(bool on);
   // Shows the view's diagram laid out now rather than after the layout timer.
   Q_INVOKABLE void FinishLayout();
 
@@ -98,6 +100,8 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   std::function<std::optional<std::string>(bool byNumber)> m_fnAskSearchText;
   // The block property dialog; without it the window says it is not there yet.
   std::function<bool(CBlockObj& block)> m_fnEditBlockProperties;
+  // Replaces the "Analog data" dialog (tests).
+  std::function<std::optional<double>(double volts)> m_fnAskAnalogData;
 
   // ---- CViewHost
   void Invalidate() override;
@@ -123,6 +127,8 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   std::optional<int> AskBlockNumber(int current) override;
   std::optional<std::string> AskSearchText(bool byNumber) override;
   bool EditBlockProperties(CBlockObj& block) override;
+  std::optional<double> AskAnalogData(double volts) override;
+  void SimulationInputsChanged() override;
 
   // What the host shows, for tests.
   ViewCursor CurrentCursor() const { return m_cursor; }
@@ -130,6 +136,10 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   const std::string& TooltipText() const { return m_strTooltip; }
   bool IsTimerRunning(int id) const { return m_timers.count(id) != 0; }
   CSize ScrollSizes() const { return m_sizeScroll; }
+
+ signals:
+  // The user changed an input or a P value of the running simulation.
+  void simulationInputsChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -135,6 +135,14 @@ void CQtDrawContext::Rectangle(const CRect& rect) {
   m_p.drawRect(QRect(r.left(), r.top(), r.width() - 1, r.height() - 1));
 }
 
+void CQtDrawContext::RoundRect(const CRect& rect, CPoint corner) {
+  const QRect r = ToQRect(rect);
+  if (r.width() <= 0 || r.height() <= 0) return;
+  Prepare(true);
+  m_p.drawRoundedRect(QRectF(r.left(), r.top(), r.width() - 1, r.height() - 1), corner.x / 2.0,
+                      corner.y / 2.0);
+}
+
 void CQtDrawContext::Ellipse(const CRect& rect) {
   const QRect r = ToQRect(rect);
   if (r.width() <= 0 || r.height() <= 0) return;

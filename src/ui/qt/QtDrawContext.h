@@ -45,6 +45,7 @@ class CQtDrawContext : public CDrawContext {
 
   void FillSolidRect(const CRect& rect, COLORREF color) override;
   void Rectangle(const CRect& rect) override;
+  void RoundRect(const CRect& rect, CPoint corner) override;
   void Ellipse(const CRect& rect) override;
   void MoveTo(CPoint p) override { m_ptCurrent = p; }
   void LineTo(CPoint p) override;

@@ -1,0 +1,323 @@
+// The emulation view without a window: the panel of both controller
+// variants, the colour arithmetic of gradients and elbows, the element
+// steps, and clicks on the input boxes while simulating.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "SimTestSupport.h"
+#include "base/CommandIds.h"
+#include "base/DrawContext.h"
+#include "doc/SimInputs.h"
+#include "model/DrawElbow.h"
+#include "model/ElementClasses.h"
+#include "sim/DrawObjectPaint.h"
+#include "sim/DrawView.h"
+#include "sim/ElementSteps.h"
+
+namespace nuvel {
+namespace {
+
+TEST(EmulationPanelTest, BothVariantsLayTheirBoxesOutWithoutOverlap) {
+  struct Case {
+    int ioTotal, inputs, outputs, outputStep;
+    const char* lastInput;
+  };
+  const Case cases[] = {{10, 6, 4, 37, "I6"}, {20, 12, 8, 29, "IC"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ioTotal);
+    const CEmulationPanel panel = CEmulationPanel::ForIoTotal(c.ioTotal);
+    EXPECT_EQ(panel.Inputs(), c.inputs);
+    EXPECT_EQ(panel.Outputs(), c.outputs);
+    EXPECT_EQ(panel.InputLabel(c.inputs), c.lastInput);
+    EXPECT_EQ(panel.OutputBox(2).left - panel.OutputBox(1).left, c.outputStep);
+    EXPECT_EQ(panel.OutputBox(1).top, 500);
+    EXPECT_EQ(panel.OutputBox(1).bottom, 520);
+    const CRect picture = panel.PictureRect();
+    for (int i = 1; i <= c.inputs; ++i) {
+      const CRect box = panel.InputBox(i);
+      EXPECT_EQ(box.Width(), 20);
+      EXPECT_LT(box.bottom, picture.top);
+      EXPECT_EQ(panel.InputAt(box.CenterPoint()), i);
+      if (i > 1) {
+        EXPECT_GE(box.left, panel.InputBox(i - 1).right);
+      }
+    }
+    for (int q = 1; q <= c.outputs; ++q) EXPECT_GT(panel.OutputBox(q).top, picture.bottom);
+    EXPECT_EQ(panel.InputAt(picture.CenterPoint()), 0);
+  }
+  EXPECT_EQ(CEmulationPanel(true).InputLabel(9), "I9");
+  EXPECT_EQ(CEmulationPanel(true).InputLabel(10), "IA");
+  EXPECT_EQ(CEmulationPanel(false).OutputBox(1).left, 275);
+  EXPECT_EQ(CEmulationPanel(true).OutputBox(1).left, 280);
+}
+
+TEST(EmulationPanelTest, AnalogInputsShowTheirValueAndAreOnAboveSixVolts) {
+  test::SimBench bench;
+  bench.Add(types::kComparator, {test::M(1), 2, test::X, test::X});
+  bench.SetInput(1, 1);
+  bench.SetInput(2, 61);
+  CEmulationIo io = EmulationIoOf(bench.doc, DisplayMode::simulation);
+  EXPECT_TRUE(io.bAnalog[1]);
+  EXPECT_TRUE(CEmulationPanel::IsInputOn(io, 1));
+  EXPECT_TRUE(CEmulationPanel::IsInputOn(io, 2));
+  CRecordingDrawContext dc;
+  const CEmulationPanel panel(true);
+  panel.DrawPanel(dc, {0, 0, 1000, 800}, io);
+  bool shows61 = false;
+  int ons = 0;
+  for (const std::string& call : dc.Calls("TextOut(")) {
+    shows61 = shows61 || call.find("\"6.1v\"") != std::string::npos;
+    ons += call.find("\"ON\"") != std::string::npos;
+  }
+  EXPECT_TRUE(shows61);
+  EXPECT_EQ(ons, 2);  // I1 and the analog I2
+
+  bench.SetInput(2, 60);
+  io = EmulationIoOf(bench.doc, DisplayMode::simulation);
+  EXPECT_FALSE(CEmulationPanel::IsInputOn(io, 2));
+  // While programming nothing is on.
+  io = EmulationIoOf(bench.doc, DisplayMode::programming);
+  EXPECT_FALSE(CEmulationPanel::IsInputOn(io, 1));
+}
+
+TEST(GradientTest, LinesRunStartToMiddleToEndPerChannel) {
+  const COLORREF start = RGB(40, 40, 40);
+  const COLORREF middle = RGB(255, 255, 255);
+  const COLORREF end = RGB(0, 100, 40);
+  const auto lines = GradientLines(start, middle, end, 10);
+  // 0..5 from start to middle, then 5..10 from middle to end.
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[0].offset, 0);
+  EXPECT_EQ(lines[0].color, start);
+  EXPECT_EQ(lines[1].color, RGB(40 + 215 * 2 / 10, 40 + 215 * 2 / 10, 40 + 215 * 2 / 10));
+  EXPECT_EQ(lines[5].offset, 5);
+  EXPECT_EQ(lines[5].color, middle);
+  EXPECT_EQ(lines[6].offset, 5);
+  EXPECT_EQ(lines[6].color, middle);
+  // Falling channels truncate toward zero: 255 + (0 - 255) x 2 / 10 = 204.
+  EXPECT_EQ(lines[7].color, RGB(204, 255 - 155 * 2 / 10, 255 - 215 * 2 / 10));
+  EXPECT_EQ(lines[11].offset, 10);
+  EXPECT_EQ(lines[11].color, end);
+  EXPECT_TRUE(GradientLines(start, middle, end, 0).empty());
+}
+
+TEST(GradientTest, EllipseChordsNarrowTowardTheEnds) {
+  EXPECT_EQ(EllipseHalfChord(10, 6, 10), 6);  // the centre line: the whole half axis
+  EXPECT_EQ(EllipseHalfChord(10, 6, 0), 0);
+  EXPECT_EQ(EllipseHalfChord(10, 6, 5), 5);    // sqrt(36 - 36 x 25 / 100) = 5.19
+  EXPECT_EQ(EllipseHalfChord(10, 6, 21), -1);  // outside: the painting stops
+}
+
+TEST(ElbowTest, ArcsShrinkByOnePixelAroundTheStylesCorner) {
+  const CRect box{100, 100, 160, 130};  // 60 x 30: g = 30, h = 10, 20 arcs
+  struct Case {
+    int style;
+    CPoint centre;
+  };
+  const Case cases[] = {{0, {100, 130}}, {1, {160, 130}}, {2, {100, 100}}, {3, {160, 100}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    const auto arcs = ElbowArcs(box, c.style, RGB(40, 40, 40), RGB(255, 255, 255), RGB(40, 40, 40));
+    ASSERT_EQ(arcs.size(), 20u);
+    EXPECT_EQ(arcs[0].box.CenterPoint(), c.centre);
+    EXPECT_EQ(arcs[0].box.Width(), 2 * 59);
+    EXPECT_EQ(arcs[0].box.Height(), 2 * 29);
+    EXPECT_EQ(arcs[1].box.Width(), 2 * 58);
+    // Both ends of each arc lie on the ring's own quarter of the box.
+    for (CPoint p : {arcs[0].start, arcs[0].end}) {
+      EXPECT_TRUE(p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom)
+          << p.x << "," << p.y;
+    }
+    EXPECT_EQ(arcs[0].color, RGB(40, 40, 40));
+    EXPECT_EQ(arcs[9].color, RGB(40 + 215 * 27 / 30, 40 + 215 * 27 / 30, 40 + 215 * 27 / 30));
+    EXPECT_EQ(arcs[10].color, RGB(255, 255, 255));
+  }
+  EXPECT_TRUE(ElbowArcs({0, 0, 2, 50}, 0, 0, 0, 0).empty());  // h below 1
+  EXPECT_TRUE(ElbowArcs({0, 0, 0, 50}, 0, 0, 0, 0).empty());
+}
+
+TEST(ElementStepTest, ARevolvingPointerTurnsAFullCircleIn36Steps) {
+  CRevolvewnd pointer;
+  pointer.m_position = {0, 0, 100, 100};
+  const int first = pointer.m_nAngle;
+  std::set<int> angles;
+  for (int step = 1; step <= 36; ++step) {
+    AnimateElement(pointer, {});
+    angles.insert(pointer.m_nAngle);
+    EXPECT_GT(pointer.m_nAngle, 0);
+    EXPECT_LE(pointer.m_nAngle, 360);
+  }
+  EXPECT_EQ(pointer.m_nAngle, first);
+  EXPECT_EQ(angles.size(), 36u);
+  EXPECT_EQ(RevolveTip(pointer.m_position, 90), CPoint(50, 0));
+  EXPECT_EQ(RevolveTip(pointer.m_position, 360), CPoint(100, 50));
+  // A wide rectangle keeps the tip on a circle around its middle.
+  EXPECT_EQ(RevolveTip({0, 0, 200, 100}, 180), CPoint(50, 50));
+}
+
+TEST(ElementStepTest, TheClockShowsTheLocalTimeAndRampsTurnAtTheirLimits) {
+  CCharwnd display;
+  SYSTEMTIME now{2024, 5, 3, 17, 23, 30, 5, 0};
+  CharStep(display, now);
+  EXPECT_EQ(display.m_strText, "23:30:05");
+
+  display.m_nMode = CCharwnd::ramp2;  // 12.13 per step between 100 and 400
+  CharStep(display, now);
+  EXPECT_EQ(display.m_strText, "112.13");
+  for (int i = 0; i < 30; ++i) CharStep(display, now);
+  EXPECT_EQ(display.m_nRampDir[1], -1);
+  for (int i = 0; i < 60; ++i) {
+    CharStep(display, now);
+    const double v = display.m_dRamp[1];
+    EXPECT_GE(v, 100.0);
+    EXPECT_LE(v, 400.0);
+  }
+}
+
+TEST(ElementStepTest, RodsRefillAndSwitchesAndDashesWrap) {
+  CRodwnd rod;
+  rod.m_position = {0, 0, 20, 21};
+  for (int i = 0; i < 10; ++i) AnimateElement(rod, {});
+  EXPECT_EQ(rod.m_nValue, 20);
+  AnimateElement(rod, {});
+  EXPECT_EQ(rod.m_nValue, 10);  // past the bottom: again 10 below the top
+
+  CSwitchwnd sw;
+  sw.m_nLastFrame = 2;
+  std::vector<int> frames;
+  for (int i = 0; i < 4; ++i) {
+    AnimateElement(sw, {});
+    frames.push_back(sw.m_nFrame);
+  }
+  EXPECT_EQ(frames, (std::vector<int>{1, 2, 0, 1}));
+
+  CCiculation_line flow;
+  flow.m_position = {0, 0, 3, 10};
+  for (int i = 0; i < 4; ++i) AnimateElement(flow, {});
+  EXPECT_EQ(flow.m_nValue, 1);
+}
+
+class DrawViewTest : public ::testing::Test {
+ protected:
+  DrawViewTest() {
+    bench.Add(types::kComparator, {test::M(1), 2, test::X, test::X});
+    bench.doc.m_nSimType = 0;
+  }
+  AskAnalogValue Answer(std::optional<double> v) {
+    return [this, v](double shown) {
+      asked.push_back(shown);
+      return v;
+    };
+  }
+  test::SimBench bench;
+  CDrawView view{bench.doc};
+  std::vector<double> asked;
+};
+
+TEST_F(DrawViewTest, InputBoxesTakeClicksOnlyWhileSimulating) {
+  const CPoint i1 = view.Panel().InputBox(1).CenterPoint();
+  const CPoint i2 = view.Panel().InputBox(2).CenterPoint();
+  EXPECT_FALSE(view.IsHandCursorAt(i1));
+  EXPECT_FALSE(view.OnLButtonDown(i1, Answer(std::nullopt)));
+  EXPECT_EQ(bench.Terminal(10)->m_nPinState[0], 0);
+
+  bench.doc.m_bSimulating = 1;
+  EXPECT_TRUE(view.IsHandCursorAt(i1));
+  EXPECT_FALSE(view.IsHandCursorAt({5, 5}));
+  EXPECT_TRUE(view.OnLButtonDown(i1, Answer(std::nullopt)));
+  EXPECT_EQ(bench.Terminal(10)->m_nPinState[0], 1);
+  EXPECT_TRUE(view.OnLButtonDown(i2, Answer(6.1)));
+  EXPECT_EQ(bench.Terminal(11)->m_nPinState[0], 61);
+  EXPECT_EQ(asked, (std::vector<double>{0.0}));
+  EXPECT_FALSE(view.OnLButtonDown({5, 5}, Answer(std::nullopt)));
+
+  // Monitoring does not take clicks; the caption follows the mode.
+  bench.doc.m_bMonitor = 1;
+  EXPECT_EQ(view.Mode(), DisplayMode::simulation);
+  bench.doc.m_bSimulating = 0;
+  EXPECT_EQ(view.Mode(), DisplayMode::monitor);
+  EXPECT_FALSE(view.OnLButtonDown(i1, Answer(std::nullopt)));
+}
+
+TEST_F(DrawViewTest, BoundRectanglesShowTheirTerminalAndItsLabel) {
+  auto bound = [](int terminal, CPoint at) {
+    auto r = std::make_unique<CDrawRect>(CRect{at.x, at.y, at.x + 60, at.y + 60});
+    r->m_nTerminal = terminal;
+    return r;
+  };
+  bench.doc.m_listDrawObjs.clear();
+  bench.doc.m_listDrawObjs.push_back(bound(10, {100, 620}));
+  bench.doc.m_listDrawObjs.push_back(bound(21, {200, 620}));
+  bench.doc.m_listDrawObjs.push_back(bound(50, {300, 620}));
+  bench.doc.m_bSimulating = 1;
+  bench.SetInput(1, 1);
+  CRecordingDrawContext dc;
+  view.OnDraw(dc, {0, 0, 1000, 800});
+  EXPECT_TRUE(dc.Has("Rectangle(100,620,125,645)"));
+  for (const char* label : {"\"I1\"", "\"I12\"", "\"O1\""}) {
+    bool found = false;
+    for (const std::string& call : dc.Calls("TextOut("))
+      found |= call.find(label) != std::string::npos;
+    EXPECT_TRUE(found) << label;
+  }
+  EXPECT_EQ(BoundRectLabel(21), "I12");
+  EXPECT_TRUE(IsBoundRectOn(view.Io(), 10));
+  EXPECT_FALSE(IsBoundRectOn(view.Io(), 50));
+
+  // "Simple" draws no labels.
+  bench.doc.m_nSimType = 1;
+  dc.Clear();
+  view.OnDraw(dc, {0, 0, 1000, 800});
+  for (const std::string& call : dc.Calls("TextOut(")) {
+    EXPECT_EQ(call.find("\"O1\""), std::string::npos);
+  }
+}
+
+class CClipboardOnly : public CDrawViewHost {
+ public:
+  CMessageHost& Messages() override { return messages; }
+  void SetClipboard(std::vector<uint8_t> data) override { clip = std::move(data); }
+  std::vector<uint8_t> Clipboard() override { return clip; }
+  CRecordingMessageHost messages;
+  std::vector<uint8_t> clip;
+};
+
+TEST_F(DrawViewTest, EditCommandsRunOnTheSelectionAndSayWhenTheyApply) {
+  CClipboardOnly host;
+  const size_t terminals = bench.doc.m_listDrawObjs.size();
+  auto elbow = std::make_unique<CDrawElbow>();
+  elbow->m_position = {100, 620, 160, 680};
+  bench.doc.m_listDrawObjs.push_back(std::move(elbow));
+
+  EXPECT_EQ(view.CommandState(cmd::kEditCut, host), 0);
+  EXPECT_EQ(view.CommandState(cmd::kEditPaste, host), 0);
+  EXPECT_EQ(view.CommandState(cmd::kEditSelectAll, host), 1);
+  EXPECT_EQ(view.CommandState(cmd::kZoomIn, host), -1);
+  EXPECT_FALSE(view.OnCommand(cmd::kZoomIn, host));
+
+  view.Selection().Add(bench.doc.m_listDrawObjs.back().get());
+  EXPECT_EQ(view.CommandState(32827, host), 1);  // Right->Top, not the current style
+  EXPECT_TRUE(view.OnCommand(32827, host));
+  EXPECT_EQ(view.CommandState(32827, host), 3);
+  ASSERT_TRUE(view.OnCommand(cmd::kEditCut, host));
+  EXPECT_EQ(bench.doc.m_listDrawObjs.size(), terminals);
+  EXPECT_EQ(view.CommandState(cmd::kEditPaste, host), 1);
+  ASSERT_TRUE(view.OnCommand(cmd::kEditPaste, host));
+  ASSERT_EQ(bench.doc.m_listDrawObjs.size(), terminals + 1);
+  const auto* pasted = dynamic_cast<CDrawElbow*>(bench.doc.m_listDrawObjs.back().get());
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_EQ(pasted->m_nElbowStyle, 2);
+  // The pasted object is selected and shows its eight handles.
+  CRecordingDrawContext dc;
+  view.OnDraw(dc, {0, 0, 1000, 800});
+  for (const CRect& h : CDrawView::Handles(pasted->m_position)) {
+    EXPECT_TRUE(dc.Has("Rectangle(" + std::to_string(h.left) + "," + std::to_string(h.top) + "," +
+                       std::to_string(h.right) + "," + std::to_string(h.bottom) + ")"));
+  }
+  EXPECT_TRUE(host.messages.m_messages.empty());
+}
+
+}  // namespace
+}  // namespace nuvel
