@@ -539,7 +539,14 @@ class ControllerLinkTest : public QObject {
     s.frame->OnCommand(cmd::kMonitor);
     QCOMPARE(s.frame->m_nMark, int(comm::mark::kMonitor));
     QVERIFY(s.frame->ActiveDocument()->m_bMonitor);
-    QTRY_VERIFY(s.frame->PaneLabel(CMainFrame::kMessagePane)->text().contains("I: 101000000000"));
+    // The diagram's input terminals take the controller's inputs.
+    auto inputState = [&s](int number) {
+      for (const auto& b : s.frame->ActiveDocument()->m_listBlocks)
+        if (b->m_nNoBlock == number) return b->m_nPinState[0];
+      return -1;
+    };
+    QTRY_VERIFY(inputState(10) == 1 && inputState(12) == 1);
+    QCOMPARE(inputState(11), 0);
     s.frame->OnCommand(cmd::kMonitor);
     QVERIFY(!s.frame->ActiveDocument()->m_bMonitor);
     QVERIFY(s.Idle());

@@ -2,7 +2,6 @@
 // diagnosis, the online monitor, the clock, winter and summer time, the
 // station address, the password, a free output, and the voice module.
 
-#include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
 #include <filesystem>
@@ -149,15 +148,8 @@ void CMainFrame::ToggleMonitor() {
 }
 
 void CMainFrame::OnMonitorData() {
-  const MonitorStatus status(m_pRule->Image().byMonitor);
-  QString line = MonitorControllerRuns(status) ? Tr("Run") : Tr("Stop");
-  line += QStringLiteral("  I: ");
-  for (int i = 1; i <= 12; ++i) line += QString::number(MonitorInputBit(status, i));
-  line += QStringLiteral("  Q: ");
-  for (int q = 1; q <= 8; ++q) line += QString::number(MonitorOutputBit(status, q));
-  m_progress.m_strLastStatus = line.toStdString();
-  m_pPanes[kMessagePane]->setText(line);
   // The monitored diagrams take the live states and show them.
+  const MonitorStatus status(m_pRule->Image().byMonitor);
   for (CVynDoc* doc : Documents()) {
     if (MonitorDecode(*doc, status, MonitorDecodeScope::withOutputBlocks)) DocumentChanged(*doc);
   }
