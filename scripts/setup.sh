@@ -11,6 +11,9 @@ packages=(
   qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   xvfb xauth fonts-dejavu-core
+  fonts-wqy-microhei     # a Chinese font, so that GBK and Big5 texts and the Chinese menus show
+  qt6-translations-l10n  # Qt's own dialog texts in the seven languages
+  help2man               # the man pages of nuvel-cli and vwexl, from their --help
   poppler-utils  # pdftotext and pdftoppm, to check printed pages
 )
 if [ "${NUVEL_SETUP_FUZZ:-0}" = 1 ]; then

@@ -37,14 +37,15 @@ CORE_TEXT_FILES = [
     "src/app/qt/ControllerTypeDialog.cpp",
 ]
 # Calls whose literal first argument is shown to the user, in any file.
-SHOWN_CALLS = r"(?:\bTr|ShowText|ShowMessage|Ask|QT_TRANSLATE_NOOP\(\s*\"Nuvel\"\s*,)"
+SHOWN_CALLS = r"(?:\bTr|\bTranslated|ShowText|ShowMessage|Ask|QT_TRANSLATE_NOOP\(\s*\"Nuvel\"\s*,)"
 # Literals of CORE_TEXT_FILES that are names, not texts.
 SKIP = re.compile(
     r"^(?:|[\d%\s.:,\-\[\]]*|.*\.(?:bmp|pdf|ini|dll|qm|wex)|nuvel_\w+|[A-Z][A-Z0-9_]*|m_\w+|base/.*|app/.*)$"
 )
 
 LITERAL = r'"((?:[^"\\\n]|\\.)*)"'
-LITERALS = LITERAL + r"(?:\s*" + LITERAL + r")*"
+# Adjacent literals ("a" "b") as one text; no groups of its own.
+LITERALS = r'"(?:[^"\\\n]|\\.)*"(?:\s*"(?:[^"\\\n]|\\.)*")*'
 
 
 def unescape(text):
@@ -96,6 +97,10 @@ def program_texts():
         code = strip_comments(src.read_text(encoding="utf-8"))
         for m in re.finditer(SHOWN_CALLS + r"\(?\s*(" + LITERALS + r")", code):
             add(joined(m.group(1)))
+        # Tr(choice ? "one text" : "another")
+        for m in re.finditer(SHOWN_CALLS + r"\([^;()]*?\?\s*(" + LITERALS + r")\s*:\s*(" + LITERALS + r")", code):
+            add(joined(m.group(1)))
+            add(joined(m.group(2)))
     for name in CORE_TEXT_FILES:
         path = ROOT / name
         if not path.exists():

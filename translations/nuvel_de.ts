@@ -6,7 +6,7 @@
         <message>
             <source> Date or Time out of Range!</source>
             <extracomment>string 290</extracomment>
-            <translation type="unfinished" />
+            <translation> Datum oder Uhrzeit außerhalb des Bereichs!</translation>
         </message>
         <message>
             <source> Please insert new password</source>
@@ -181,6 +181,10 @@
             <translation>Über Nuvel</translation>
         </message>
         <message>
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
             <source>All Files (*)</source>
             <translation>Alle Dateien (*)</translation>
         </message>
@@ -205,6 +209,10 @@
         <message>
             <source>Auto</source>
             <translation>Automatisch</translation>
+        </message>
+        <message>
+            <source>B1~B127</source>
+            <translation>B1~B127</translation>
         </message>
         <message>
             <source>Blinker</source>
@@ -241,6 +249,10 @@
             <translation>Die Einstellungsdatei kann nicht geschrieben werden: </translation>
         </message>
         <message>
+            <source>Change Block Number</source>
+            <translation>Bausteinnummer ändern</translation>
+        </message>
+        <message>
             <source>Change Block Number...</source>
             <translation>Bausteinnummer ändern...</translation>
         </message>
@@ -269,6 +281,10 @@
             <translation>Chinesisch (traditionell)</translation>
         </message>
         <message>
+            <source>Clock Setup</source>
+            <translation>Uhreinstellung</translation>
+        </message>
+        <message>
             <source>Close Emulation View</source>
             <translation>Emulationsansicht schließen</translation>
         </message>
@@ -279,6 +295,10 @@
         <message>
             <source>Color of FB Window</source>
             <translation>Farbe des FB-Fensters</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Kommentar</translation>
         </message>
         <message>
             <source>Communication Error. May be caused by bad line or wrong Address. 
@@ -315,7 +335,7 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
         <message>
             <source>Confirm</source>
             <extracomment>string 316</extracomment>
-            <translation type="unfinished" />
+            <translation>Bestätigen</translation>
         </message>
         <message>
             <source>Connect with cut Line</source>
@@ -360,6 +380,10 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>Aktuelle Adresse</translation>
         </message>
         <message>
+            <source>Current Block Number</source>
+            <translation>Aktuelle Blocknummer</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>Aktuelle Kavo-Wexl-Adresse</translation>
         </message>
@@ -381,6 +405,10 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>Ausschneiden</translation>
         </message>
         <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
             <source>Data transfer with Kavo Wexl. Select cancel to stop</source>
             <translation>Datenübertragung mit der Kavo Wexl. Abbrechen beendet sie</translation>
         </message>
@@ -388,6 +416,10 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <source>Date</source>
             <extracomment>string 284, string 941</extracomment>
             <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Date Style</source>
+            <translation>Datumsmodus</translation>
         </message>
         <message>
             <source>Date:</source>
@@ -416,14 +448,30 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>Digitaleingang</translation>
         </message>
         <message>
+            <source>Display Comment</source>
+            <translation>Kommentar anzeigen</translation>
+        </message>
+        <message>
+            <source>Display Parameters</source>
+            <translation>Parameter anzeigen</translation>
+        </message>
+        <message>
+            <source>display parameters</source>
+            <translation>Parameter anzeigen</translation>
+        </message>
+        <message>
+            <source>Do not show anymore</source>
+            <translation>Nicht mehr anzeigen</translation>
+        </message>
+        <message>
             <source>Do you want to delete the recording?</source>
             <extracomment>string 281</extracomment>
-            <translation type="unfinished" />
+            <translation>Möchten Sie die Aufzeichnung löschen?</translation>
         </message>
         <message>
             <source>Do you want to delete this recording?</source>
             <extracomment>string 286</extracomment>
-            <translation type="unfinished" />
+            <translation>Möchten Sie diese Aufzeichnung löschen?</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -460,6 +508,14 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
         <message>
             <source>English</source>
             <translation>Englisch</translation>
+        </message>
+        <message>
+            <source>Enter Comment</source>
+            <translation>Kommentar eingeben</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>Signalnummer eingeben</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -519,12 +575,12 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
         <message>
             <source>Fri to Sun</source>
             <extracomment>string 411</extracomment>
-            <translation type="unfinished" />
+            <translation>Fr bis So</translation>
         </message>
         <message>
             <source>Friday</source>
             <extracomment>string 404</extracomment>
-            <translation type="unfinished" />
+            <translation>Freitag</translation>
         </message>
         <message>
             <source>Fun</source>
@@ -533,7 +589,7 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
         <message>
             <source>Further Recordings can only be added behind the last Recording.</source>
             <extracomment>string 275</extracomment>
-            <translation type="unfinished" />
+            <translation>Weitere Aufzeichnungen können nur hinter der letzten Aufzeichnung angefügt werden.</translation>
         </message>
         <message>
             <source>German</source>
@@ -592,6 +648,14 @@ Möchten Sie fortfahren?
         <message>
             <source>Incoming Calls</source>
             <translation>Eingehende Anrufe</translation>
+        </message>
+        <message>
+            <source>Incoming calls</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Incoming calls accepted</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Input Icon must be placed in Input Rectangle</source>
@@ -675,6 +739,10 @@ Möchten Sie fortfahren?
             <translation>Manuell</translation>
         </message>
         <message>
+            <source>Max. 25 Digits</source>
+            <translation>Max. 25 Ziffern</translation>
+        </message>
+        <message>
             <source>Max. Number of 127 Function Blocks exceeded. It is not possible to add more Function Blocks</source>
             <extracomment>string 336</extracomment>
             <translation>Höchstzahl von 127 Funktionsbausteinen überschritten. Weitere Funktionsbausteine können nicht hinzugefügt werden</translation>
@@ -695,6 +763,10 @@ Möchten Sie fortfahren?
             <translation>Fehler bei der Speicherbelegung. Bitte dieses Menü schließen und erneut versuchen</translation>
         </message>
         <message>
+            <source>Middle Relay</source>
+            <translation>Merker</translation>
+        </message>
+        <message>
             <source>Millimeters</source>
             <translation>Millimeter</translation>
         </message>
@@ -702,6 +774,10 @@ Möchten Sie fortfahren?
             <source>millimeters</source>
             <extracomment>string 880</extracomment>
             <translation>Millimeter</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Min</translation>
         </message>
         <message>
             <source>Minute</source>
@@ -728,27 +804,27 @@ Möchten Sie fortfahren?
         <message>
             <source>Mon to Fri</source>
             <extracomment>string 408</extracomment>
-            <translation type="unfinished" />
+            <translation>Mo bis Fr</translation>
         </message>
         <message>
             <source>Mon to Sat</source>
             <extracomment>string 409</extracomment>
-            <translation type="unfinished" />
+            <translation>Mo bis Sa</translation>
         </message>
         <message>
             <source>Mon to Sun</source>
             <extracomment>string 410</extracomment>
-            <translation type="unfinished" />
+            <translation>Mo bis So</translation>
         </message>
         <message>
             <source>Mon to Thurs</source>
             <extracomment>string 407</extracomment>
-            <translation type="unfinished" />
+            <translation>Mo bis Do</translation>
         </message>
         <message>
             <source>Monday</source>
             <extracomment>string 400</extracomment>
-            <translation type="unfinished" />
+            <translation>Montag</translation>
         </message>
         <message>
             <source>Monitor</source>
@@ -766,6 +842,10 @@ Möchten Sie fortfahren?
         <message>
             <source>New Address</source>
             <translation>Neue Adresse</translation>
+        </message>
+        <message>
+            <source>New Block Number</source>
+            <translation>Neue Blocknummer</translation>
         </message>
         <message>
             <source>New Password</source>
@@ -812,9 +892,26 @@ Möchten Sie fortfahren?
             <translation>NICHT</translation>
         </message>
         <message>
+            <source>Not possible to delete Input/Output Block</source>
+            <extracomment>string 334</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Hinweis</translation>
+        </message>
+        <message>
+            <source>Note:M0--M126</source>
+            <translation>Hinweis:M0--M126</translation>
+        </message>
+        <message>
             <source>Number</source>
             <extracomment>string 282, string 939</extracomment>
             <translation>Nummer</translation>
+        </message>
+        <message>
+            <source>Number of Counts</source>
+            <translation>Anzahl der Zählungen</translation>
         </message>
         <message>
             <source>Number:</source>
@@ -847,6 +944,10 @@ Möchten Sie fortfahren?
             <source>Off Delay</source>
             <extracomment>string 811</extracomment>
             <translation>Ausschaltverzögerung</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
         <message>
             <source>Ok</source>
@@ -921,7 +1022,7 @@ Möchten Sie fortfahren?
         <message>
             <source>Out off maximum recording number! A function block has max. 255 recordings</source>
             <extracomment>string 277</extracomment>
-            <translation type="unfinished" />
+            <translation>Höchstzahl der Aufzeichnungen überschritten! Ein Funktionsbaustein hat höchstens 255 Aufzeichnungen</translation>
         </message>
         <message>
             <source>Output</source>
@@ -953,8 +1054,16 @@ Möchten Sie fortfahren?
             <translation>Passwort</translation>
         </message>
         <message>
+            <source>Password for outcoming calls</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Password Voice Module</source>
             <translation>Passwort des Sprachmoduls</translation>
+        </message>
+        <message>
+            <source>Password voice Module</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Paste</source>
@@ -967,6 +1076,10 @@ Möchten Sie fortfahren?
         <message>
             <source>PDF files (*.pdf)</source>
             <translation>PDF-Dateien (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Phone Number</source>
+            <translation>Telefonnummer</translation>
         </message>
         <message>
             <source>Phone number</source>
@@ -1008,17 +1121,17 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
             <extracomment>string 276</extracomment>
-            <translation type="unfinished" />
+            <translation>Bitte eine Aufzeichnung wählen. Die neue Aufzeichnung wird vor der gewählten eingefügt</translation>
         </message>
         <message>
             <source>Please select recording to delete.</source>
             <extracomment>string 279</extracomment>
-            <translation type="unfinished" />
+            <translation>Bitte die zu löschende Aufzeichnung wählen.</translation>
         </message>
         <message>
             <source>Please select recording to modify.</source>
             <extracomment>string 287</extracomment>
-            <translation type="unfinished" />
+            <translation>Bitte die zu ändernde Aufzeichnung wählen.</translation>
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -1092,6 +1205,18 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Programmfehler. Fortfahren?</translation>
         </message>
         <message>
+            <source>Program Rules</source>
+            <translation>Programmregeln</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Eigenschaften</translation>
+        </message>
+        <message>
+            <source>Puls length</source>
+            <translation>Impulslänge</translation>
+        </message>
+        <message>
             <source>Puls Shaping</source>
             <extracomment>string 812</extracomment>
             <translation>Impulsformer</translation>
@@ -1150,9 +1275,17 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Aufnahmezeit 8 Minuten (normale Tonqualität)</translation>
         </message>
         <message>
+            <source>Relation</source>
+            <translation>Vergleich</translation>
+        </message>
+        <message>
+            <source>Relation Value</source>
+            <translation>Vergleichswert</translation>
+        </message>
+        <message>
             <source>Replace current settings with special Inputs?</source>
             <extracomment>string 315</extracomment>
-            <translation type="unfinished" />
+            <translation>Aktuelle Einstellungen durch Sondereingänge ersetzen?</translation>
         </message>
         <message>
             <source>Reset</source>
@@ -1178,6 +1311,14 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Start</translation>
         </message>
         <message>
+            <source>Run after read</source>
+            <translation>Nach dem Lesen starten</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>Nach dem Schreiben starten</translation>
+        </message>
+        <message>
             <source>Run Wexl OK!</source>
             <extracomment>string 6108</extracomment>
             <translation>Wexl gestartet!</translation>
@@ -1193,12 +1334,12 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Sat to Sun</source>
             <extracomment>string 412</extracomment>
-            <translation type="unfinished" />
+            <translation>Sa bis So</translation>
         </message>
         <message>
             <source>Saturday</source>
             <extracomment>string 405</extracomment>
-            <translation type="unfinished" />
+            <translation>Samstag</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1227,6 +1368,22 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Schematic Page Size</source>
             <translation>Seitengröße des Schaltplans</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Suchen</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>Nach Kommentar suchen</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>Nach Signalnummer suchen</translation>
+        </message>
+        <message>
+            <source>Sec</source>
+            <translation>Sek</translation>
         </message>
         <message>
             <source>Second</source>
@@ -1263,6 +1420,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Farbe des Bibliotheksfensters festlegen</translation>
         </message>
         <message>
+            <source>Set Date</source>
+            <translation>Datum einstellen</translation>
+        </message>
+        <message>
             <source>Set first  voice message</source>
             <translation>Erste Sprachmeldung festlegen</translation>
         </message>
@@ -1282,6 +1443,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Set Kavo Wexl Type [12I /8Q]</source>
             <translation>Kavo-Wexl-Typ festlegen [12E /8A]</translation>
+        </message>
+        <message>
+            <source>Set Pin Number</source>
+            <translation>Pinnummer setzen</translation>
         </message>
         <message>
             <source>Set Print Label Data</source>
@@ -1334,6 +1499,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Leitungsfarbe festlegen</translation>
         </message>
         <message>
+            <source>Setting Output</source>
+            <translation>Ausgabeeinstellung</translation>
+        </message>
+        <message>
             <source>Setting ring times</source>
             <translation>Anzahl der Klingelzeichen</translation>
         </message>
@@ -1367,13 +1536,17 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Spanisch</translation>
         </message>
         <message>
+            <source>Special Input</source>
+            <translation>Sondereingang</translation>
+        </message>
+        <message>
             <source>Standard</source>
             <translation>Standard</translation>
         </message>
         <message>
             <source>Status</source>
             <extracomment>string 283</extracomment>
-            <translation type="unfinished" />
+            <translation>Zustand</translation>
         </message>
         <message>
             <source>Step On/ Step Off Relays</source>
@@ -1393,7 +1566,7 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Sunday</source>
             <extracomment>string 406</extracomment>
-            <translation type="unfinished" />
+            <translation>Sonntag</translation>
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1438,6 +1611,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Der Eingang ist bereits verbunden.</translation>
         </message>
         <message>
+            <source>The numbering of the Function Blocks should be in accordance with the processing sequence of the program</source>
+            <translation>Die Nummerierung der Funktionsblöcke sollte der Abarbeitungsreihenfolge des Programms entsprechen</translation>
+        </message>
+        <message>
             <source>The page cannot be made this small: a block would lie outside it.</source>
             <extracomment>string 1970</extracomment>
             <translation>Die Seite kann nicht so klein werden: ein Baustein läge außerhalb.</translation>
@@ -1467,7 +1644,7 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>There is only one recording. Deleting not possible</source>
             <extracomment>string 280</extracomment>
-            <translation type="unfinished" />
+            <translation>Es gibt nur eine Aufzeichnung. Löschen ist nicht möglich</translation>
         </message>
         <message>
             <source>This simulation calculation is not allowed</source>
@@ -1477,17 +1654,21 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Thursday</source>
             <extracomment>string 403</extracomment>
-            <translation type="unfinished" />
+            <translation>Donnerstag</translation>
         </message>
         <message>
             <source>Time</source>
             <extracomment>string 285</extracomment>
-            <translation type="unfinished" />
+            <translation>Uhrzeit</translation>
         </message>
         <message>
             <source>Time Clock</source>
             <extracomment>string 818</extracomment>
             <translation>Zeitschaltuhr</translation>
+        </message>
+        <message>
+            <source>Time type</source>
+            <translation>Zeiteinheit</translation>
         </message>
         <message>
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
@@ -1515,7 +1696,7 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Tuesday</source>
             <extracomment>string 401</extracomment>
-            <translation type="unfinished" />
+            <translation>Dienstag</translation>
         </message>
         <message>
             <source>Type A</source>
@@ -1549,6 +1730,18 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Vorwärtszähler</translation>
         </message>
         <message>
+            <source>Update</source>
+            <translation>Ändern</translation>
+        </message>
+        <message>
+            <source>Update Date</source>
+            <translation>Datum ändern</translation>
+        </message>
+        <message>
+            <source>Update Week</source>
+            <translation>Woche ändern</translation>
+        </message>
+        <message>
             <source>Value of middle relay is out of range. Please enter a number between 0 and 126</source>
             <extracomment>string 335</extracomment>
             <translation>Die Merkernummer liegt außerhalb des Bereichs. Bitte eine Zahl zwischen 0 und 126 eingeben</translation>
@@ -1574,12 +1767,16 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Wednesday</source>
             <extracomment>string 402</extracomment>
-            <translation type="unfinished" />
+            <translation>Mittwoch</translation>
         </message>
         <message>
             <source>Week</source>
             <extracomment>string 288</extracomment>
-            <translation type="unfinished" />
+            <translation>Woche</translation>
+        </message>
+        <message>
+            <source>Week Style</source>
+            <translation>Wochenmodus</translation>
         </message>
         <message>
             <source>Wexl Address successful!</source>

@@ -6,7 +6,7 @@
         <message>
             <source> Date or Time out of Range!</source>
             <extracomment>string 290</extracomment>
-            <translation type="unfinished" />
+            <translation> ¡Fecha u hora fuera de rango!</translation>
         </message>
         <message>
             <source> Please insert new password</source>
@@ -181,6 +181,10 @@
             <translation>Acerca de Nuvel</translation>
         </message>
         <message>
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message>
             <source>All Files (*)</source>
             <translation>Todos los archivos (*)</translation>
         </message>
@@ -205,6 +209,10 @@
         <message>
             <source>Auto</source>
             <translation>Trazado automático</translation>
+        </message>
+        <message>
+            <source>B1~B127</source>
+            <translation>B1~B127</translation>
         </message>
         <message>
             <source>Blinker</source>
@@ -241,6 +249,10 @@
             <translation>No se puede escribir el archivo de ajustes </translation>
         </message>
         <message>
+            <source>Change Block Number</source>
+            <translation>Cambiar número de bloque</translation>
+        </message>
+        <message>
             <source>Change Block Number...</source>
             <translation>Cambiar número de bloque...</translation>
         </message>
@@ -269,6 +281,10 @@
             <translation>Chino tradicional</translation>
         </message>
         <message>
+            <source>Clock Setup</source>
+            <translation>Ajuste del reloj</translation>
+        </message>
+        <message>
             <source>Close Emulation View</source>
             <translation>Cerrar vista de emulación</translation>
         </message>
@@ -279,6 +295,10 @@
         <message>
             <source>Color of FB Window</source>
             <translation>Color de la ventana FB</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Comentario</translation>
         </message>
         <message>
             <source>Communication Error. May be caused by bad line or wrong Address. 
@@ -315,7 +335,7 @@ Compruebe la línea o elija la opción para leer la dirección actual
         <message>
             <source>Confirm</source>
             <extracomment>string 316</extracomment>
-            <translation type="unfinished" />
+            <translation>Confirmar</translation>
         </message>
         <message>
             <source>Connect with cut Line</source>
@@ -360,6 +380,10 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Dirección actual</translation>
         </message>
         <message>
+            <source>Current Block Number</source>
+            <translation>Número de bloque actual</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>Dirección actual del Kavo Wexl</translation>
         </message>
@@ -381,6 +405,10 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Cortar</translation>
         </message>
         <message>
+            <source>Data</source>
+            <translation>Datos</translation>
+        </message>
+        <message>
             <source>Data transfer with Kavo Wexl. Select cancel to stop</source>
             <translation>Transferencia de datos con el Kavo Wexl. Pulse Cancelar para detenerla</translation>
         </message>
@@ -388,6 +416,10 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <source>Date</source>
             <extracomment>string 284, string 941</extracomment>
             <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Date Style</source>
+            <translation>Modo fecha</translation>
         </message>
         <message>
             <source>Date:</source>
@@ -416,14 +448,30 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Entrada digital</translation>
         </message>
         <message>
+            <source>Display Comment</source>
+            <translation>Mostrar comentario</translation>
+        </message>
+        <message>
+            <source>Display Parameters</source>
+            <translation>Mostrar parámetros</translation>
+        </message>
+        <message>
+            <source>display parameters</source>
+            <translation>mostrar parámetros</translation>
+        </message>
+        <message>
+            <source>Do not show anymore</source>
+            <translation>No volver a mostrar</translation>
+        </message>
+        <message>
             <source>Do you want to delete the recording?</source>
             <extracomment>string 281</extracomment>
-            <translation type="unfinished" />
+            <translation>¿Desea eliminar la grabación?</translation>
         </message>
         <message>
             <source>Do you want to delete this recording?</source>
             <extracomment>string 286</extracomment>
-            <translation type="unfinished" />
+            <translation>¿Desea eliminar esta grabación?</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -460,6 +508,14 @@ Compruebe la línea o elija la opción para leer la dirección actual
         <message>
             <source>English</source>
             <translation>Inglés</translation>
+        </message>
+        <message>
+            <source>Enter Comment</source>
+            <translation>Introduzca el comentario</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>Introduzca el número de señal</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -519,12 +575,12 @@ Compruebe la línea o elija la opción para leer la dirección actual
         <message>
             <source>Fri to Sun</source>
             <extracomment>string 411</extracomment>
-            <translation type="unfinished" />
+            <translation>Vie a dom</translation>
         </message>
         <message>
             <source>Friday</source>
             <extracomment>string 404</extracomment>
-            <translation type="unfinished" />
+            <translation>Viernes</translation>
         </message>
         <message>
             <source>Fun</source>
@@ -533,7 +589,7 @@ Compruebe la línea o elija la opción para leer la dirección actual
         <message>
             <source>Further Recordings can only be added behind the last Recording.</source>
             <extracomment>string 275</extracomment>
-            <translation type="unfinished" />
+            <translation>Solo se pueden añadir más grabaciones detrás de la última.</translation>
         </message>
         <message>
             <source>German</source>
@@ -592,6 +648,14 @@ Do you want to continue?
         <message>
             <source>Incoming Calls</source>
             <translation>Llamadas entrantes</translation>
+        </message>
+        <message>
+            <source>Incoming calls</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Incoming calls accepted</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Input Icon must be placed in Input Rectangle</source>
@@ -675,6 +739,10 @@ Do you want to continue?
             <translation>Trazado manual</translation>
         </message>
         <message>
+            <source>Max. 25 Digits</source>
+            <translation>Máx. 25 dígitos</translation>
+        </message>
+        <message>
             <source>Max. Number of 127 Function Blocks exceeded. It is not possible to add more Function Blocks</source>
             <extracomment>string 336</extracomment>
             <translation>Superado el máximo de 127 bloques de función. No se pueden añadir más bloques de función</translation>
@@ -695,6 +763,10 @@ Do you want to continue?
             <translation>Error de asignación de memoria. Cierre este menú e inténtelo de nuevo</translation>
         </message>
         <message>
+            <source>Middle Relay</source>
+            <translation>Relé interno</translation>
+        </message>
+        <message>
             <source>Millimeters</source>
             <translation>Milímetros</translation>
         </message>
@@ -702,6 +774,10 @@ Do you want to continue?
             <source>millimeters</source>
             <extracomment>string 880</extracomment>
             <translation>milímetros</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>min</translation>
         </message>
         <message>
             <source>Minute</source>
@@ -728,27 +804,27 @@ Do you want to continue?
         <message>
             <source>Mon to Fri</source>
             <extracomment>string 408</extracomment>
-            <translation type="unfinished" />
+            <translation>Lun a vie</translation>
         </message>
         <message>
             <source>Mon to Sat</source>
             <extracomment>string 409</extracomment>
-            <translation type="unfinished" />
+            <translation>Lun a sáb</translation>
         </message>
         <message>
             <source>Mon to Sun</source>
             <extracomment>string 410</extracomment>
-            <translation type="unfinished" />
+            <translation>Lun a dom</translation>
         </message>
         <message>
             <source>Mon to Thurs</source>
             <extracomment>string 407</extracomment>
-            <translation type="unfinished" />
+            <translation>Lun a jue</translation>
         </message>
         <message>
             <source>Monday</source>
             <extracomment>string 400</extracomment>
-            <translation type="unfinished" />
+            <translation>Lunes</translation>
         </message>
         <message>
             <source>Monitor</source>
@@ -766,6 +842,10 @@ Do you want to continue?
         <message>
             <source>New Address</source>
             <translation>Nueva dirección</translation>
+        </message>
+        <message>
+            <source>New Block Number</source>
+            <translation>Nuevo número de bloque</translation>
         </message>
         <message>
             <source>New Password</source>
@@ -812,9 +892,26 @@ Do you want to continue?
             <translation>NO</translation>
         </message>
         <message>
+            <source>Not possible to delete Input/Output Block</source>
+            <extracomment>string 334</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Nota</translation>
+        </message>
+        <message>
+            <source>Note:M0--M126</source>
+            <translation>Nota:M0--M126</translation>
+        </message>
+        <message>
             <source>Number</source>
             <extracomment>string 282, string 939</extracomment>
             <translation>Número</translation>
+        </message>
+        <message>
+            <source>Number of Counts</source>
+            <translation>Número de cuentas</translation>
         </message>
         <message>
             <source>Number:</source>
@@ -847,6 +944,10 @@ Do you want to continue?
             <source>Off Delay</source>
             <extracomment>string 811</extracomment>
             <translation>Retardo a la desconexión</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
         </message>
         <message>
             <source>Ok</source>
@@ -921,7 +1022,7 @@ Do you want to continue?
         <message>
             <source>Out off maximum recording number! A function block has max. 255 recordings</source>
             <extracomment>string 277</extracomment>
-            <translation type="unfinished" />
+            <translation>¡Superado el número máximo de grabaciones! Un bloque de función tiene como máximo 255 grabaciones</translation>
         </message>
         <message>
             <source>Output</source>
@@ -953,8 +1054,16 @@ Do you want to continue?
             <translation>Contraseña</translation>
         </message>
         <message>
+            <source>Password for outcoming calls</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Password Voice Module</source>
             <translation>Contraseña del módulo de voz</translation>
+        </message>
+        <message>
+            <source>Password voice Module</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Paste</source>
@@ -967,6 +1076,10 @@ Do you want to continue?
         <message>
             <source>PDF files (*.pdf)</source>
             <translation>Archivos PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Phone Number</source>
+            <translation>Número de teléfono</translation>
         </message>
         <message>
             <source>Phone number</source>
@@ -1008,17 +1121,17 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
             <extracomment>string 276</extracomment>
-            <translation type="unfinished" />
+            <translation>Seleccione una grabación. La nueva grabación se insertará delante de la seleccionada</translation>
         </message>
         <message>
             <source>Please select recording to delete.</source>
             <extracomment>string 279</extracomment>
-            <translation type="unfinished" />
+            <translation>Seleccione la grabación que desea eliminar.</translation>
         </message>
         <message>
             <source>Please select recording to modify.</source>
             <extracomment>string 287</extracomment>
-            <translation type="unfinished" />
+            <translation>Seleccione la grabación que desea modificar.</translation>
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -1092,6 +1205,18 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Fallo del programa. ¿Continuar?</translation>
         </message>
         <message>
+            <source>Program Rules</source>
+            <translation>Reglas del programa</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Propiedades</translation>
+        </message>
+        <message>
+            <source>Puls length</source>
+            <translation>Duración del impulso</translation>
+        </message>
+        <message>
             <source>Puls Shaping</source>
             <extracomment>string 812</extracomment>
             <translation>Formador de impulsos</translation>
@@ -1150,9 +1275,17 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Tiempo de grabación 8 minutos (calidad de sonido normal)</translation>
         </message>
         <message>
+            <source>Relation</source>
+            <translation>Comparación</translation>
+        </message>
+        <message>
+            <source>Relation Value</source>
+            <translation>Valor de comparación</translation>
+        </message>
+        <message>
             <source>Replace current settings with special Inputs?</source>
             <extracomment>string 315</extracomment>
-            <translation type="unfinished" />
+            <translation>¿Sustituir los ajustes actuales por las entradas especiales?</translation>
         </message>
         <message>
             <source>Reset</source>
@@ -1178,6 +1311,14 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Marcha</translation>
         </message>
         <message>
+            <source>Run after read</source>
+            <translation>Poner en marcha tras leer</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>Poner en marcha tras escribir</translation>
+        </message>
+        <message>
             <source>Run Wexl OK!</source>
             <extracomment>string 6108</extracomment>
             <translation>¡Wexl en marcha!</translation>
@@ -1193,12 +1334,12 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Sat to Sun</source>
             <extracomment>string 412</extracomment>
-            <translation type="unfinished" />
+            <translation>Sáb a dom</translation>
         </message>
         <message>
             <source>Saturday</source>
             <extracomment>string 405</extracomment>
-            <translation type="unfinished" />
+            <translation>Sábado</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1227,6 +1368,22 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Schematic Page Size</source>
             <translation>Tamaño de página del esquema</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Buscar</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>Buscar por comentario</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>Buscar por número de señal</translation>
+        </message>
+        <message>
+            <source>Sec</source>
+            <translation>s</translation>
         </message>
         <message>
             <source>Second</source>
@@ -1263,6 +1420,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Color de la ventana de biblioteca</translation>
         </message>
         <message>
+            <source>Set Date</source>
+            <translation>Ajustar fecha</translation>
+        </message>
+        <message>
             <source>Set first  voice message</source>
             <translation>Definir el primer mensaje de voz</translation>
         </message>
@@ -1282,6 +1443,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Set Kavo Wexl Type [12I /8Q]</source>
             <translation>Tipo de Kavo Wexl [12E /8S]</translation>
+        </message>
+        <message>
+            <source>Set Pin Number</source>
+            <translation>Fijar número de pin</translation>
         </message>
         <message>
             <source>Set Print Label Data</source>
@@ -1334,6 +1499,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Color de los cables</translation>
         </message>
         <message>
+            <source>Setting Output</source>
+            <translation>Ajuste de salida</translation>
+        </message>
+        <message>
             <source>Setting ring times</source>
             <translation>Número de timbres</translation>
         </message>
@@ -1367,13 +1536,17 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Español</translation>
         </message>
         <message>
+            <source>Special Input</source>
+            <translation>Entrada especial</translation>
+        </message>
+        <message>
             <source>Standard</source>
             <translation>Estándar</translation>
         </message>
         <message>
             <source>Status</source>
             <extracomment>string 283</extracomment>
-            <translation type="unfinished" />
+            <translation>Estado</translation>
         </message>
         <message>
             <source>Step On/ Step Off Relays</source>
@@ -1393,7 +1566,7 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Sunday</source>
             <extracomment>string 406</extracomment>
-            <translation type="unfinished" />
+            <translation>Domingo</translation>
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1438,6 +1611,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>La entrada ya estaba conectada.</translation>
         </message>
         <message>
+            <source>The numbering of the Function Blocks should be in accordance with the processing sequence of the program</source>
+            <translation>La numeración de los bloques de función debe seguir el orden de procesamiento del programa</translation>
+        </message>
+        <message>
             <source>The page cannot be made this small: a block would lie outside it.</source>
             <extracomment>string 1970</extracomment>
             <translation>La página no puede ser tan pequeña: un bloque quedaría fuera.</translation>
@@ -1467,7 +1644,7 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>There is only one recording. Deleting not possible</source>
             <extracomment>string 280</extracomment>
-            <translation type="unfinished" />
+            <translation>Solo hay una grabación. No se puede eliminar</translation>
         </message>
         <message>
             <source>This simulation calculation is not allowed</source>
@@ -1477,17 +1654,21 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Thursday</source>
             <extracomment>string 403</extracomment>
-            <translation type="unfinished" />
+            <translation>Jueves</translation>
         </message>
         <message>
             <source>Time</source>
             <extracomment>string 285</extracomment>
-            <translation type="unfinished" />
+            <translation>Hora</translation>
         </message>
         <message>
             <source>Time Clock</source>
             <extracomment>string 818</extracomment>
             <translation>Reloj horario</translation>
+        </message>
+        <message>
+            <source>Time type</source>
+            <translation>Unidad de tiempo</translation>
         </message>
         <message>
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
@@ -1515,7 +1696,7 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Tuesday</source>
             <extracomment>string 401</extracomment>
-            <translation type="unfinished" />
+            <translation>Martes</translation>
         </message>
         <message>
             <source>Type A</source>
@@ -1549,6 +1730,18 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Contador ascendente</translation>
         </message>
         <message>
+            <source>Update</source>
+            <translation>Modificar</translation>
+        </message>
+        <message>
+            <source>Update Date</source>
+            <translation>Modificar fecha</translation>
+        </message>
+        <message>
+            <source>Update Week</source>
+            <translation>Modificar semana</translation>
+        </message>
+        <message>
             <source>Value of middle relay is out of range. Please enter a number between 0 and 126</source>
             <extracomment>string 335</extracomment>
             <translation>Número de relé interno fuera de rango. Introduzca un número entre 0 y 126</translation>
@@ -1574,12 +1767,16 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Wednesday</source>
             <extracomment>string 402</extracomment>
-            <translation type="unfinished" />
+            <translation>Miércoles</translation>
         </message>
         <message>
             <source>Week</source>
             <extracomment>string 288</extracomment>
-            <translation type="unfinished" />
+            <translation>Semana</translation>
+        </message>
+        <message>
+            <source>Week Style</source>
+            <translation>Modo semana</translation>
         </message>
         <message>
             <source>Wexl Address successful!</source>

@@ -6,7 +6,7 @@
         <message>
             <source> Date or Time out of Range!</source>
             <extracomment>string 290</extracomment>
-            <translation type="unfinished" />
+            <translation> Date ou heure hors limites !</translation>
         </message>
         <message>
             <source> Please insert new password</source>
@@ -181,6 +181,10 @@
             <translation>À propos de Nuvel</translation>
         </message>
         <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
             <source>All Files (*)</source>
             <translation>Tous les fichiers (*)</translation>
         </message>
@@ -205,6 +209,10 @@
         <message>
             <source>Auto</source>
             <translation>Automatique</translation>
+        </message>
+        <message>
+            <source>B1~B127</source>
+            <translation>B1~B127</translation>
         </message>
         <message>
             <source>Blinker</source>
@@ -241,6 +249,10 @@
             <translation>Impossible d'écrire le fichier de réglages </translation>
         </message>
         <message>
+            <source>Change Block Number</source>
+            <translation>Changer le numéro de bloc</translation>
+        </message>
+        <message>
             <source>Change Block Number...</source>
             <translation>Changer le numéro de bloc...</translation>
         </message>
@@ -269,6 +281,10 @@
             <translation>Chinois traditionnel</translation>
         </message>
         <message>
+            <source>Clock Setup</source>
+            <translation>Réglage horloge</translation>
+        </message>
+        <message>
             <source>Close Emulation View</source>
             <translation>Fermer la vue d'émulation</translation>
         </message>
@@ -279,6 +295,10 @@
         <message>
             <source>Color of FB Window</source>
             <translation>Couleur de la fenêtre FB</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Commentaire</translation>
         </message>
         <message>
             <source>Communication Error. May be caused by bad line or wrong Address. 
@@ -315,7 +335,7 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
         <message>
             <source>Confirm</source>
             <extracomment>string 316</extracomment>
-            <translation type="unfinished" />
+            <translation>Confirmer</translation>
         </message>
         <message>
             <source>Connect with cut Line</source>
@@ -360,6 +380,10 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Adresse actuelle</translation>
         </message>
         <message>
+            <source>Current Block Number</source>
+            <translation>Numéro de bloc actuel</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>Adresse actuelle du Kavo Wexl</translation>
         </message>
@@ -381,6 +405,10 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Couper</translation>
         </message>
         <message>
+            <source>Data</source>
+            <translation>Données</translation>
+        </message>
+        <message>
             <source>Data transfer with Kavo Wexl. Select cancel to stop</source>
             <translation>Transfert de données avec le Kavo Wexl. Choisissez Annuler pour arrêter</translation>
         </message>
@@ -388,6 +416,10 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <source>Date</source>
             <extracomment>string 284, string 941</extracomment>
             <translation>Date</translation>
+        </message>
+        <message>
+            <source>Date Style</source>
+            <translation>Mode date</translation>
         </message>
         <message>
             <source>Date:</source>
@@ -416,14 +448,30 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Entrée numérique</translation>
         </message>
         <message>
+            <source>Display Comment</source>
+            <translation>Afficher le commentaire</translation>
+        </message>
+        <message>
+            <source>Display Parameters</source>
+            <translation>Afficher les paramètres</translation>
+        </message>
+        <message>
+            <source>display parameters</source>
+            <translation>afficher les paramètres</translation>
+        </message>
+        <message>
+            <source>Do not show anymore</source>
+            <translation>Ne plus afficher</translation>
+        </message>
+        <message>
             <source>Do you want to delete the recording?</source>
             <extracomment>string 281</extracomment>
-            <translation type="unfinished" />
+            <translation>Voulez-vous supprimer l'enregistrement ?</translation>
         </message>
         <message>
             <source>Do you want to delete this recording?</source>
             <extracomment>string 286</extracomment>
-            <translation type="unfinished" />
+            <translation>Voulez-vous supprimer cet enregistrement ?</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -460,6 +508,14 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
         <message>
             <source>English</source>
             <translation>Anglais</translation>
+        </message>
+        <message>
+            <source>Enter Comment</source>
+            <translation>Saisir le commentaire</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>Saisissez le numéro de signal</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -519,12 +575,12 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
         <message>
             <source>Fri to Sun</source>
             <extracomment>string 411</extracomment>
-            <translation type="unfinished" />
+            <translation>Ven à dim</translation>
         </message>
         <message>
             <source>Friday</source>
             <extracomment>string 404</extracomment>
-            <translation type="unfinished" />
+            <translation>Vendredi</translation>
         </message>
         <message>
             <source>Fun</source>
@@ -533,7 +589,7 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
         <message>
             <source>Further Recordings can only be added behind the last Recording.</source>
             <extracomment>string 275</extracomment>
-            <translation type="unfinished" />
+            <translation>D'autres enregistrements ne peuvent être ajoutés qu'après le dernier.</translation>
         </message>
         <message>
             <source>German</source>
@@ -592,6 +648,14 @@ Voulez-vous continuer ?
         <message>
             <source>Incoming Calls</source>
             <translation>Appels entrants</translation>
+        </message>
+        <message>
+            <source>Incoming calls</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Incoming calls accepted</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Input Icon must be placed in Input Rectangle</source>
@@ -675,6 +739,10 @@ Voulez-vous continuer ?
             <translation>Manuel</translation>
         </message>
         <message>
+            <source>Max. 25 Digits</source>
+            <translation>25 chiffres max.</translation>
+        </message>
+        <message>
             <source>Max. Number of 127 Function Blocks exceeded. It is not possible to add more Function Blocks</source>
             <extracomment>string 336</extracomment>
             <translation>Nombre maximal de 127 blocs fonctionnels dépassé. Impossible d'ajouter d'autres blocs fonctionnels</translation>
@@ -695,6 +763,10 @@ Voulez-vous continuer ?
             <translation>Erreur d'allocation mémoire. Fermez ce menu et réessayez</translation>
         </message>
         <message>
+            <source>Middle Relay</source>
+            <translation>Relais interne</translation>
+        </message>
+        <message>
             <source>Millimeters</source>
             <translation>Millimètres</translation>
         </message>
@@ -702,6 +774,10 @@ Voulez-vous continuer ?
             <source>millimeters</source>
             <extracomment>string 880</extracomment>
             <translation>millimètres</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>min</translation>
         </message>
         <message>
             <source>Minute</source>
@@ -728,27 +804,27 @@ Voulez-vous continuer ?
         <message>
             <source>Mon to Fri</source>
             <extracomment>string 408</extracomment>
-            <translation type="unfinished" />
+            <translation>Lun à ven</translation>
         </message>
         <message>
             <source>Mon to Sat</source>
             <extracomment>string 409</extracomment>
-            <translation type="unfinished" />
+            <translation>Lun à sam</translation>
         </message>
         <message>
             <source>Mon to Sun</source>
             <extracomment>string 410</extracomment>
-            <translation type="unfinished" />
+            <translation>Lun à dim</translation>
         </message>
         <message>
             <source>Mon to Thurs</source>
             <extracomment>string 407</extracomment>
-            <translation type="unfinished" />
+            <translation>Lun à jeu</translation>
         </message>
         <message>
             <source>Monday</source>
             <extracomment>string 400</extracomment>
-            <translation type="unfinished" />
+            <translation>Lundi</translation>
         </message>
         <message>
             <source>Monitor</source>
@@ -766,6 +842,10 @@ Voulez-vous continuer ?
         <message>
             <source>New Address</source>
             <translation>Nouvelle adresse</translation>
+        </message>
+        <message>
+            <source>New Block Number</source>
+            <translation>Nouveau numéro de bloc</translation>
         </message>
         <message>
             <source>New Password</source>
@@ -812,9 +892,26 @@ Voulez-vous continuer ?
             <translation>NON</translation>
         </message>
         <message>
+            <source>Not possible to delete Input/Output Block</source>
+            <extracomment>string 334</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Remarque</translation>
+        </message>
+        <message>
+            <source>Note:M0--M126</source>
+            <translation>Remarque:M0--M126</translation>
+        </message>
+        <message>
             <source>Number</source>
             <extracomment>string 282, string 939</extracomment>
             <translation>Numéro</translation>
+        </message>
+        <message>
+            <source>Number of Counts</source>
+            <translation>Nombre de comptages</translation>
         </message>
         <message>
             <source>Number:</source>
@@ -847,6 +944,10 @@ Voulez-vous continuer ?
             <source>Off Delay</source>
             <extracomment>string 811</extracomment>
             <translation>Retard à la retombée</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
         <message>
             <source>Ok</source>
@@ -921,7 +1022,7 @@ Voulez-vous continuer ?
         <message>
             <source>Out off maximum recording number! A function block has max. 255 recordings</source>
             <extracomment>string 277</extracomment>
-            <translation type="unfinished" />
+            <translation>Nombre maximal d'enregistrements dépassé ! Un bloc fonctionnel a au plus 255 enregistrements</translation>
         </message>
         <message>
             <source>Output</source>
@@ -953,8 +1054,16 @@ Voulez-vous continuer ?
             <translation>Mot de passe</translation>
         </message>
         <message>
+            <source>Password for outcoming calls</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Password Voice Module</source>
             <translation>Mot de passe du module vocal</translation>
+        </message>
+        <message>
+            <source>Password voice Module</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Paste</source>
@@ -967,6 +1076,10 @@ Voulez-vous continuer ?
         <message>
             <source>PDF files (*.pdf)</source>
             <translation>Fichiers PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Phone Number</source>
+            <translation>Numéro de téléphone</translation>
         </message>
         <message>
             <source>Phone number</source>
@@ -1008,17 +1121,17 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
             <extracomment>string 276</extracomment>
-            <translation type="unfinished" />
+            <translation>Veuillez choisir un enregistrement. Le nouvel enregistrement sera inséré avant celui choisi</translation>
         </message>
         <message>
             <source>Please select recording to delete.</source>
             <extracomment>string 279</extracomment>
-            <translation type="unfinished" />
+            <translation>Veuillez choisir l'enregistrement à supprimer.</translation>
         </message>
         <message>
             <source>Please select recording to modify.</source>
             <extracomment>string 287</extracomment>
-            <translation type="unfinished" />
+            <translation>Veuillez choisir l'enregistrement à modifier.</translation>
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -1092,6 +1205,18 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Erreur de programme. Continuer ?</translation>
         </message>
         <message>
+            <source>Program Rules</source>
+            <translation>Règles du programme</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Propriétés</translation>
+        </message>
+        <message>
+            <source>Puls length</source>
+            <translation>Durée de l'impulsion</translation>
+        </message>
+        <message>
             <source>Puls Shaping</source>
             <extracomment>string 812</extracomment>
             <translation>Mise en forme d'impulsion</translation>
@@ -1150,9 +1275,17 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Durée d'enregistrement 8 minutes (qualité sonore normale)</translation>
         </message>
         <message>
+            <source>Relation</source>
+            <translation>Comparaison</translation>
+        </message>
+        <message>
+            <source>Relation Value</source>
+            <translation>Valeur de comparaison</translation>
+        </message>
+        <message>
             <source>Replace current settings with special Inputs?</source>
             <extracomment>string 315</extracomment>
-            <translation type="unfinished" />
+            <translation>Remplacer les réglages actuels par les entrées spéciales ?</translation>
         </message>
         <message>
             <source>Reset</source>
@@ -1178,6 +1311,14 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Marche</translation>
         </message>
         <message>
+            <source>Run after read</source>
+            <translation>Mettre en marche après la lecture</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>Mettre en marche après l'écriture</translation>
+        </message>
+        <message>
             <source>Run Wexl OK!</source>
             <extracomment>string 6108</extracomment>
             <translation>Wexl en marche !</translation>
@@ -1193,12 +1334,12 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Sat to Sun</source>
             <extracomment>string 412</extracomment>
-            <translation type="unfinished" />
+            <translation>Sam à dim</translation>
         </message>
         <message>
             <source>Saturday</source>
             <extracomment>string 405</extracomment>
-            <translation type="unfinished" />
+            <translation>Samedi</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1227,6 +1368,22 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Schematic Page Size</source>
             <translation>Format de page du schéma</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Rechercher</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>Rechercher par commentaire</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>Rechercher par numéro de signal</translation>
+        </message>
+        <message>
+            <source>Sec</source>
+            <translation>s</translation>
         </message>
         <message>
             <source>Second</source>
@@ -1263,6 +1420,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Couleur de la fenêtre de bibliothèque</translation>
         </message>
         <message>
+            <source>Set Date</source>
+            <translation>Régler la date</translation>
+        </message>
+        <message>
             <source>Set first  voice message</source>
             <translation>Définir le premier message vocal</translation>
         </message>
@@ -1282,6 +1443,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Set Kavo Wexl Type [12I /8Q]</source>
             <translation>Type de Kavo Wexl [12E /8S]</translation>
+        </message>
+        <message>
+            <source>Set Pin Number</source>
+            <translation>Définir le numéro de broche</translation>
         </message>
         <message>
             <source>Set Print Label Data</source>
@@ -1334,6 +1499,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Couleur des fils</translation>
         </message>
         <message>
+            <source>Setting Output</source>
+            <translation>Réglage de sortie</translation>
+        </message>
+        <message>
             <source>Setting ring times</source>
             <translation>Nombre de sonneries</translation>
         </message>
@@ -1367,13 +1536,17 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Espagnol</translation>
         </message>
         <message>
+            <source>Special Input</source>
+            <translation>Entrée spéciale</translation>
+        </message>
+        <message>
             <source>Standard</source>
             <translation>Standard</translation>
         </message>
         <message>
             <source>Status</source>
             <extracomment>string 283</extracomment>
-            <translation type="unfinished" />
+            <translation>État</translation>
         </message>
         <message>
             <source>Step On/ Step Off Relays</source>
@@ -1393,7 +1566,7 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Sunday</source>
             <extracomment>string 406</extracomment>
-            <translation type="unfinished" />
+            <translation>Dimanche</translation>
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1438,6 +1611,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>L'entrée est déjà reliée.</translation>
         </message>
         <message>
+            <source>The numbering of the Function Blocks should be in accordance with the processing sequence of the program</source>
+            <translation>La numérotation des blocs fonction doit suivre l'ordre de traitement du programme</translation>
+        </message>
+        <message>
             <source>The page cannot be made this small: a block would lie outside it.</source>
             <extracomment>string 1970</extracomment>
             <translation>La page ne peut pas être aussi petite : un bloc se trouverait en dehors.</translation>
@@ -1467,7 +1644,7 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>There is only one recording. Deleting not possible</source>
             <extracomment>string 280</extracomment>
-            <translation type="unfinished" />
+            <translation>Il n'y a qu'un enregistrement. Suppression impossible</translation>
         </message>
         <message>
             <source>This simulation calculation is not allowed</source>
@@ -1477,17 +1654,21 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Thursday</source>
             <extracomment>string 403</extracomment>
-            <translation type="unfinished" />
+            <translation>Jeudi</translation>
         </message>
         <message>
             <source>Time</source>
             <extracomment>string 285</extracomment>
-            <translation type="unfinished" />
+            <translation>Heure</translation>
         </message>
         <message>
             <source>Time Clock</source>
             <extracomment>string 818</extracomment>
             <translation>Horloge</translation>
+        </message>
+        <message>
+            <source>Time type</source>
+            <translation>Unité de temps</translation>
         </message>
         <message>
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
@@ -1515,7 +1696,7 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Tuesday</source>
             <extracomment>string 401</extracomment>
-            <translation type="unfinished" />
+            <translation>Mardi</translation>
         </message>
         <message>
             <source>Type A</source>
@@ -1549,6 +1730,18 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Compteur incrémental</translation>
         </message>
         <message>
+            <source>Update</source>
+            <translation>Modifier</translation>
+        </message>
+        <message>
+            <source>Update Date</source>
+            <translation>Modifier la date</translation>
+        </message>
+        <message>
+            <source>Update Week</source>
+            <translation>Modifier la semaine</translation>
+        </message>
+        <message>
             <source>Value of middle relay is out of range. Please enter a number between 0 and 126</source>
             <extracomment>string 335</extracomment>
             <translation>Numéro de relais interne hors limites. Veuillez saisir un nombre entre 0 et 126</translation>
@@ -1574,12 +1767,16 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Wednesday</source>
             <extracomment>string 402</extracomment>
-            <translation type="unfinished" />
+            <translation>Mercredi</translation>
         </message>
         <message>
             <source>Week</source>
             <extracomment>string 288</extracomment>
-            <translation type="unfinished" />
+            <translation>Semaine</translation>
+        </message>
+        <message>
+            <source>Week Style</source>
+            <translation>Mode semaine</translation>
         </message>
         <message>
             <source>Wexl Address successful!</source>

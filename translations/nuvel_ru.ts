@@ -6,7 +6,7 @@
         <message>
             <source> Date or Time out of Range!</source>
             <extracomment>string 290</extracomment>
-            <translation type="unfinished" />
+            <translation> Дата или время вне допустимого диапазона!</translation>
         </message>
         <message>
             <source> Please insert new password</source>
@@ -181,6 +181,10 @@
             <translation>О программе Nuvel</translation>
         </message>
         <message>
+            <source>Add</source>
+            <translation>Добавить</translation>
+        </message>
+        <message>
             <source>All Files (*)</source>
             <translation>Все файлы (*)</translation>
         </message>
@@ -205,6 +209,10 @@
         <message>
             <source>Auto</source>
             <translation>Автоматически</translation>
+        </message>
+        <message>
+            <source>B1~B127</source>
+            <translation>B1~B127</translation>
         </message>
         <message>
             <source>Blinker</source>
@@ -241,6 +249,10 @@
             <translation>Не удаётся записать файл настроек </translation>
         </message>
         <message>
+            <source>Change Block Number</source>
+            <translation>Изменить номер блока</translation>
+        </message>
+        <message>
             <source>Change Block Number...</source>
             <translation>Изменить номер блока...</translation>
         </message>
@@ -269,6 +281,10 @@
             <translation>Китайский (традиционный)</translation>
         </message>
         <message>
+            <source>Clock Setup</source>
+            <translation>Настройка часов</translation>
+        </message>
+        <message>
             <source>Close Emulation View</source>
             <translation>Закрыть представление эмуляции</translation>
         </message>
@@ -279,6 +295,10 @@
         <message>
             <source>Color of FB Window</source>
             <translation>Цвет окна ФБ</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Комментарий</translation>
         </message>
         <message>
             <source>Communication Error. May be caused by bad line or wrong Address. 
@@ -315,7 +335,7 @@ Please check line or select Option to read current Address
         <message>
             <source>Confirm</source>
             <extracomment>string 316</extracomment>
-            <translation type="unfinished" />
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Connect with cut Line</source>
@@ -360,6 +380,10 @@ Please check line or select Option to read current Address
             <translation>Текущий адрес</translation>
         </message>
         <message>
+            <source>Current Block Number</source>
+            <translation>Текущий номер блока</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>Текущий адрес Kavo Wexl</translation>
         </message>
@@ -381,6 +405,10 @@ Please check line or select Option to read current Address
             <translation>Вырезать</translation>
         </message>
         <message>
+            <source>Data</source>
+            <translation>Данные</translation>
+        </message>
+        <message>
             <source>Data transfer with Kavo Wexl. Select cancel to stop</source>
             <translation>Обмен данными с Kavo Wexl. Нажмите «Отмена», чтобы остановить</translation>
         </message>
@@ -388,6 +416,10 @@ Please check line or select Option to read current Address
             <source>Date</source>
             <extracomment>string 284, string 941</extracomment>
             <translation>Дата</translation>
+        </message>
+        <message>
+            <source>Date Style</source>
+            <translation>Режим даты</translation>
         </message>
         <message>
             <source>Date:</source>
@@ -416,14 +448,30 @@ Please check line or select Option to read current Address
             <translation>Цифровой вход</translation>
         </message>
         <message>
+            <source>Display Comment</source>
+            <translation>Показывать комментарий</translation>
+        </message>
+        <message>
+            <source>Display Parameters</source>
+            <translation>Показывать параметры</translation>
+        </message>
+        <message>
+            <source>display parameters</source>
+            <translation>показывать параметры</translation>
+        </message>
+        <message>
+            <source>Do not show anymore</source>
+            <translation>Больше не показывать</translation>
+        </message>
+        <message>
             <source>Do you want to delete the recording?</source>
             <extracomment>string 281</extracomment>
-            <translation type="unfinished" />
+            <translation>Удалить запись?</translation>
         </message>
         <message>
             <source>Do you want to delete this recording?</source>
             <extracomment>string 286</extracomment>
-            <translation type="unfinished" />
+            <translation>Удалить эту запись?</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -460,6 +508,14 @@ Please check line or select Option to read current Address
         <message>
             <source>English</source>
             <translation>Английский</translation>
+        </message>
+        <message>
+            <source>Enter Comment</source>
+            <translation>Введите комментарий</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>Введите номер сигнала</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -519,12 +575,12 @@ Please check line or select Option to read current Address
         <message>
             <source>Fri to Sun</source>
             <extracomment>string 411</extracomment>
-            <translation type="unfinished" />
+            <translation>Пт–Вс</translation>
         </message>
         <message>
             <source>Friday</source>
             <extracomment>string 404</extracomment>
-            <translation type="unfinished" />
+            <translation>Пятница</translation>
         </message>
         <message>
             <source>Fun</source>
@@ -533,7 +589,7 @@ Please check line or select Option to read current Address
         <message>
             <source>Further Recordings can only be added behind the last Recording.</source>
             <extracomment>string 275</extracomment>
-            <translation type="unfinished" />
+            <translation>Новые записи можно добавлять только после последней записи.</translation>
         </message>
         <message>
             <source>German</source>
@@ -592,6 +648,14 @@ Do you want to continue?
         <message>
             <source>Incoming Calls</source>
             <translation>Входящие вызовы</translation>
+        </message>
+        <message>
+            <source>Incoming calls</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Incoming calls accepted</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Input Icon must be placed in Input Rectangle</source>
@@ -675,6 +739,10 @@ Do you want to continue?
             <translation>Вручную</translation>
         </message>
         <message>
+            <source>Max. 25 Digits</source>
+            <translation>Не более 25 цифр</translation>
+        </message>
+        <message>
             <source>Max. Number of 127 Function Blocks exceeded. It is not possible to add more Function Blocks</source>
             <extracomment>string 336</extracomment>
             <translation>Превышено предельное число функциональных блоков (127). Добавить блоки невозможно</translation>
@@ -695,6 +763,10 @@ Do you want to continue?
             <translation>Ошибка выделения памяти. Закройте это меню и повторите попытку</translation>
         </message>
         <message>
+            <source>Middle Relay</source>
+            <translation>Промежуточное реле</translation>
+        </message>
+        <message>
             <source>Millimeters</source>
             <translation>Миллиметры</translation>
         </message>
@@ -702,6 +774,10 @@ Do you want to continue?
             <source>millimeters</source>
             <extracomment>string 880</extracomment>
             <translation>миллиметры</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>мин</translation>
         </message>
         <message>
             <source>Minute</source>
@@ -728,27 +804,27 @@ Do you want to continue?
         <message>
             <source>Mon to Fri</source>
             <extracomment>string 408</extracomment>
-            <translation type="unfinished" />
+            <translation>Пн–Пт</translation>
         </message>
         <message>
             <source>Mon to Sat</source>
             <extracomment>string 409</extracomment>
-            <translation type="unfinished" />
+            <translation>Пн–Сб</translation>
         </message>
         <message>
             <source>Mon to Sun</source>
             <extracomment>string 410</extracomment>
-            <translation type="unfinished" />
+            <translation>Пн–Вс</translation>
         </message>
         <message>
             <source>Mon to Thurs</source>
             <extracomment>string 407</extracomment>
-            <translation type="unfinished" />
+            <translation>Пн–Чт</translation>
         </message>
         <message>
             <source>Monday</source>
             <extracomment>string 400</extracomment>
-            <translation type="unfinished" />
+            <translation>Понедельник</translation>
         </message>
         <message>
             <source>Monitor</source>
@@ -766,6 +842,10 @@ Do you want to continue?
         <message>
             <source>New Address</source>
             <translation>Новый адрес</translation>
+        </message>
+        <message>
+            <source>New Block Number</source>
+            <translation>Новый номер блока</translation>
         </message>
         <message>
             <source>New Password</source>
@@ -812,9 +892,26 @@ Do you want to continue?
             <translation>НЕ</translation>
         </message>
         <message>
+            <source>Not possible to delete Input/Output Block</source>
+            <extracomment>string 334</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Примечание</translation>
+        </message>
+        <message>
+            <source>Note:M0--M126</source>
+            <translation>Примечание:M0--M126</translation>
+        </message>
+        <message>
             <source>Number</source>
             <extracomment>string 282, string 939</extracomment>
             <translation>Номер</translation>
+        </message>
+        <message>
+            <source>Number of Counts</source>
+            <translation>Число отсчётов</translation>
         </message>
         <message>
             <source>Number:</source>
@@ -847,6 +944,10 @@ Do you want to continue?
             <source>Off Delay</source>
             <extracomment>string 811</extracomment>
             <translation>Задержка выключения</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
         <message>
             <source>Ok</source>
@@ -921,7 +1022,7 @@ Do you want to continue?
         <message>
             <source>Out off maximum recording number! A function block has max. 255 recordings</source>
             <extracomment>string 277</extracomment>
-            <translation type="unfinished" />
+            <translation>Превышено наибольшее число записей! У функционального блока не более 255 записей</translation>
         </message>
         <message>
             <source>Output</source>
@@ -953,8 +1054,16 @@ Do you want to continue?
             <translation>Пароль</translation>
         </message>
         <message>
+            <source>Password for outcoming calls</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Password Voice Module</source>
             <translation>Пароль речевого модуля</translation>
+        </message>
+        <message>
+            <source>Password voice Module</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Paste</source>
@@ -967,6 +1076,10 @@ Do you want to continue?
         <message>
             <source>PDF files (*.pdf)</source>
             <translation>Файлы PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Phone Number</source>
+            <translation>Номер телефона</translation>
         </message>
         <message>
             <source>Phone number</source>
@@ -1008,17 +1121,17 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
             <extracomment>string 276</extracomment>
-            <translation type="unfinished" />
+            <translation>Выберите запись. Новая запись будет вставлена перед выбранной</translation>
         </message>
         <message>
             <source>Please select recording to delete.</source>
             <extracomment>string 279</extracomment>
-            <translation type="unfinished" />
+            <translation>Выберите запись для удаления.</translation>
         </message>
         <message>
             <source>Please select recording to modify.</source>
             <extracomment>string 287</extracomment>
-            <translation type="unfinished" />
+            <translation>Выберите запись для изменения.</translation>
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -1092,6 +1205,18 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Сбой программы. Продолжить?</translation>
         </message>
         <message>
+            <source>Program Rules</source>
+            <translation>Правила программы</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>Свойства</translation>
+        </message>
+        <message>
+            <source>Puls length</source>
+            <translation>Длительность импульса</translation>
+        </message>
+        <message>
             <source>Puls Shaping</source>
             <extracomment>string 812</extracomment>
             <translation>Формирователь импульса</translation>
@@ -1150,9 +1275,17 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Время записи 8 минут (обычное качество звука)</translation>
         </message>
         <message>
+            <source>Relation</source>
+            <translation>Отношение</translation>
+        </message>
+        <message>
+            <source>Relation Value</source>
+            <translation>Значение сравнения</translation>
+        </message>
+        <message>
             <source>Replace current settings with special Inputs?</source>
             <extracomment>string 315</extracomment>
-            <translation type="unfinished" />
+            <translation>Заменить текущие настройки специальными входами?</translation>
         </message>
         <message>
             <source>Reset</source>
@@ -1178,6 +1311,14 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Пуск</translation>
         </message>
         <message>
+            <source>Run after read</source>
+            <translation>Пуск после чтения</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>Пуск после записи</translation>
+        </message>
+        <message>
             <source>Run Wexl OK!</source>
             <extracomment>string 6108</extracomment>
             <translation>Wexl запущен!</translation>
@@ -1193,12 +1334,12 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Sat to Sun</source>
             <extracomment>string 412</extracomment>
-            <translation type="unfinished" />
+            <translation>Сб–Вс</translation>
         </message>
         <message>
             <source>Saturday</source>
             <extracomment>string 405</extracomment>
-            <translation type="unfinished" />
+            <translation>Суббота</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1227,6 +1368,22 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Schematic Page Size</source>
             <translation>Размер страницы схемы</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Найти</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>Поиск по комментарию</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>Поиск по номеру сигнала</translation>
+        </message>
+        <message>
+            <source>Sec</source>
+            <translation>с</translation>
         </message>
         <message>
             <source>Second</source>
@@ -1263,6 +1420,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Цвет окна библиотеки</translation>
         </message>
         <message>
+            <source>Set Date</source>
+            <translation>Задать дату</translation>
+        </message>
+        <message>
             <source>Set first  voice message</source>
             <translation>Задать первое речевое сообщение</translation>
         </message>
@@ -1282,6 +1443,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Set Kavo Wexl Type [12I /8Q]</source>
             <translation>Тип Kavo Wexl [12 вх. /8 вых.]</translation>
+        </message>
+        <message>
+            <source>Set Pin Number</source>
+            <translation>Задать номер вывода</translation>
         </message>
         <message>
             <source>Set Print Label Data</source>
@@ -1334,6 +1499,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Цвет проводов</translation>
         </message>
         <message>
+            <source>Setting Output</source>
+            <translation>Настройка выхода</translation>
+        </message>
+        <message>
             <source>Setting ring times</source>
             <translation>Число звонков</translation>
         </message>
@@ -1367,13 +1536,17 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Испанский</translation>
         </message>
         <message>
+            <source>Special Input</source>
+            <translation>Специальный вход</translation>
+        </message>
+        <message>
             <source>Standard</source>
             <translation>Стандартная</translation>
         </message>
         <message>
             <source>Status</source>
             <extracomment>string 283</extracomment>
-            <translation type="unfinished" />
+            <translation>Состояние</translation>
         </message>
         <message>
             <source>Step On/ Step Off Relays</source>
@@ -1393,7 +1566,7 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Sunday</source>
             <extracomment>string 406</extracomment>
-            <translation type="unfinished" />
+            <translation>Воскресенье</translation>
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1438,6 +1611,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Этот вход уже подключён.</translation>
         </message>
         <message>
+            <source>The numbering of the Function Blocks should be in accordance with the processing sequence of the program</source>
+            <translation>Нумерация функциональных блоков должна соответствовать порядку обработки программы</translation>
+        </message>
+        <message>
             <source>The page cannot be made this small: a block would lie outside it.</source>
             <extracomment>string 1970</extracomment>
             <translation>Страница не может быть такой маленькой: блок оказался бы за её пределами.</translation>
@@ -1467,7 +1644,7 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>There is only one recording. Deleting not possible</source>
             <extracomment>string 280</extracomment>
-            <translation type="unfinished" />
+            <translation>Есть только одна запись. Удаление невозможно</translation>
         </message>
         <message>
             <source>This simulation calculation is not allowed</source>
@@ -1477,17 +1654,21 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Thursday</source>
             <extracomment>string 403</extracomment>
-            <translation type="unfinished" />
+            <translation>Четверг</translation>
         </message>
         <message>
             <source>Time</source>
             <extracomment>string 285</extracomment>
-            <translation type="unfinished" />
+            <translation>Время</translation>
         </message>
         <message>
             <source>Time Clock</source>
             <extracomment>string 818</extracomment>
             <translation>Таймер-часы</translation>
+        </message>
+        <message>
+            <source>Time type</source>
+            <translation>Единица времени</translation>
         </message>
         <message>
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
@@ -1515,7 +1696,7 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Tuesday</source>
             <extracomment>string 401</extracomment>
-            <translation type="unfinished" />
+            <translation>Вторник</translation>
         </message>
         <message>
             <source>Type A</source>
@@ -1549,6 +1730,18 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Суммирующий счётчик</translation>
         </message>
         <message>
+            <source>Update</source>
+            <translation>Изменить</translation>
+        </message>
+        <message>
+            <source>Update Date</source>
+            <translation>Изменить дату</translation>
+        </message>
+        <message>
+            <source>Update Week</source>
+            <translation>Изменить неделю</translation>
+        </message>
+        <message>
             <source>Value of middle relay is out of range. Please enter a number between 0 and 126</source>
             <extracomment>string 335</extracomment>
             <translation>Номер промежуточного реле вне допустимого диапазона. Введите число от 0 до 126</translation>
@@ -1574,12 +1767,16 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Wednesday</source>
             <extracomment>string 402</extracomment>
-            <translation type="unfinished" />
+            <translation>Среда</translation>
         </message>
         <message>
             <source>Week</source>
             <extracomment>string 288</extracomment>
-            <translation type="unfinished" />
+            <translation>Неделя</translation>
+        </message>
+        <message>
+            <source>Week Style</source>
+            <translation>Режим недели</translation>
         </message>
         <message>
             <source>Wexl Address successful!</source>

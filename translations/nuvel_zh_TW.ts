@@ -6,7 +6,7 @@
         <message>
             <source> Date or Time out of Range!</source>
             <extracomment>string 290</extracomment>
-            <translation type="unfinished" />
+            <translation> 日期或時間超出範圍！</translation>
         </message>
         <message>
             <source> Please insert new password</source>
@@ -181,6 +181,10 @@
             <translation>關於 Nuvel</translation>
         </message>
         <message>
+            <source>Add</source>
+            <translation>新增</translation>
+        </message>
+        <message>
             <source>All Files (*)</source>
             <translation>所有檔案 (*)</translation>
         </message>
@@ -205,6 +209,10 @@
         <message>
             <source>Auto</source>
             <translation>自動</translation>
+        </message>
+        <message>
+            <source>B1~B127</source>
+            <translation>B1~B127</translation>
         </message>
         <message>
             <source>Blinker</source>
@@ -241,6 +249,10 @@
             <translation>無法寫入設定檔 </translation>
         </message>
         <message>
+            <source>Change Block Number</source>
+            <translation>變更功能塊編號</translation>
+        </message>
+        <message>
             <source>Change Block Number...</source>
             <translation>變更功能塊編號...</translation>
         </message>
@@ -269,6 +281,10 @@
             <translation>繁體中文</translation>
         </message>
         <message>
+            <source>Clock Setup</source>
+            <translation>時鐘設定</translation>
+        </message>
+        <message>
             <source>Close Emulation View</source>
             <translation>關閉模擬檢視</translation>
         </message>
@@ -279,6 +295,10 @@
         <message>
             <source>Color of FB Window</source>
             <translation>功能塊視窗色彩</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>註解</translation>
         </message>
         <message>
             <source>Communication Error. May be caused by bad line or wrong Address. 
@@ -315,7 +335,7 @@ Please check line or select Option to read current Address
         <message>
             <source>Confirm</source>
             <extracomment>string 316</extracomment>
-            <translation type="unfinished" />
+            <translation>確認</translation>
         </message>
         <message>
             <source>Connect with cut Line</source>
@@ -360,6 +380,10 @@ Please check line or select Option to read current Address
             <translation>目前位址</translation>
         </message>
         <message>
+            <source>Current Block Number</source>
+            <translation>目前塊編號</translation>
+        </message>
+        <message>
             <source>Current Kavo Wexl Address</source>
             <translation>目前 Kavo Wexl 位址</translation>
         </message>
@@ -381,6 +405,10 @@ Please check line or select Option to read current Address
             <translation>剪下</translation>
         </message>
         <message>
+            <source>Data</source>
+            <translation>資料</translation>
+        </message>
+        <message>
             <source>Data transfer with Kavo Wexl. Select cancel to stop</source>
             <translation>正在與 Kavo Wexl 傳輸資料。選擇取消可停止</translation>
         </message>
@@ -388,6 +416,10 @@ Please check line or select Option to read current Address
             <source>Date</source>
             <extracomment>string 284, string 941</extracomment>
             <translation>日期</translation>
+        </message>
+        <message>
+            <source>Date Style</source>
+            <translation>日期方式</translation>
         </message>
         <message>
             <source>Date:</source>
@@ -416,14 +448,30 @@ Please check line or select Option to read current Address
             <translation>數位輸入</translation>
         </message>
         <message>
+            <source>Display Comment</source>
+            <translation>顯示註解</translation>
+        </message>
+        <message>
+            <source>Display Parameters</source>
+            <translation>顯示參數</translation>
+        </message>
+        <message>
+            <source>display parameters</source>
+            <translation>顯示參數</translation>
+        </message>
+        <message>
+            <source>Do not show anymore</source>
+            <translation>不再顯示</translation>
+        </message>
+        <message>
             <source>Do you want to delete the recording?</source>
             <extracomment>string 281</extracomment>
-            <translation type="unfinished" />
+            <translation>是否刪除該記錄？</translation>
         </message>
         <message>
             <source>Do you want to delete this recording?</source>
             <extracomment>string 286</extracomment>
-            <translation type="unfinished" />
+            <translation>是否刪除此記錄？</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -460,6 +508,14 @@ Please check line or select Option to read current Address
         <message>
             <source>English</source>
             <translation>英文</translation>
+        </message>
+        <message>
+            <source>Enter Comment</source>
+            <translation>輸入註解</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Number</source>
+            <translation>輸入訊號編號</translation>
         </message>
         <message>
             <source>ERROR: Block can not be placed outside the active Window</source>
@@ -519,12 +575,12 @@ Please check line or select Option to read current Address
         <message>
             <source>Fri to Sun</source>
             <extracomment>string 411</extracomment>
-            <translation type="unfinished" />
+            <translation>週五至週日</translation>
         </message>
         <message>
             <source>Friday</source>
             <extracomment>string 404</extracomment>
-            <translation type="unfinished" />
+            <translation>星期五</translation>
         </message>
         <message>
             <source>Fun</source>
@@ -533,7 +589,7 @@ Please check line or select Option to read current Address
         <message>
             <source>Further Recordings can only be added behind the last Recording.</source>
             <extracomment>string 275</extracomment>
-            <translation type="unfinished" />
+            <translation>只能在最後一筆記錄之後加入更多記錄。</translation>
         </message>
         <message>
             <source>German</source>
@@ -592,6 +648,14 @@ Do you want to continue?
         <message>
             <source>Incoming Calls</source>
             <translation>來電</translation>
+        </message>
+        <message>
+            <source>Incoming calls</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Incoming calls accepted</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Input Icon must be placed in Input Rectangle</source>
@@ -675,6 +739,10 @@ Do you want to continue?
             <translation>手動</translation>
         </message>
         <message>
+            <source>Max. 25 Digits</source>
+            <translation>最多 25 位</translation>
+        </message>
+        <message>
             <source>Max. Number of 127 Function Blocks exceeded. It is not possible to add more Function Blocks</source>
             <extracomment>string 336</extracomment>
             <translation>已超過 127 個功能塊的上限，不能再加入功能塊</translation>
@@ -695,6 +763,10 @@ Do you want to continue?
             <translation>記憶體配置錯誤。請關閉此選單後重試</translation>
         </message>
         <message>
+            <source>Middle Relay</source>
+            <translation>中間繼電器</translation>
+        </message>
+        <message>
             <source>Millimeters</source>
             <translation>公釐</translation>
         </message>
@@ -702,6 +774,10 @@ Do you want to continue?
             <source>millimeters</source>
             <extracomment>string 880</extracomment>
             <translation>公釐</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>分</translation>
         </message>
         <message>
             <source>Minute</source>
@@ -728,27 +804,27 @@ Do you want to continue?
         <message>
             <source>Mon to Fri</source>
             <extracomment>string 408</extracomment>
-            <translation type="unfinished" />
+            <translation>週一至週五</translation>
         </message>
         <message>
             <source>Mon to Sat</source>
             <extracomment>string 409</extracomment>
-            <translation type="unfinished" />
+            <translation>週一至週六</translation>
         </message>
         <message>
             <source>Mon to Sun</source>
             <extracomment>string 410</extracomment>
-            <translation type="unfinished" />
+            <translation>週一至週日</translation>
         </message>
         <message>
             <source>Mon to Thurs</source>
             <extracomment>string 407</extracomment>
-            <translation type="unfinished" />
+            <translation>週一至週四</translation>
         </message>
         <message>
             <source>Monday</source>
             <extracomment>string 400</extracomment>
-            <translation type="unfinished" />
+            <translation>星期一</translation>
         </message>
         <message>
             <source>Monitor</source>
@@ -766,6 +842,10 @@ Do you want to continue?
         <message>
             <source>New Address</source>
             <translation>新位址</translation>
+        </message>
+        <message>
+            <source>New Block Number</source>
+            <translation>新塊編號</translation>
         </message>
         <message>
             <source>New Password</source>
@@ -812,9 +892,26 @@ Do you want to continue?
             <translation>反</translation>
         </message>
         <message>
+            <source>Not possible to delete Input/Output Block</source>
+            <extracomment>string 334</extracomment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>注意</translation>
+        </message>
+        <message>
+            <source>Note:M0--M126</source>
+            <translation>注意:M0--M126</translation>
+        </message>
+        <message>
             <source>Number</source>
             <extracomment>string 282, string 939</extracomment>
             <translation>編號</translation>
+        </message>
+        <message>
+            <source>Number of Counts</source>
+            <translation>計數次數</translation>
         </message>
         <message>
             <source>Number:</source>
@@ -847,6 +944,10 @@ Do you want to continue?
             <source>Off Delay</source>
             <extracomment>string 811</extracomment>
             <translation>斷電延時</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
         </message>
         <message>
             <source>Ok</source>
@@ -921,7 +1022,7 @@ Do you want to continue?
         <message>
             <source>Out off maximum recording number! A function block has max. 255 recordings</source>
             <extracomment>string 277</extracomment>
-            <translation type="unfinished" />
+            <translation>超出最大記錄數！一個功能塊最多 255 筆記錄</translation>
         </message>
         <message>
             <source>Output</source>
@@ -953,8 +1054,16 @@ Do you want to continue?
             <translation>密碼</translation>
         </message>
         <message>
+            <source>Password for outcoming calls</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Password Voice Module</source>
             <translation>語音模組密碼</translation>
+        </message>
+        <message>
+            <source>Password voice Module</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Paste</source>
@@ -967,6 +1076,10 @@ Do you want to continue?
         <message>
             <source>PDF files (*.pdf)</source>
             <translation>PDF 檔案 (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Phone Number</source>
+            <translation>電話號碼</translation>
         </message>
         <message>
             <source>Phone number</source>
@@ -1008,17 +1121,17 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>Please select a Recording. The new Recording will be inserted before the selected Record</source>
             <extracomment>string 276</extracomment>
-            <translation type="unfinished" />
+            <translation>請選擇一筆記錄。新記錄將插入到所選記錄之前</translation>
         </message>
         <message>
             <source>Please select recording to delete.</source>
             <extracomment>string 279</extracomment>
-            <translation type="unfinished" />
+            <translation>請選擇要刪除的記錄。</translation>
         </message>
         <message>
             <source>Please select recording to modify.</source>
             <extracomment>string 287</extracomment>
-            <translation type="unfinished" />
+            <translation>請選擇要修改的記錄。</translation>
         </message>
         <message>
             <source>Please select Year between 2000 ~ 3000</source>
@@ -1092,6 +1205,18 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>程式故障。是否繼續？</translation>
         </message>
         <message>
+            <source>Program Rules</source>
+            <translation>程式規則</translation>
+        </message>
+        <message>
+            <source>Properties</source>
+            <translation>屬性</translation>
+        </message>
+        <message>
+            <source>Puls length</source>
+            <translation>脈衝長度</translation>
+        </message>
+        <message>
             <source>Puls Shaping</source>
             <extracomment>string 812</extracomment>
             <translation>脈衝整形</translation>
@@ -1150,9 +1275,17 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>錄音時間 8 分鐘（普通音質）</translation>
         </message>
         <message>
+            <source>Relation</source>
+            <translation>比較關係</translation>
+        </message>
+        <message>
+            <source>Relation Value</source>
+            <translation>比較值</translation>
+        </message>
+        <message>
             <source>Replace current settings with special Inputs?</source>
             <extracomment>string 315</extracomment>
-            <translation type="unfinished" />
+            <translation>以特殊輸入取代目前設定？</translation>
         </message>
         <message>
             <source>Reset</source>
@@ -1178,6 +1311,14 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>執行</translation>
         </message>
         <message>
+            <source>Run after read</source>
+            <translation>讀取後執行</translation>
+        </message>
+        <message>
+            <source>Run after write</source>
+            <translation>寫入後執行</translation>
+        </message>
+        <message>
             <source>Run Wexl OK!</source>
             <extracomment>string 6108</extracomment>
             <translation>Wexl 執行成功！</translation>
@@ -1193,12 +1334,12 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>Sat to Sun</source>
             <extracomment>string 412</extracomment>
-            <translation type="unfinished" />
+            <translation>週六至週日</translation>
         </message>
         <message>
             <source>Saturday</source>
             <extracomment>string 405</extracomment>
-            <translation type="unfinished" />
+            <translation>星期六</translation>
         </message>
         <message>
             <source>Save</source>
@@ -1227,6 +1368,22 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>Schematic Page Size</source>
             <translation>圖紙頁面大小</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>尋找</translation>
+        </message>
+        <message>
+            <source>Search By Comment</source>
+            <translation>依註解尋找</translation>
+        </message>
+        <message>
+            <source>Search By Signal Number</source>
+            <translation>依訊號編號尋找</translation>
+        </message>
+        <message>
+            <source>Sec</source>
+            <translation>秒</translation>
         </message>
         <message>
             <source>Second</source>
@@ -1263,6 +1420,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>設定元件庫視窗色彩</translation>
         </message>
         <message>
+            <source>Set Date</source>
+            <translation>設定日期</translation>
+        </message>
+        <message>
             <source>Set first  voice message</source>
             <translation>設定第一則語音訊息</translation>
         </message>
@@ -1282,6 +1443,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>Set Kavo Wexl Type [12I /8Q]</source>
             <translation>設定 Kavo Wexl 類型 [12 入 /8 出]</translation>
+        </message>
+        <message>
+            <source>Set Pin Number</source>
+            <translation>設定接腳編號</translation>
         </message>
         <message>
             <source>Set Print Label Data</source>
@@ -1334,6 +1499,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>設定連線色彩</translation>
         </message>
         <message>
+            <source>Setting Output</source>
+            <translation>輸出設定</translation>
+        </message>
+        <message>
             <source>Setting ring times</source>
             <translation>設定響鈴次數</translation>
         </message>
@@ -1367,13 +1536,17 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>西班牙文</translation>
         </message>
         <message>
+            <source>Special Input</source>
+            <translation>特殊輸入</translation>
+        </message>
+        <message>
             <source>Standard</source>
             <translation>標準</translation>
         </message>
         <message>
             <source>Status</source>
             <extracomment>string 283</extracomment>
-            <translation type="unfinished" />
+            <translation>狀態</translation>
         </message>
         <message>
             <source>Step On/ Step Off Relays</source>
@@ -1393,7 +1566,7 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>Sunday</source>
             <extracomment>string 406</extracomment>
-            <translation type="unfinished" />
+            <translation>星期日</translation>
         </message>
         <message>
             <source>Telephone Generator</source>
@@ -1438,6 +1611,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>此輸入已連接。</translation>
         </message>
         <message>
+            <source>The numbering of the Function Blocks should be in accordance with the processing sequence of the program</source>
+            <translation>功能塊的編號應與程式的處理順序一致</translation>
+        </message>
+        <message>
             <source>The page cannot be made this small: a block would lie outside it.</source>
             <extracomment>string 1970</extracomment>
             <translation>頁面不能這麼小：會有功能塊超出頁面。</translation>
@@ -1467,7 +1644,7 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>There is only one recording. Deleting not possible</source>
             <extracomment>string 280</extracomment>
-            <translation type="unfinished" />
+            <translation>只有一筆記錄，無法刪除</translation>
         </message>
         <message>
             <source>This simulation calculation is not allowed</source>
@@ -1477,17 +1654,21 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>Thursday</source>
             <extracomment>string 403</extracomment>
-            <translation type="unfinished" />
+            <translation>星期四</translation>
         </message>
         <message>
             <source>Time</source>
             <extracomment>string 285</extracomment>
-            <translation type="unfinished" />
+            <translation>時間</translation>
         </message>
         <message>
             <source>Time Clock</source>
             <extracomment>string 818</extracomment>
             <translation>時鐘</translation>
+        </message>
+        <message>
+            <source>Time type</source>
+            <translation>時間單位</translation>
         </message>
         <message>
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
@@ -1515,7 +1696,7 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>Tuesday</source>
             <extracomment>string 401</extracomment>
-            <translation type="unfinished" />
+            <translation>星期二</translation>
         </message>
         <message>
             <source>Type A</source>
@@ -1549,6 +1730,18 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>加計數器</translation>
         </message>
         <message>
+            <source>Update</source>
+            <translation>修改</translation>
+        </message>
+        <message>
+            <source>Update Date</source>
+            <translation>修改日期</translation>
+        </message>
+        <message>
+            <source>Update Week</source>
+            <translation>修改星期</translation>
+        </message>
+        <message>
             <source>Value of middle relay is out of range. Please enter a number between 0 and 126</source>
             <extracomment>string 335</extracomment>
             <translation>中間繼電器編號超出範圍，請輸入 0 到 126 之間的數字</translation>
@@ -1574,12 +1767,16 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>Wednesday</source>
             <extracomment>string 402</extracomment>
-            <translation type="unfinished" />
+            <translation>星期三</translation>
         </message>
         <message>
             <source>Week</source>
             <extracomment>string 288</extracomment>
-            <translation type="unfinished" />
+            <translation>週</translation>
+        </message>
+        <message>
+            <source>Week Style</source>
+            <translation>星期方式</translation>
         </message>
         <message>
             <source>Wexl Address successful!</source>

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "base/StoredText.h"
+
 namespace nuvel {
 
 namespace {
@@ -19,12 +21,6 @@ std::string Describe(CArchiveException::Cause cause, size_t offset, const std::s
   text += " at byte " + std::to_string(offset);
   if (!detail.empty()) text += ": " + detail;
   return text;
-}
-
-// A 16-bit character read from the UTF-16 string form, mapped to one byte of
-// the single-byte code page; characters it cannot hold become '?'.
-char NarrowChar(uint16_t c) {
-  return c < 0x100 ? static_cast<char>(c) : '?';
 }
 
 }  // namespace
@@ -216,10 +212,11 @@ std::string CArchive::ReadString() {
   }
   if (n > Remaining() / 2) Take(static_cast<size_t>(n) * 2);  // reports the end of file
   const uint8_t* p = Take(static_cast<size_t>(n) * 2);
-  s.reserve(n);
+  // Into the PC's text code page; characters it cannot hold become '?'.
+  std::u16string wideText(n, u'\0');
   for (uint32_t i = 0; i < n; ++i)
-    s += NarrowChar(static_cast<uint16_t>(p[2 * i] | (p[2 * i + 1] << 8)));
-  return s;
+    wideText[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
+  return Utf16ToStoredText(wideText);
 }
 
 uint32_t CArchive::NextIndex() {

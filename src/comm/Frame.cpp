@@ -82,10 +82,4 @@ HardwareModel ModelFromByte(int modelByte) {
   return m;
 }
 
-int CodePageMarker(int oemCodePage) {
-  if (oemCodePage == 936) return 1;
-  if (oemCodePage == 950) return 2;
-  return 3;
-}
-
 }  // namespace nuvel::comm

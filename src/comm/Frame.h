@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "base/StoredText.h"
+
 namespace nuvel::comm {
 
 constexpr int kFrameSize = 26;
@@ -75,7 +77,6 @@ struct HardwareModel {
 };
 HardwareModel ModelFromByte(int modelByte);
 
-// The code-page marker of the display settings: 1 for 936, 2 for 950, 3 else.
-int CodePageMarker(int oemCodePage);
+// CodePageMarker (base/StoredText.h) gives the code-page marker of the settings.
 
 }  // namespace nuvel::comm

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "base/OleDate.h"
+#include "base/StoredText.h"
 #include "comm/CommImage.h"
 #include "comm/Frame.h"
 #include "comm/RuleC.h"
@@ -90,9 +91,10 @@ class CVYNRuleF {
 
   int m_nStation = 0;
   int m_nReplyCount = 0;
-  int m_nOemCodePage = 1252;   // the PC's OEM code page for the settings check
   int m_nEnteredPassword = 0;  // compared by reply 4
   int m_nStoredPassword = -1;  // from reply 4
+  // The PC's text code page, for the settings check.
+  int m_nOemCodePage = TextCodePage();
 
   // What the replies taught about the controller.
   HardwareModel m_model;

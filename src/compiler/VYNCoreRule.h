@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/StoredText.h"
 #include "comm/CommImage.h"
 #include "model/BlockObj.h"
 #include "model/ConnectLineObj.h"
@@ -84,10 +85,11 @@ class CVYNCoreRule {
 
   std::array<uint8_t, 25> m_CodeBuff{};
   int m_nRecordCount = 0;      // records to decode: the program record count on a build
-  int m_nCodePageMarker = 3;   // 1 for GBK text, 2 for Big5, 3 otherwise
   int m_nPageSizeType = 0;     // copied from the document by Build
   int m_nZoomPercent = 100;    // likewise
   uint8_t m_byAppSetting = 0;  // first byte of the chunk at 0x1B32
+  // The code page of the texts: 1 for GBK, 2 for Big5, 3 otherwise.
+  int m_nCodePageMarker = CodePageMarker(TextCodePage());
 
  private:
   // Record index and slot for the next record; -1 when the program is full.

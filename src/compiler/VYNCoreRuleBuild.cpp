@@ -6,6 +6,7 @@
 #include <cmath>
 #include <random>
 
+#include "base/StoredText.h"
 #include "compiler/ClockSwitchRecords.h"
 #include "compiler/ImageCodes.h"
 #include "compiler/RecordPins.h"
@@ -224,7 +225,9 @@ void CVYNCoreRule::StoreLayout(const CBlockObj& block, int slot) {
   // The chunk names the record slot it belongs to, so that a comment read
   // back lands on its own block even after a clock switch of several records.
   target[comm::kSlotComment] = static_cast<uint8_t>(slot);
-  const size_t chars = std::min<size_t>(block.m_strComment.size(), kRecordSize - 1);
+  // A long comment is cut where a character ends: half of a GBK or Big5
+  // pair would show as a broken character after the read-back.
+  const size_t chars = StoredTextFit(block.m_strComment, kRecordSize - 1);
   std::copy_n(block.m_strComment.begin(), chars, target.begin() + comm::kSlotComment + 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/StoredText.h"
 #include "support/Bytes.h"
 
 namespace nuvel {
@@ -97,9 +98,15 @@ TEST_F(ArchiveTest, CountsAndStringPrefixes) {
 
 TEST_F(ArchiveTest, ReadsWideStrings) {
   // 0xFF 0xFFFE marks 16-bit characters; a full length prefix follows.
-  const auto data = Bytes("FF FE FF 03 41 00 42 00 14 20");
+  // They come out in the PC's text code page: the dash is 0x97 in the
+  // Western page, which has no place for the Chinese character.
+  const auto data = Bytes("FF FE FF 04 41 00 42 00 14 20 2D 4E");
   CArchive in(data);
-  EXPECT_EQ(in.ReadString(), "AB?");
+  EXPECT_EQ(in.ReadString(), "AB\x97?");
+  SetTextCodePage(codepage::kGbk);
+  CArchive gbk(data);
+  EXPECT_EQ(gbk.ReadString(), "AB\xA1\xAA\xD6\xD0");
+  SetTextCodePage(codepage::kWestern);
 }
 
 TEST_F(ArchiveTest, TwoListsShareOneIndexSpace) {

@@ -2,8 +2,10 @@
 // replaces the English menus, panes and core texts; "Other" takes the user's
 // own file; without a file the program stays in English.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDockWidget>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,10 +15,15 @@
 #include "app/AppTexts.h"
 #include "app/Language.h"
 #include "app/qt/ChildFrame.h"
+#include "app/qt/ConfigurationDialog.h"
+#include "app/qt/ControllerTypeDialog.h"
+#include "app/qt/PasswordDialog.h"
+#include "app/qt/Translation.h"
 #include "base/CommandIds.h"
 #include "base/StringTable.h"
 #include "doc/VynDoc.h"
 #include "gui/GuiTestSupport.h"
+#include "print/qt/PrintDialogs.h"
 
 using namespace nuvel;
 using namespace nuvel::test;
@@ -53,6 +60,27 @@ QStringList UntranslatedMenuTexts(const CMainFrame& frame) {
   QStringList out;
   for (QMenu* m : frame.VisibleMenus()) CollectUntranslated(*m, out);
   return out;
+}
+
+// The words of the program's own dialogs: titles, labels, buttons, boxes.
+QStringList DialogTexts() {
+  std::vector<std::unique_ptr<QDialog>> dialogs;
+  dialogs.push_back(std::make_unique<CControllerTypeDialog>());
+  dialogs.push_back(std::make_unique<CPasswordDialog>(true));
+  dialogs.push_back(std::make_unique<CConfigurationDialog>(std::vector<std::string>{"COM1"}, 1, 0));
+  dialogs.push_back(std::make_unique<CLabelDialog>(CLabelFields{}));
+  static const QRegularExpression words(QStringLiteral("[A-Za-z]{3,}"));
+  QStringList texts;
+  const auto add = [&](const QString& text) {
+    if (words.match(text).hasMatch() && text != QLatin1String("COM1")) texts << text;
+  };
+  for (const auto& dialog : dialogs) {
+    add(dialog->windowTitle());
+    for (const QLabel* w : dialog->findChildren<QLabel*>()) add(w->text());
+    for (const QAbstractButton* w : dialog->findChildren<QAbstractButton*>()) add(w->text());
+    for (const QGroupBox* w : dialog->findChildren<QGroupBox*>()) add(w->title());
+  }
+  return texts;
 }
 
 struct CLanguageStart {
@@ -118,6 +146,29 @@ class LanguageTest : public QObject {
     QVERIFY(QString::fromUtf8(LoadString(ids::kOn)) != QLatin1String("On"));
   }
 
+  void dialogsSpeakTheChosenLanguage_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("sameWords");  // texts the language spells as English does
+    QTest::newRow("German") << 1 << QStringList{"Standard", "Modem", "Revision:"};
+    QTest::newRow("French") << 2 << QStringList{"Standard", "Modem",  "Configuration", "Port",
+                                                "Simple",   "Type A", "Type B"};
+    QTest::newRow("Spanish") << 3 << QStringList{"Simple"};
+    QTest::newRow("Chinese Simplified") << 4 << QStringList();
+    QTest::newRow("Chinese Traditional") << 5 << QStringList();
+    QTest::newRow("Russian") << 6 << QStringList();
+  }
+  void dialogsSpeakTheChosenLanguage() {
+    QFETCH(int, language);
+    QFETCH(QStringList, sameWords);
+    const QStringList english = DialogTexts();
+    QVERIFY(english.size() > 10);
+    CLanguageStart s(language, true);
+    QStringList left;
+    for (const QString& text : DialogTexts())
+      if (english.contains(text) && !sameWords.contains(text)) left << text;
+    QCOMPARE(left.join(QLatin1String(" | ")), QString());
+  }
+
   void choosingGermanClosesWithANoteAndTheNextStartIsGerman() {
     CSandbox box;
     CopyTranslations(box.ProgramFolder());
@@ -133,6 +184,23 @@ class LanguageTest : public QObject {
     CNuvelApp again(box.Options());
     QCOMPARE(again.InitInstance({}), CNuvelApp::Start::running);
     QCOMPARE(again.MainFrame()->VisibleMenus().front()->title(), QStringLiteral("&Datei"));
+  }
+
+  void messagesWithANameKeepTheNameAndTranslateTheRest() {
+    CLanguageStart s(1, true);
+    const struct {
+      const char* english;
+      const char* german;
+    } cases[] = {
+        {"Cannot open \"/tmp/a b.wex\": the file does not exist.",
+         "Kann nicht öffnen: \"/tmp/a b.wex\": the file does not exist."},
+        {"Cannot write the settings file /x/config.ini",
+         "Die Einstellungsdatei kann nicht geschrieben werden: /x/config.ini"},
+        {"Program failure. Continue?", "Programmfehler. Fortfahren?"},  // whole texts as ever
+        {"Nothing known here: /x", "Nothing known here: /x"},
+        {"", ""},
+    };
+    for (const auto& c : cases) QCOMPARE(TrMessage(c.english), QString::fromUtf8(c.german));
   }
 
   void coreTextsGoBackToEnglishWhenTheProgramEnds() {

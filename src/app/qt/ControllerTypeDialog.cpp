@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/qt/QtText.h"
+#include "ui/qt/DialogFit.h"
 
 namespace nuvel {
 
@@ -35,6 +36,7 @@ CControllerTypeDialog::CControllerTypeDialog(QWidget* parent) : QDialog(parent) 
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
   Apply();
+  FitDialogToContents(*this);
 }
 
 void CControllerTypeDialog::Apply() {

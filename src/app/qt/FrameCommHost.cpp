@@ -64,6 +64,11 @@ void CFrameCommHost::SetProgramKindReadBack(int kind) {
   m_frame.m_readBack.m_nProgramKind = kind;
 }
 
+bool CFrameCommHost::ShowProgramRulesNote() {
+  // Ticking "Do not show anymore" keeps the note away until the program restarts.
+  return m_frame.m_app.dialogs->ShowProgramRules(&m_frame);
+}
+
 std::optional<comm::CPasswordEntry> CFrameCommHost::AskPassword(bool forWrite) {
   // Cancel: the engine aborts the operation and clears the mark.
   return m_frame.m_app.dialogs->AskPassword(&m_frame, forWrite);

@@ -22,7 +22,7 @@ class CFrameCommHost : public comm::CCommHost {
   int OperationMark() const override;
   void SetOperationMark(int mark) override;
 
-  bool ShowProgramRulesNote() override { return false; }
+  bool ShowProgramRulesNote() override;
   std::optional<comm::CPasswordEntry> AskPassword(bool forWrite) override;
   std::optional<comm::CChangePasswordEntry> AskChangePassword() override;
   std::optional<comm::CAddressEntry> AskChangeAddress() override;

@@ -8,8 +8,10 @@
 
 #include "app/qt/AboutDialog.h"
 #include "app/qt/ControllerDialogs.h"
+#include "app/qt/CompilingDialog.h"
 #include "app/qt/ControllerTypeDialog.h"
 #include "app/qt/PasswordDialog.h"
+#include "app/qt/ProgramRulesDialog.h"
 #include "app/qt/QtText.h"
 
 namespace nuvel {
@@ -84,20 +86,17 @@ std::optional<comm::CPasswordEntry> CQtFrameDialogs::AskPassword(QWidget* parent
 }
 
 bool CQtFrameDialogs::ShowCompiling(QWidget* parent, const CCompilingReport& report) {
-  // The report in a box of its own until the modeless window takes its place.
-  QMessageBox box(parent);
-  box.setWindowTitle(Tr("Compiling"));
-  QString text;
-  for (const auto& line : report.Lines()) {
-    if (!text.isEmpty()) text += QLatin1Char('\n');
-    text += Tr(line);
-  }
-  box.setText(text);
-  QPushButton* download = box.addButton(Tr("Download"), QMessageBox::AcceptRole);
-  download->setEnabled(report.DownloadEnabled());
-  box.addButton(Tr("Cancel"), QMessageBox::RejectRole);
-  box.exec();
-  return report.DownloadEnabled() && box.clickedButton() == download;
+  // The check has run through all its steps when the window shows its report.
+  CCompilingDialog dialog(parent);
+  const int steps = static_cast<int>(report.Lines().size());
+  dialog.ShowReport(report, steps, steps);
+  return dialog.exec() == QDialog::Accepted && report.DownloadEnabled();
+}
+
+bool CQtFrameDialogs::ShowProgramRules(QWidget* parent) {
+  CProgramRulesDialog dialog(parent);
+  dialog.exec();
+  return dialog.DoNotShowAgain();
 }
 
 std::optional<comm::CChangePasswordEntry> CQtFrameDialogs::AskChangePassword(QWidget* parent) {

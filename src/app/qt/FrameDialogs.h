@@ -80,6 +80,9 @@ class CFrameDialogs {
       QWidget*, const comm::CFirstMessagesEntry&) {
     return {};
   }
+  // The "Program Rules" note before a write; true when "Do not show
+  // anymore" was ticked.
+  virtual bool ShowProgramRules(QWidget* /*parent*/) { return false; }
 };
 
 class CQtFrameDialogs : public CFrameDialogs {
@@ -96,6 +99,7 @@ class CQtFrameDialogs : public CFrameDialogs {
                                                       int vynType, int selected) override;
   std::optional<comm::CPasswordEntry> AskPassword(QWidget* parent, bool forWrite) override;
   bool ShowCompiling(QWidget* parent, const CCompilingReport& report) override;
+  bool ShowProgramRules(QWidget* parent) override;
   QString AskTransferPath(QWidget* parent) override;
   std::optional<comm::CChangePasswordEntry> AskChangePassword(QWidget* parent) override;
   std::optional<comm::CAddressEntry> AskChangeAddress(QWidget* parent) override;

@@ -10,6 +10,7 @@
 
 #include "app/qt/ControllerDialogs.h"
 #include "app/qt/QtText.h"
+#include "ui/qt/DialogFit.h"
 
 namespace nuvel {
 
@@ -29,6 +30,7 @@ CPasswordDialog::CPasswordDialog(bool forWrite, QWidget* parent) : QDialog(paren
   connect(buttons, &QDialogButtonBox::accepted, this, &CPasswordDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addRow(buttons);
+  FitDialogToContents(*this);
 }
 
 void CPasswordDialog::accept() {

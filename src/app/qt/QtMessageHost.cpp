@@ -5,6 +5,7 @@
 
 #include "app/AppTexts.h"
 #include "app/qt/QtText.h"
+#include "app/qt/Translation.h"
 #include "base/StringTable.h"
 
 namespace nuvel {
@@ -63,10 +64,12 @@ MsgAnswer FromQt(int button) {
 MsgAnswer CQtMessageHost::Show(const std::string& text, MsgIcon icon, MsgButtons buttons,
                                const std::string& caption) {
   const QString title = caption.empty() ? Tr(LoadString(ids::kAppName)) : Tr(caption);
-  QMessageBox box(ToQt(icon), title, Tr(text), ToQt(buttons), m_pParent.data());
+  QMessageBox box(ToQt(icon), title, TrMessage(text), ToQt(buttons), m_pParent.data());
   return FromQt(box.exec());
 }
 
-void CQtMessageHost::Beep(int) { QApplication::beep(); }
+void CQtMessageHost::Beep(int) {
+  QApplication::beep();
+}
 
 }  // namespace nuvel

@@ -10,6 +10,7 @@
 #include "app/AppPaths.h"
 #include "app/Language.h"
 #include "app/qt/QtText.h"
+#include "base/StoredText.h"
 #include "base/StringTable.h"
 
 namespace nuvel {
@@ -43,6 +44,23 @@ fs::path TranslationFile(int index, const CAppPaths& paths) {
 
 }  // namespace
 
+QString TrMessage(const std::string& text) {
+  const QString whole = Tr(text);
+  if (whole != QString::fromStdString(text)) return whole;
+  // Pieces end after a blank, a quote or a colon; short ones are left alone,
+  // so that a single word never stands for a whole message.
+  constexpr size_t kShortest = 8;
+  for (size_t n = text.size() - (text.empty() ? 0 : 1); n >= kShortest; --n) {
+    const char last = text[n - 1];
+    if (last != ' ' && last != '"' && last != ':') continue;
+    const std::string head = text.substr(0, n);
+    const QString translated = Tr(head);
+    if (translated != QString::fromStdString(head))
+      return translated + QString::fromStdString(text.substr(n));
+  }
+  return whole;
+}
+
 CTranslation::CTranslation() = default;
 
 CTranslation::~CTranslation() {
@@ -54,6 +72,7 @@ void CTranslation::Unload() {
   m_translators.clear();
   m_strFile.clear();
   SetTranslatedStrings({});
+  SetTextCodePage(codepage::kWestern);
 }
 
 bool CTranslation::Install(const QString& file) {
@@ -66,6 +85,9 @@ bool CTranslation::Install(const QString& file) {
 
 bool CTranslation::Load(int index, const CAppPaths& paths) {
   Unload();
+  // The Chinese interfaces keep their texts in the Chinese code pages, as
+  // a PC set up for that language does, translation file or not.
+  SetTextCodePage(CodePageOfLanguage(index));
   const fs::path file = TranslationFile(index, paths);
   if (file.empty() || !Install(QString::fromStdString(file.string()))) return false;
   m_strFile = QString::fromStdString(file.string());

@@ -1,10 +1,12 @@
 #pragma once
 // The chosen language's texts: the program's translation file, Qt's own
-// texts (standard buttons, file dialogs) for the same language, and the core
-// string table's texts, which the translation carries under their English form.
+// texts (standard buttons, file dialogs) for the same language, the core
+// string table's texts, which the translation carries under their English
+// form, and the text code page of stored texts that goes with the language.
 
 #include <QString>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QTranslator;
@@ -12,6 +14,11 @@ class QTranslator;
 namespace nuvel {
 
 class CAppPaths;
+
+// A message in the chosen language. One built from a known text and a name
+// ("Cannot open \"FILE\": why") gets the longest known leading piece
+// translated; the rest (a file name, an error detail) stays as it is.
+QString TrMessage(const std::string& text);
 
 class CTranslation {
  public:

@@ -90,7 +90,8 @@ std::array<int, 4> ChosenCodes(const CBlockObj& block, const CBlockProperties& p
 
 CBlockProperties CBlockProperties::Open(const CBlockObj& block, bool readOnly) {
   CBlockProperties p;
-  p.strTitle = "Properties  [ " + Labels().TextFor(block, CPinLabels::kBody) + " ]";
+  p.strName = Labels().TextFor(block, CPinLabels::kBody);
+  p.strTitle = "Properties  [ " + p.strName + " ]";
   p.strComment = block.m_strComment.substr(0, kMaxComment);
   p.bShowComment = block.m_bShowComment != 0;
   for (int pin = 1; pin <= 3; ++pin) {

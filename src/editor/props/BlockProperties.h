@@ -31,6 +31,7 @@ using CPropertyPage = std::variant<std::monostate, CTimerPage, CCounterPage, CCl
 struct CBlockProperties {
   static constexpr size_t kMaxComment = 20;
 
+  std::string strName;   // "On Delay"
   std::string strTitle;  // "Properties  [ On Delay ]"
   std::string strComment;
   bool bShowComment = false;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
-#include <QInputDialog>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -18,7 +17,9 @@
 #include "editor/LineMenu.h"
 #include "editor/qt/AnalogDataDialog.h"
 #include "editor/qt/KeyMap.h"
+#include "editor/qt/PropertiesDialog.h"
 #include "editor/qt/QtClipboard.h"
+#include "editor/qt/SmallDialogs.h"
 #include "editor/qt/ViewCursors.h"
 #include "ui/qt/QtDrawContext.h"
 #include "ui/qt/QtFonts.h"
@@ -344,28 +345,31 @@ CClipboardHost& CEditorView::Clipboard() {
 
 std::optional<int> CEditorView::AskBlockNumber(int current) {
   if (m_fnAskBlockNumber) return m_fnAskBlockNumber(current);
-  bool ok = false;
-  const int n = QInputDialog::getInt(this, Translated("Change Block Number"),
-                                     Translated("Block number"), current, 1, 127, 1, &ok);
-  if (!ok) return std::nullopt;
-  return n;
+  return AskBlockNumberDialog(this, current);
 }
 
 std::optional<std::string> CEditorView::AskSearchText(bool byNumber) {
   if (m_fnAskSearchText) return m_fnAskSearchText(byNumber);
-  QInputDialog dialog(this);
-  dialog.setWindowTitle(Translated(byNumber ? "Search By Signal Number" : "Search By Comment"));
-  dialog.setLabelText(Translated(byNumber ? "Enter the Signal Number" : "Comment"));
-  dialog.setOkButtonText(Translated("Search"));
-  dialog.setCancelButtonText(Translated("Cancel"));
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.textValue().toStdString();
+  return AskSearchDialog(this, byNumber);
+}
+
+void CEditorView::OpenPinPopup(CBlockObj& block, int pin) {
+  const auto choice = AskPinNumberDialog(this);
+  if (!choice) return;
+  const CPinNumberResult result = ApplyPinNumber(m_doc, block, pin, choice->kind, choice->number);
+  for (const int id : result.messages) Messages().ShowId(id, MsgIcon::error);
+  if (result.applied) {
+    m_doc.SetModifiedFlag();
+    m_pView->EditComplete();
+  }
+  Invalidate();
 }
 
 bool CEditorView::EditBlockProperties(CBlockObj& block) {
-  // Until the property dialogs exist the window says so.
-  if (!m_fnEditBlockProperties) return CViewHost::EditBlockProperties(block);
-  return m_fnEditBlockProperties(block);
+  if (m_fnEditBlockProperties) return m_fnEditBlockProperties(block);
+  // Nothing may change while the simulation runs: the dialog only shows.
+  const bool readOnly = m_pView->Mode() == EditMode::simulation;
+  return RunPropertiesDialog(this, m_doc, block, readOnly, Messages());
 }
 
 std::optional<double> CEditorView::AskAnalogData(double volts) {

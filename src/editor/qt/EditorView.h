@@ -98,7 +98,7 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   // Replace the "Change Block Number" and search dialogs (tests).
   std::function<std::optional<int>(int current)> m_fnAskBlockNumber;
   std::function<std::optional<std::string>(bool byNumber)> m_fnAskSearchText;
-  // The block property dialog; without it the window says it is not there yet.
+  // Replaces the block property dialog (tests).
   std::function<bool(CBlockObj& block)> m_fnEditBlockProperties;
   // Replaces the "Analog data" dialog (tests).
   std::function<std::optional<double>(double volts)> m_fnAskAnalogData;
@@ -126,6 +126,7 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   CClipboardHost& Clipboard() override;
   std::optional<int> AskBlockNumber(int current) override;
   std::optional<std::string> AskSearchText(bool byNumber) override;
+  void OpenPinPopup(CBlockObj& block, int pin) override;
   bool EditBlockProperties(CBlockObj& block) override;
   std::optional<double> AskAnalogData(double volts) override;
   void SimulationInputsChanged() override;

@@ -21,6 +21,7 @@
 #include "doc/VynDoc.h"
 #include "print/PageSheet.h"
 #include "print/PrintStrings.h"
+#include "ui/qt/QtFonts.h"
 
 namespace nuvel {
 
@@ -148,7 +149,7 @@ CLabelDialog::CLabelDialog(const CLabelFields& fields, QWidget* parent) : QDialo
   setObjectName(QStringLiteral("SetPrintingParameters"));
   setWindowTitle(Tr("Set printing Parameters"));
   auto text = [](const std::string& value, size_t limit) {
-    auto* edit = new QLineEdit(Text(value));
+    auto* edit = new QLineEdit(DecodeText(value));
     edit->setMaxLength(static_cast<int>(limit));
     return edit;
   };
@@ -189,12 +190,12 @@ CLabelDialog::CLabelDialog(const CLabelFields& fields, QWidget* parent) : QDialo
 
 CLabelFields CLabelDialog::Fields() const {
   CLabelFields f;
-  f.title = m_pTitle->text().toStdString();
-  f.size = m_pSize->text().toStdString();
-  f.number = m_pNumber->text().toStdString();
+  f.title = EncodeText(m_pTitle->text());
+  f.size = EncodeText(m_pSize->text());
+  f.number = EncodeText(m_pNumber->text());
   f.revision = m_pRevision->value();
   f.date = QDateTime(m_pDate->date(), m_pTime->time()).toSecsSinceEpoch();
-  f.drawnBy = m_pDrawnBy->text().toStdString();
+  f.drawnBy = EncodeText(m_pDrawnBy->text());
   return f;
 }
 

@@ -141,4 +141,8 @@ QString DecodeText(const std::string& text) {
   return QString::fromStdString(StoredTextToUtf8(text));
 }
 
+std::string EncodeText(const QString& text) {
+  return Utf8ToStoredText(text.toStdString());
+}
+
 }  // namespace nuvel

@@ -29,7 +29,11 @@ QString MapFaceName(const std::string& face);
 const CMappedFont& MapFont(const CFontRequest& asked);
 
 // Text as the system layer keeps it: UTF-8 when it is valid UTF-8 (the string
-// table), otherwise single-byte Windows-1252 as diagram files store it.
+// table), otherwise bytes of the PC's text code page as diagram files and
+// the controller store them (GBK, Big5 or Windows-1252).
 QString DecodeText(const std::string& text);
+// Typed text as diagram files and the controller store it: in the PC's text
+// code page, a character the page cannot hold as '?'.
+std::string EncodeText(const QString& text);
 
 }  // namespace nuvel

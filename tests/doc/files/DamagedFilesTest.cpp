@@ -36,6 +36,10 @@ TEST(DamagedFiles, ValuesNoDiagramCanHoldAreRefusedWithFieldAndOffset) {
        "value out of range at byte 6: inputs = 421789696 (a controller has 4, 6 or 12)"},
       {"logic-window-beyond-any-page.wex",
        "value out of range at byte 22: logic window right = 2147483647"},
+      // A block this wide put its pin, and the line ending there, beyond any
+      // page once the diagram was laid out: the saved file did not open.
+      {"pin-beyond-any-page-after-layout.wex",
+       "value out of range at byte 1525: block width = 1000000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

@@ -1,0 +1,64 @@
+#pragma once
+// The clock switch's recording editors: dialog "Data" with the grid of one
+// table and its Add, Insert, Delete, Update and Print buttons, and the
+// dialogs "Update Date" and "Update Week" for one recording. The rules are
+// props::CClockTableEditor's; these windows only show and collect.
+
+#include <QDialog>
+#include <functional>
+#include <optional>
+
+#include "editor/props/ClockTables.h"
+
+class QComboBox;
+class QDateEdit;
+class QRadioButton;
+class QTableWidget;
+class QTimeEdit;
+
+namespace nuvel {
+
+class CMessageHost;
+
+class CRecordingDialog : public QDialog {
+  Q_OBJECT
+ public:
+  CRecordingDialog(bool week, int number, const props::CClockRecord& rec,
+                   QWidget* parent = nullptr);
+  props::CClockRecord Record() const;
+
+ private:
+  bool m_bWeek;
+  QDateEdit* m_date = nullptr;
+  QComboBox* m_day = nullptr;
+  QTimeEdit* m_time = nullptr;
+  QRadioButton* m_on = nullptr;
+};
+
+class CRecordingTableDialog : public QDialog {
+  Q_OBJECT
+ public:
+  CRecordingTableDialog(props::CClockTableEditor& editor, CMessageHost& messages,
+                        QWidget* parent = nullptr);
+  // Asks for one recording (tests replace the dialog); nothing on Cancel.
+  std::function<std::optional<props::CClockRecord>(int number, const props::CClockRecord& rec)>
+      m_fnAskRecord;
+  QTableWidget* Grid() const { return m_grid; }
+
+  void OnAdd();
+  void OnInsert();
+  void OnDelete();
+  void OnUpdate();
+
+ private:
+  std::optional<props::CClockRecord> Ask(int number, const props::CClockRecord& rec);
+  int SelectedRow() const;
+  void Refill();
+  bool Refused(int id);
+
+  props::CClockTableEditor& m_editor;
+  CMessageHost& m_messages;
+  QTableWidget* m_grid = nullptr;
+};
+
+}  // namespace nuvel
