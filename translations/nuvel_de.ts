@@ -651,11 +651,11 @@ Möchten Sie fortfahren?
         </message>
         <message>
             <source>Incoming calls</source>
-            <translation type="unfinished" />
+            <translation>Eingehende Anrufe</translation>
         </message>
         <message>
             <source>Incoming calls accepted</source>
-            <translation type="unfinished" />
+            <translation>Eingehende Anrufe annehmen</translation>
         </message>
         <message>
             <source>Input Icon must be placed in Input Rectangle</source>
@@ -1055,7 +1055,7 @@ Möchten Sie fortfahren?
         </message>
         <message>
             <source>Password for outcoming calls</source>
-            <translation type="unfinished" />
+            <translation>Passwort für abgehende Anrufe</translation>
         </message>
         <message>
             <source>Password Voice Module</source>
@@ -1063,7 +1063,7 @@ Möchten Sie fortfahren?
         </message>
         <message>
             <source>Password voice Module</source>
-            <translation type="unfinished" />
+            <translation>Passwort Sprachmodul</translation>
         </message>
         <message>
             <source>Paste</source>

@@ -651,11 +651,11 @@ Do you want to continue?
         </message>
         <message>
             <source>Incoming calls</source>
-            <translation type="unfinished" />
+            <translation>Llamadas entrantes</translation>
         </message>
         <message>
             <source>Incoming calls accepted</source>
-            <translation type="unfinished" />
+            <translation>Aceptar llamadas entrantes</translation>
         </message>
         <message>
             <source>Input Icon must be placed in Input Rectangle</source>
@@ -1055,7 +1055,7 @@ Do you want to continue?
         </message>
         <message>
             <source>Password for outcoming calls</source>
-            <translation type="unfinished" />
+            <translation>Contraseña para llamadas salientes</translation>
         </message>
         <message>
             <source>Password Voice Module</source>
@@ -1063,7 +1063,7 @@ Do you want to continue?
         </message>
         <message>
             <source>Password voice Module</source>
-            <translation type="unfinished" />
+            <translation>Contraseña del módulo de voz</translation>
         </message>
         <message>
             <source>Paste</source>

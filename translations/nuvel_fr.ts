@@ -651,11 +651,11 @@ Voulez-vous continuer ?
         </message>
         <message>
             <source>Incoming calls</source>
-            <translation type="unfinished" />
+            <translation>Appels entrants</translation>
         </message>
         <message>
             <source>Incoming calls accepted</source>
-            <translation type="unfinished" />
+            <translation>Appels entrants acceptés</translation>
         </message>
         <message>
             <source>Input Icon must be placed in Input Rectangle</source>
@@ -1055,7 +1055,7 @@ Voulez-vous continuer ?
         </message>
         <message>
             <source>Password for outcoming calls</source>
-            <translation type="unfinished" />
+            <translation>Mot de passe pour les appels sortants</translation>
         </message>
         <message>
             <source>Password Voice Module</source>
@@ -1063,7 +1063,7 @@ Voulez-vous continuer ?
         </message>
         <message>
             <source>Password voice Module</source>
-            <translation type="unfinished" />
+            <translation>Mot de passe du module vocal</translation>
         </message>
         <message>
             <source>Paste</source>
