@@ -194,6 +194,10 @@
             <translation>Analogkomparator</translation>
         </message>
         <message>
+            <source>Analog Input</source>
+            <translation>Analogeingang</translation>
+        </message>
+        <message>
             <source>AND</source>
             <extracomment>string 800</extracomment>
             <translation>UND</translation>
@@ -257,8 +261,16 @@
             <translation>Kavo-Wexl-Adresse ändern</translation>
         </message>
         <message>
+            <source>Change Kavo Wexl Address</source>
+            <translation>Kavo Wexl-Adresse ändern</translation>
+        </message>
+        <message>
             <source>Change Kavo Wexl Time</source>
             <translation>Kavo-Wexl-Uhrzeit ändern</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>Passwort ändern</translation>
         </message>
         <message>
             <source>Chinese Simplified</source>
@@ -364,6 +376,10 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>&amp;Ausschneiden	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Address</source>
+            <translation>Aktuelle Adresse</translation>
+        </message>
+        <message>
             <source>Current Block Number</source>
             <translation>Aktuelle Blocknummer</translation>
         </message>
@@ -375,6 +391,10 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <source>Current Kavo Wexl Address </source>
             <extracomment>string 6111</extracomment>
             <translation>Aktuelle Kavo-Wexl-Adresse </translation>
+        </message>
+        <message>
+            <source>Current Status</source>
+            <translation>Aktueller Status</translation>
         </message>
         <message>
             <source>Custom</source>
@@ -415,9 +435,17 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>Diagnose</translation>
         </message>
         <message>
+            <source>Diagnosis Dialog</source>
+            <translation>Diagnose</translation>
+        </message>
+        <message>
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>Wählen beendet. Das Modem wird angerufen</translation>
+        </message>
+        <message>
+            <source>Digital Input</source>
+            <translation>Digitaleingang</translation>
         </message>
         <message>
             <source>Display Comment</source>
@@ -524,6 +552,14 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>Datei</translation>
         </message>
         <message>
+            <source>First Message at incoming call</source>
+            <translation>Erste Ansage bei eingehendem Anruf</translation>
+        </message>
+        <message>
+            <source>First Message at outgoing call</source>
+            <translation>Erste Ansage bei abgehendem Anruf</translation>
+        </message>
+        <message>
             <source>Frame</source>
             <translation>Rahmen</translation>
         </message>
@@ -578,7 +614,7 @@ Möchten Sie fortfahren?
         </message>
         <message>
             <source>Hour</source>
-            <translation>Std</translation>
+            <translation>Stunde</translation>
         </message>
         <message>
             <source>In</source>
@@ -614,6 +650,14 @@ Möchten Sie fortfahren?
             <translation>Eingehende Anrufe</translation>
         </message>
         <message>
+            <source>Incoming calls</source>
+            <translation>Eingehende Anrufe</translation>
+        </message>
+        <message>
+            <source>Incoming calls accepted</source>
+            <translation>Eingehende Anrufe annehmen</translation>
+        </message>
+        <message>
             <source>Input Icon must be placed in Input Rectangle</source>
             <extracomment>string 329</extracomment>
             <translation>Ein Eingangssymbol muss im Eingangsfeld liegen</translation>
@@ -627,6 +671,14 @@ Möchten Sie fortfahren?
             <source>Input or Output Numbers can not be smaller then 1</source>
             <extracomment>string 901</extracomment>
             <translation>Ein- oder Ausgangsnummern können nicht kleiner als 1 sein</translation>
+        </message>
+        <message>
+            <source>Input Type</source>
+            <translation>Eingangsart</translation>
+        </message>
+        <message>
+            <source>Input Wexl Password</source>
+            <translation>Wexl-Passwort eingeben</translation>
         </message>
         <message>
             <source>Invalid link</source>
@@ -728,6 +780,10 @@ Möchten Sie fortfahren?
             <translation>Min</translation>
         </message>
         <message>
+            <source>Minute</source>
+            <translation>Minute</translation>
+        </message>
+        <message>
             <source>Modem</source>
             <translation>Modem</translation>
         </message>
@@ -740,6 +796,10 @@ Möchten Sie fortfahren?
             <source>Modem is receiving information</source>
             <extracomment>string 6130</extracomment>
             <translation>Das Modem empfängt Daten</translation>
+        </message>
+        <message>
+            <source>Modify Output</source>
+            <translation>Ausgang ändern</translation>
         </message>
         <message>
             <source>Mon to Fri</source>
@@ -780,8 +840,24 @@ Möchten Sie fortfahren?
             <translation>Neu</translation>
         </message>
         <message>
+            <source>New Address</source>
+            <translation>Neue Adresse</translation>
+        </message>
+        <message>
             <source>New Block Number</source>
             <translation>Neue Blocknummer</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>Neues Passwort</translation>
+        </message>
+        <message>
+            <source>New password</source>
+            <translation>Neues Passwort</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
         </message>
         <message>
             <source>No Block found with this comment</source>
@@ -796,6 +872,10 @@ Möchten Sie fortfahren?
             <source>No Kavo Wexl  Program available. Please enter Program</source>
             <extracomment>string 6121</extracomment>
             <translation>Kein Kavo-Wexl-Programm vorhanden. Bitte ein Programm eingeben</translation>
+        </message>
+        <message>
+            <source>No online-recording component is installed.</source>
+            <translation>Es ist keine Komponente für die Online-Aufnahme installiert.</translation>
         </message>
         <message>
             <source>No program to show "</source>
@@ -870,6 +950,18 @@ Möchten Sie fortfahren?
             <translation>OK</translation>
         </message>
         <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Old  Password</source>
+            <translation>Altes Passwort</translation>
+        </message>
+        <message>
+            <source>Old password</source>
+            <translation>Altes Passwort</translation>
+        </message>
+        <message>
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Alte Version der Wexl oder des DHK oder keine Verbindung.</translation>
@@ -896,6 +988,10 @@ Möchten Sie fortfahren?
         <message>
             <source>Online Record</source>
             <translation>Online-Aufzeichnung</translation>
+        </message>
+        <message>
+            <source>Only free Outputs can be set to ON or OFF</source>
+            <translation>Nur freie Ausgänge können ein- oder ausgeschaltet werden</translation>
         </message>
         <message>
             <source>Open</source>
@@ -929,6 +1025,10 @@ Möchten Sie fortfahren?
             <translation>Höchstzahl der Aufzeichnungen überschritten! Ein Funktionsbaustein hat höchstens 255 Aufzeichnungen</translation>
         </message>
         <message>
+            <source>Output</source>
+            <translation>Ausgang</translation>
+        </message>
+        <message>
             <source>Output Icon must be placed in Output Rectangle</source>
             <extracomment>string 330</extracomment>
             <translation>Ein Ausgangssymbol muss im Ausgangsfeld liegen</translation>
@@ -954,8 +1054,16 @@ Möchten Sie fortfahren?
             <translation>Passwort</translation>
         </message>
         <message>
+            <source>Password for outcoming calls</source>
+            <translation>Passwort für abgehende Anrufe</translation>
+        </message>
+        <message>
             <source>Password Voice Module</source>
             <translation>Passwort des Sprachmoduls</translation>
+        </message>
+        <message>
+            <source>Password voice Module</source>
+            <translation>Passwort Sprachmodul</translation>
         </message>
         <message>
             <source>Paste</source>
@@ -1155,6 +1263,18 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Aufnahmebaustein</translation>
         </message>
         <message>
+            <source>Recording time 4 minutes (best sound quality)</source>
+            <translation>Aufnahmezeit 4 Minuten (beste Tonqualität)</translation>
+        </message>
+        <message>
+            <source>Recording time 6 minutes (improved sound quality)</source>
+            <translation>Aufnahmezeit 6 Minuten (verbesserte Tonqualität)</translation>
+        </message>
+        <message>
+            <source>Recording time 8 minutes (ordinary sound quality)</source>
+            <translation>Aufnahmezeit 8 Minuten (normale Tonqualität)</translation>
+        </message>
+        <message>
             <source>Relation</source>
             <translation>Vergleich</translation>
         </message>
@@ -1266,6 +1386,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Sek</translation>
         </message>
         <message>
+            <source>Second</source>
+            <translation>Sekunde</translation>
+        </message>
+        <message>
             <source>Select &amp;All	Ctrl+A</source>
             <translation>&amp;Alles markieren	Ctrl+A</translation>
         </message>
@@ -1341,8 +1465,16 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Seitengröße des Schaltplans festlegen</translation>
         </message>
         <message>
+            <source>Set the voice password </source>
+            <translation>Sprachpasswort festlegen </translation>
+        </message>
+        <message>
             <source>Set Time</source>
-            <translation>Zeit einstellen</translation>
+            <translation>Uhrzeit stellen</translation>
+        </message>
+        <message>
+            <source>Set Voice Module Recording Time.</source>
+            <translation>Aufnahmezeit des Sprachmoduls einstellen.</translation>
         </message>
         <message>
             <source>Set Voice Module Type</source>
@@ -1371,8 +1503,16 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Ausgabeeinstellung</translation>
         </message>
         <message>
+            <source>Setting ring times</source>
+            <translation>Anzahl der Klingelzeichen</translation>
+        </message>
+        <message>
             <source>SHIFT</source>
             <translation>UMSCH</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Anzeigen</translation>
         </message>
         <message>
             <source>Simple</source>
@@ -1534,6 +1674,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
             <extracomment>string 924</extracomment>
             <translation>Zeitwerte unter 0,07 s sind für die Kavo Wexl möglicherweise zu kurz</translation>
+        </message>
+        <message>
+            <source>Times( 3 - 6 )</source>
+            <translation>Anzahl( 3 - 6 )</translation>
         </message>
         <message>
             <source>Title</source>
@@ -1703,6 +1847,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <source>XOR</source>
             <extracomment>string 804</extracomment>
             <translation>XOR</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
         </message>
     </context>
 </TS>

@@ -194,6 +194,10 @@
             <translation>Comparador analógico</translation>
         </message>
         <message>
+            <source>Analog Input</source>
+            <translation>Entrada analógica</translation>
+        </message>
+        <message>
             <source>AND</source>
             <extracomment>string 800</extracomment>
             <translation>Y</translation>
@@ -257,8 +261,16 @@
             <translation>Cambiar dirección del Kavo Wexl</translation>
         </message>
         <message>
+            <source>Change Kavo Wexl Address</source>
+            <translation>Cambiar dirección de Kavo Wexl</translation>
+        </message>
+        <message>
             <source>Change Kavo Wexl Time</source>
             <translation>Cambiar hora del Kavo Wexl</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>Cambiar contraseña</translation>
         </message>
         <message>
             <source>Chinese Simplified</source>
@@ -364,6 +376,10 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Cor&amp;tar	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Address</source>
+            <translation>Dirección actual</translation>
+        </message>
+        <message>
             <source>Current Block Number</source>
             <translation>Número de bloque actual</translation>
         </message>
@@ -375,6 +391,10 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <source>Current Kavo Wexl Address </source>
             <extracomment>string 6111</extracomment>
             <translation>Dirección actual del Kavo Wexl </translation>
+        </message>
+        <message>
+            <source>Current Status</source>
+            <translation>Estado actual</translation>
         </message>
         <message>
             <source>Custom</source>
@@ -415,9 +435,17 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Diagnóstico</translation>
         </message>
         <message>
+            <source>Diagnosis Dialog</source>
+            <translation>Diagnóstico</translation>
+        </message>
+        <message>
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>Marcación terminada. Se llama al módem</translation>
+        </message>
+        <message>
+            <source>Digital Input</source>
+            <translation>Entrada digital</translation>
         </message>
         <message>
             <source>Display Comment</source>
@@ -524,6 +552,14 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Archivo</translation>
         </message>
         <message>
+            <source>First Message at incoming call</source>
+            <translation>Primer mensaje en llamada entrante</translation>
+        </message>
+        <message>
+            <source>First Message at outgoing call</source>
+            <translation>Primer mensaje en llamada saliente</translation>
+        </message>
+        <message>
             <source>Frame</source>
             <translation>Marco</translation>
         </message>
@@ -578,7 +614,7 @@ Do you want to continue?
         </message>
         <message>
             <source>Hour</source>
-            <translation>h</translation>
+            <translation>Hora</translation>
         </message>
         <message>
             <source>In</source>
@@ -614,6 +650,14 @@ Do you want to continue?
             <translation>Llamadas entrantes</translation>
         </message>
         <message>
+            <source>Incoming calls</source>
+            <translation>Llamadas entrantes</translation>
+        </message>
+        <message>
+            <source>Incoming calls accepted</source>
+            <translation>Aceptar llamadas entrantes</translation>
+        </message>
+        <message>
             <source>Input Icon must be placed in Input Rectangle</source>
             <extracomment>string 329</extracomment>
             <translation>El icono de entrada debe colocarse en el rectángulo de entradas</translation>
@@ -627,6 +671,14 @@ Do you want to continue?
             <source>Input or Output Numbers can not be smaller then 1</source>
             <extracomment>string 901</extracomment>
             <translation>Los números de entrada o salida no pueden ser menores que 1</translation>
+        </message>
+        <message>
+            <source>Input Type</source>
+            <translation>Tipo de entrada</translation>
+        </message>
+        <message>
+            <source>Input Wexl Password</source>
+            <translation>Introducir contraseña de Wexl</translation>
         </message>
         <message>
             <source>Invalid link</source>
@@ -728,6 +780,10 @@ Do you want to continue?
             <translation>min</translation>
         </message>
         <message>
+            <source>Minute</source>
+            <translation>Minuto</translation>
+        </message>
+        <message>
             <source>Modem</source>
             <translation>Módem</translation>
         </message>
@@ -740,6 +796,10 @@ Do you want to continue?
             <source>Modem is receiving information</source>
             <extracomment>string 6130</extracomment>
             <translation>El módem está recibiendo información</translation>
+        </message>
+        <message>
+            <source>Modify Output</source>
+            <translation>Modificar salida</translation>
         </message>
         <message>
             <source>Mon to Fri</source>
@@ -780,8 +840,24 @@ Do you want to continue?
             <translation>Nuevo</translation>
         </message>
         <message>
+            <source>New Address</source>
+            <translation>Nueva dirección</translation>
+        </message>
+        <message>
             <source>New Block Number</source>
             <translation>Nuevo número de bloque</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>Nueva contraseña</translation>
+        </message>
+        <message>
+            <source>New password</source>
+            <translation>Nueva contraseña</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
         </message>
         <message>
             <source>No Block found with this comment</source>
@@ -796,6 +872,10 @@ Do you want to continue?
             <source>No Kavo Wexl  Program available. Please enter Program</source>
             <extracomment>string 6121</extracomment>
             <translation>No hay ningún programa del Kavo Wexl. Introduzca un programa</translation>
+        </message>
+        <message>
+            <source>No online-recording component is installed.</source>
+            <translation>No hay ningún componente de grabación en línea instalado.</translation>
         </message>
         <message>
             <source>No program to show "</source>
@@ -853,7 +933,7 @@ Do you want to continue?
         </message>
         <message>
             <source>OFF</source>
-            <translation>DES</translation>
+            <translation>APAGADO</translation>
         </message>
         <message>
             <source>Off</source>
@@ -870,13 +950,25 @@ Do you want to continue?
             <translation>Aceptar</translation>
         </message>
         <message>
+            <source>Ok</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Old  Password</source>
+            <translation>Contraseña anterior</translation>
+        </message>
+        <message>
+            <source>Old password</source>
+            <translation>Contraseña anterior</translation>
+        </message>
+        <message>
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Versión antigua del Wexl o del DHK, o sin comunicación.</translation>
         </message>
         <message>
             <source>ON</source>
-            <translation>ACT</translation>
+            <translation>ENCENDIDO</translation>
         </message>
         <message>
             <source>On</source>
@@ -896,6 +988,10 @@ Do you want to continue?
         <message>
             <source>Online Record</source>
             <translation>Grabación en línea</translation>
+        </message>
+        <message>
+            <source>Only free Outputs can be set to ON or OFF</source>
+            <translation>Solo las salidas libres pueden encenderse o apagarse</translation>
         </message>
         <message>
             <source>Open</source>
@@ -929,6 +1025,10 @@ Do you want to continue?
             <translation>¡Superado el número máximo de grabaciones! Un bloque de función tiene como máximo 255 grabaciones</translation>
         </message>
         <message>
+            <source>Output</source>
+            <translation>Salida</translation>
+        </message>
+        <message>
             <source>Output Icon must be placed in Output Rectangle</source>
             <extracomment>string 330</extracomment>
             <translation>El icono de salida debe colocarse en el rectángulo de salidas</translation>
@@ -954,7 +1054,15 @@ Do you want to continue?
             <translation>Contraseña</translation>
         </message>
         <message>
+            <source>Password for outcoming calls</source>
+            <translation>Contraseña para llamadas salientes</translation>
+        </message>
+        <message>
             <source>Password Voice Module</source>
+            <translation>Contraseña del módulo de voz</translation>
+        </message>
+        <message>
+            <source>Password voice Module</source>
             <translation>Contraseña del módulo de voz</translation>
         </message>
         <message>
@@ -1155,6 +1263,18 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Bloque de grabación</translation>
         </message>
         <message>
+            <source>Recording time 4 minutes (best sound quality)</source>
+            <translation>Tiempo de grabación 4 minutos (mejor calidad de sonido)</translation>
+        </message>
+        <message>
+            <source>Recording time 6 minutes (improved sound quality)</source>
+            <translation>Tiempo de grabación 6 minutos (calidad de sonido mejorada)</translation>
+        </message>
+        <message>
+            <source>Recording time 8 minutes (ordinary sound quality)</source>
+            <translation>Tiempo de grabación 8 minutos (calidad de sonido normal)</translation>
+        </message>
+        <message>
             <source>Relation</source>
             <translation>Comparación</translation>
         </message>
@@ -1266,6 +1386,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>s</translation>
         </message>
         <message>
+            <source>Second</source>
+            <translation>Segundo</translation>
+        </message>
+        <message>
             <source>Select &amp;All	Ctrl+A</source>
             <translation>Seleccionar &amp;todo	Ctrl+A</translation>
         </message>
@@ -1341,8 +1465,16 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Definir tamaño de página del esquema</translation>
         </message>
         <message>
+            <source>Set the voice password </source>
+            <translation>Establecer la contraseña de voz </translation>
+        </message>
+        <message>
             <source>Set Time</source>
-            <translation>Ajustar hora</translation>
+            <translation>Ajustar la hora</translation>
+        </message>
+        <message>
+            <source>Set Voice Module Recording Time.</source>
+            <translation>Ajustar el tiempo de grabación del módulo de voz.</translation>
         </message>
         <message>
             <source>Set Voice Module Type</source>
@@ -1371,8 +1503,16 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Ajuste de salida</translation>
         </message>
         <message>
+            <source>Setting ring times</source>
+            <translation>Número de timbres</translation>
+        </message>
+        <message>
             <source>SHIFT</source>
             <translation>MAYÚS</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Mostrar</translation>
         </message>
         <message>
             <source>Simple</source>
@@ -1534,6 +1674,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
             <extracomment>string 924</extracomment>
             <translation>Un tiempo menor de 0,07 s puede ser demasiado corto para el Kavo Wexl</translation>
+        </message>
+        <message>
+            <source>Times( 3 - 6 )</source>
+            <translation>Veces( 3 - 6 )</translation>
         </message>
         <message>
             <source>Title</source>
@@ -1703,6 +1847,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <source>XOR</source>
             <extracomment>string 804</extracomment>
             <translation>O exclusiva</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Sí</translation>
         </message>
     </context>
 </TS>

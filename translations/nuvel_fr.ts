@@ -194,6 +194,10 @@
             <translation>Comparateur analogique</translation>
         </message>
         <message>
+            <source>Analog Input</source>
+            <translation>Entrée analogique</translation>
+        </message>
+        <message>
             <source>AND</source>
             <extracomment>string 800</extracomment>
             <translation>ET</translation>
@@ -257,8 +261,16 @@
             <translation>Changer l'adresse du Kavo Wexl</translation>
         </message>
         <message>
+            <source>Change Kavo Wexl Address</source>
+            <translation>Changer l'adresse Kavo Wexl</translation>
+        </message>
+        <message>
             <source>Change Kavo Wexl Time</source>
             <translation>Régler l'heure du Kavo Wexl</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>Changer le mot de passe</translation>
         </message>
         <message>
             <source>Chinese Simplified</source>
@@ -364,6 +376,10 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Co&amp;uper	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Address</source>
+            <translation>Adresse actuelle</translation>
+        </message>
+        <message>
             <source>Current Block Number</source>
             <translation>Numéro de bloc actuel</translation>
         </message>
@@ -375,6 +391,10 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <source>Current Kavo Wexl Address </source>
             <extracomment>string 6111</extracomment>
             <translation>Adresse actuelle du Kavo Wexl </translation>
+        </message>
+        <message>
+            <source>Current Status</source>
+            <translation>État actuel</translation>
         </message>
         <message>
             <source>Custom</source>
@@ -415,9 +435,17 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Diagnostic</translation>
         </message>
         <message>
+            <source>Diagnosis Dialog</source>
+            <translation>Diagnostic</translation>
+        </message>
+        <message>
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>Numérotation terminée. Le modem est appelé</translation>
+        </message>
+        <message>
+            <source>Digital Input</source>
+            <translation>Entrée numérique</translation>
         </message>
         <message>
             <source>Display Comment</source>
@@ -524,6 +552,14 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Fichier</translation>
         </message>
         <message>
+            <source>First Message at incoming call</source>
+            <translation>Premier message à l'appel entrant</translation>
+        </message>
+        <message>
+            <source>First Message at outgoing call</source>
+            <translation>Premier message à l'appel sortant</translation>
+        </message>
+        <message>
             <source>Frame</source>
             <translation>Cadre</translation>
         </message>
@@ -578,7 +614,7 @@ Voulez-vous continuer ?
         </message>
         <message>
             <source>Hour</source>
-            <translation>h</translation>
+            <translation>Heure</translation>
         </message>
         <message>
             <source>In</source>
@@ -614,6 +650,14 @@ Voulez-vous continuer ?
             <translation>Appels entrants</translation>
         </message>
         <message>
+            <source>Incoming calls</source>
+            <translation>Appels entrants</translation>
+        </message>
+        <message>
+            <source>Incoming calls accepted</source>
+            <translation>Appels entrants acceptés</translation>
+        </message>
+        <message>
             <source>Input Icon must be placed in Input Rectangle</source>
             <extracomment>string 329</extracomment>
             <translation>Une icône d'entrée doit être placée dans le rectangle des entrées</translation>
@@ -627,6 +671,14 @@ Voulez-vous continuer ?
             <source>Input or Output Numbers can not be smaller then 1</source>
             <extracomment>string 901</extracomment>
             <translation>Les numéros d'entrée ou de sortie ne peuvent pas être inférieurs à 1</translation>
+        </message>
+        <message>
+            <source>Input Type</source>
+            <translation>Type d'entrée</translation>
+        </message>
+        <message>
+            <source>Input Wexl Password</source>
+            <translation>Saisir le mot de passe Wexl</translation>
         </message>
         <message>
             <source>Invalid link</source>
@@ -728,6 +780,10 @@ Voulez-vous continuer ?
             <translation>min</translation>
         </message>
         <message>
+            <source>Minute</source>
+            <translation>Minute</translation>
+        </message>
+        <message>
             <source>Modem</source>
             <translation>Modem</translation>
         </message>
@@ -740,6 +796,10 @@ Voulez-vous continuer ?
             <source>Modem is receiving information</source>
             <extracomment>string 6130</extracomment>
             <translation>Le modem reçoit des informations</translation>
+        </message>
+        <message>
+            <source>Modify Output</source>
+            <translation>Modifier la sortie</translation>
         </message>
         <message>
             <source>Mon to Fri</source>
@@ -780,8 +840,24 @@ Voulez-vous continuer ?
             <translation>Nouveau</translation>
         </message>
         <message>
+            <source>New Address</source>
+            <translation>Nouvelle adresse</translation>
+        </message>
+        <message>
             <source>New Block Number</source>
             <translation>Nouveau numéro de bloc</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>Nouveau mot de passe</translation>
+        </message>
+        <message>
+            <source>New password</source>
+            <translation>Nouveau mot de passe</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Non</translation>
         </message>
         <message>
             <source>No Block found with this comment</source>
@@ -796,6 +872,10 @@ Voulez-vous continuer ?
             <source>No Kavo Wexl  Program available. Please enter Program</source>
             <extracomment>string 6121</extracomment>
             <translation>Aucun programme Kavo Wexl disponible. Veuillez saisir un programme</translation>
+        </message>
+        <message>
+            <source>No online-recording component is installed.</source>
+            <translation>Aucun composant d'enregistrement en ligne n'est installé.</translation>
         </message>
         <message>
             <source>No program to show "</source>
@@ -870,6 +950,18 @@ Voulez-vous continuer ?
             <translation>OK</translation>
         </message>
         <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Old  Password</source>
+            <translation>Ancien mot de passe</translation>
+        </message>
+        <message>
+            <source>Old password</source>
+            <translation>Ancien mot de passe</translation>
+        </message>
+        <message>
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Ancienne version du Wexl ou du DHK, ou pas de communication.</translation>
@@ -896,6 +988,10 @@ Voulez-vous continuer ?
         <message>
             <source>Online Record</source>
             <translation>Enregistrement en ligne</translation>
+        </message>
+        <message>
+            <source>Only free Outputs can be set to ON or OFF</source>
+            <translation>Seules les sorties libres peuvent être mises en marche ou à l'arrêt</translation>
         </message>
         <message>
             <source>Open</source>
@@ -929,6 +1025,10 @@ Voulez-vous continuer ?
             <translation>Nombre maximal d'enregistrements dépassé ! Un bloc fonctionnel a au plus 255 enregistrements</translation>
         </message>
         <message>
+            <source>Output</source>
+            <translation>Sortie</translation>
+        </message>
+        <message>
             <source>Output Icon must be placed in Output Rectangle</source>
             <extracomment>string 330</extracomment>
             <translation>Une icône de sortie doit être placée dans le rectangle des sorties</translation>
@@ -954,7 +1054,15 @@ Voulez-vous continuer ?
             <translation>Mot de passe</translation>
         </message>
         <message>
+            <source>Password for outcoming calls</source>
+            <translation>Mot de passe pour les appels sortants</translation>
+        </message>
+        <message>
             <source>Password Voice Module</source>
+            <translation>Mot de passe du module vocal</translation>
+        </message>
+        <message>
+            <source>Password voice Module</source>
             <translation>Mot de passe du module vocal</translation>
         </message>
         <message>
@@ -1155,6 +1263,18 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Bloc d'enregistrement</translation>
         </message>
         <message>
+            <source>Recording time 4 minutes (best sound quality)</source>
+            <translation>Durée d'enregistrement 4 minutes (meilleure qualité sonore)</translation>
+        </message>
+        <message>
+            <source>Recording time 6 minutes (improved sound quality)</source>
+            <translation>Durée d'enregistrement 6 minutes (qualité sonore améliorée)</translation>
+        </message>
+        <message>
+            <source>Recording time 8 minutes (ordinary sound quality)</source>
+            <translation>Durée d'enregistrement 8 minutes (qualité sonore normale)</translation>
+        </message>
+        <message>
             <source>Relation</source>
             <translation>Comparaison</translation>
         </message>
@@ -1266,6 +1386,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>s</translation>
         </message>
         <message>
+            <source>Second</source>
+            <translation>Seconde</translation>
+        </message>
+        <message>
             <source>Select &amp;All	Ctrl+A</source>
             <translation>&amp;Tout sélectionner	Ctrl+A</translation>
         </message>
@@ -1341,8 +1465,16 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Définir le format de page du schéma</translation>
         </message>
         <message>
+            <source>Set the voice password </source>
+            <translation>Définir le mot de passe vocal </translation>
+        </message>
+        <message>
             <source>Set Time</source>
             <translation>Régler l'heure</translation>
+        </message>
+        <message>
+            <source>Set Voice Module Recording Time.</source>
+            <translation>Régler la durée d'enregistrement du module vocal.</translation>
         </message>
         <message>
             <source>Set Voice Module Type</source>
@@ -1371,8 +1503,16 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Réglage de sortie</translation>
         </message>
         <message>
+            <source>Setting ring times</source>
+            <translation>Nombre de sonneries</translation>
+        </message>
+        <message>
             <source>SHIFT</source>
             <translation>MAJ</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Afficher</translation>
         </message>
         <message>
             <source>Simple</source>
@@ -1534,6 +1674,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
             <extracomment>string 924</extracomment>
             <translation>Une durée inférieure à 0,07 s peut être trop courte pour le Kavo Wexl</translation>
+        </message>
+        <message>
+            <source>Times( 3 - 6 )</source>
+            <translation>Fois( 3 - 6 )</translation>
         </message>
         <message>
             <source>Title</source>
@@ -1703,6 +1847,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <source>XOR</source>
             <extracomment>string 804</extracomment>
             <translation>OU exclusif</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Oui</translation>
         </message>
     </context>
 </TS>

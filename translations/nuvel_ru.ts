@@ -194,6 +194,10 @@
             <translation>Аналоговый компаратор</translation>
         </message>
         <message>
+            <source>Analog Input</source>
+            <translation>Аналоговый вход</translation>
+        </message>
+        <message>
             <source>AND</source>
             <extracomment>string 800</extracomment>
             <translation>И</translation>
@@ -257,8 +261,16 @@
             <translation>Изменить адрес Kavo Wexl</translation>
         </message>
         <message>
+            <source>Change Kavo Wexl Address</source>
+            <translation>Изменить адрес Kavo Wexl</translation>
+        </message>
+        <message>
             <source>Change Kavo Wexl Time</source>
             <translation>Изменить время Kavo Wexl</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>Изменить пароль</translation>
         </message>
         <message>
             <source>Chinese Simplified</source>
@@ -364,6 +376,10 @@ Please check line or select Option to read current Address
             <translation>&amp;Вырезать	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Address</source>
+            <translation>Текущий адрес</translation>
+        </message>
+        <message>
             <source>Current Block Number</source>
             <translation>Текущий номер блока</translation>
         </message>
@@ -375,6 +391,10 @@ Please check line or select Option to read current Address
             <source>Current Kavo Wexl Address </source>
             <extracomment>string 6111</extracomment>
             <translation>Текущий адрес Kavo Wexl </translation>
+        </message>
+        <message>
+            <source>Current Status</source>
+            <translation>Текущее состояние</translation>
         </message>
         <message>
             <source>Custom</source>
@@ -415,9 +435,17 @@ Please check line or select Option to read current Address
             <translation>Диагностика</translation>
         </message>
         <message>
+            <source>Diagnosis Dialog</source>
+            <translation>Диагностика</translation>
+        </message>
+        <message>
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>Набор завершён. Вызывается модем</translation>
+        </message>
+        <message>
+            <source>Digital Input</source>
+            <translation>Цифровой вход</translation>
         </message>
         <message>
             <source>Display Comment</source>
@@ -524,6 +552,14 @@ Please check line or select Option to read current Address
             <translation>Файл</translation>
         </message>
         <message>
+            <source>First Message at incoming call</source>
+            <translation>Первое сообщение при входящем звонке</translation>
+        </message>
+        <message>
+            <source>First Message at outgoing call</source>
+            <translation>Первое сообщение при исходящем звонке</translation>
+        </message>
+        <message>
             <source>Frame</source>
             <translation>Рамка</translation>
         </message>
@@ -578,7 +614,7 @@ Do you want to continue?
         </message>
         <message>
             <source>Hour</source>
-            <translation>ч</translation>
+            <translation>Час</translation>
         </message>
         <message>
             <source>In</source>
@@ -614,6 +650,14 @@ Do you want to continue?
             <translation>Входящие вызовы</translation>
         </message>
         <message>
+            <source>Incoming calls</source>
+            <translation>Входящие звонки</translation>
+        </message>
+        <message>
+            <source>Incoming calls accepted</source>
+            <translation>Принимать входящие звонки</translation>
+        </message>
+        <message>
             <source>Input Icon must be placed in Input Rectangle</source>
             <extracomment>string 329</extracomment>
             <translation>Значок входа должен находиться в области входов</translation>
@@ -627,6 +671,14 @@ Do you want to continue?
             <source>Input or Output Numbers can not be smaller then 1</source>
             <extracomment>string 901</extracomment>
             <translation>Номера входов и выходов не могут быть меньше 1</translation>
+        </message>
+        <message>
+            <source>Input Type</source>
+            <translation>Тип входа</translation>
+        </message>
+        <message>
+            <source>Input Wexl Password</source>
+            <translation>Введите пароль Wexl</translation>
         </message>
         <message>
             <source>Invalid link</source>
@@ -728,6 +780,10 @@ Do you want to continue?
             <translation>мин</translation>
         </message>
         <message>
+            <source>Minute</source>
+            <translation>Минута</translation>
+        </message>
+        <message>
             <source>Modem</source>
             <translation>Модем</translation>
         </message>
@@ -740,6 +796,10 @@ Do you want to continue?
             <source>Modem is receiving information</source>
             <extracomment>string 6130</extracomment>
             <translation>Модем принимает данные</translation>
+        </message>
+        <message>
+            <source>Modify Output</source>
+            <translation>Изменить выход</translation>
         </message>
         <message>
             <source>Mon to Fri</source>
@@ -780,8 +840,24 @@ Do you want to continue?
             <translation>Создать</translation>
         </message>
         <message>
+            <source>New Address</source>
+            <translation>Новый адрес</translation>
+        </message>
+        <message>
             <source>New Block Number</source>
             <translation>Новый номер блока</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>Новый пароль</translation>
+        </message>
+        <message>
+            <source>New password</source>
+            <translation>Новый пароль</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
         </message>
         <message>
             <source>No Block found with this comment</source>
@@ -796,6 +872,10 @@ Do you want to continue?
             <source>No Kavo Wexl  Program available. Please enter Program</source>
             <extracomment>string 6121</extracomment>
             <translation>Программа Kavo Wexl отсутствует. Введите программу</translation>
+        </message>
+        <message>
+            <source>No online-recording component is installed.</source>
+            <translation>Компонент онлайн-записи не установлен.</translation>
         </message>
         <message>
             <source>No program to show "</source>
@@ -870,6 +950,18 @@ Do you want to continue?
             <translation>OK</translation>
         </message>
         <message>
+            <source>Ok</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Old  Password</source>
+            <translation>Старый пароль</translation>
+        </message>
+        <message>
+            <source>Old password</source>
+            <translation>Старый пароль</translation>
+        </message>
+        <message>
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Старая версия Wexl или DHK, либо нет связи.</translation>
@@ -896,6 +988,10 @@ Do you want to continue?
         <message>
             <source>Online Record</source>
             <translation>Запись в реальном времени</translation>
+        </message>
+        <message>
+            <source>Only free Outputs can be set to ON or OFF</source>
+            <translation>Включать и выключать можно только свободные выходы</translation>
         </message>
         <message>
             <source>Open</source>
@@ -929,6 +1025,10 @@ Do you want to continue?
             <translation>Превышено наибольшее число записей! У функционального блока не более 255 записей</translation>
         </message>
         <message>
+            <source>Output</source>
+            <translation>Выход</translation>
+        </message>
+        <message>
             <source>Output Icon must be placed in Output Rectangle</source>
             <extracomment>string 330</extracomment>
             <translation>Значок выхода должен находиться в области выходов</translation>
@@ -954,8 +1054,16 @@ Do you want to continue?
             <translation>Пароль</translation>
         </message>
         <message>
+            <source>Password for outcoming calls</source>
+            <translation>Пароль для исходящих звонков</translation>
+        </message>
+        <message>
             <source>Password Voice Module</source>
             <translation>Пароль речевого модуля</translation>
+        </message>
+        <message>
+            <source>Password voice Module</source>
+            <translation>Пароль голосового модуля</translation>
         </message>
         <message>
             <source>Paste</source>
@@ -1155,6 +1263,18 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Блок записи</translation>
         </message>
         <message>
+            <source>Recording time 4 minutes (best sound quality)</source>
+            <translation>Время записи 4 минуты (лучшее качество звука)</translation>
+        </message>
+        <message>
+            <source>Recording time 6 minutes (improved sound quality)</source>
+            <translation>Время записи 6 минут (улучшенное качество звука)</translation>
+        </message>
+        <message>
+            <source>Recording time 8 minutes (ordinary sound quality)</source>
+            <translation>Время записи 8 минут (обычное качество звука)</translation>
+        </message>
+        <message>
             <source>Relation</source>
             <translation>Отношение</translation>
         </message>
@@ -1266,6 +1386,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>с</translation>
         </message>
         <message>
+            <source>Second</source>
+            <translation>Секунда</translation>
+        </message>
+        <message>
             <source>Select &amp;All	Ctrl+A</source>
             <translation>Выделить &amp;всё	Ctrl+A</translation>
         </message>
@@ -1341,8 +1465,16 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Задать размер страницы схемы</translation>
         </message>
         <message>
+            <source>Set the voice password </source>
+            <translation>Задать голосовой пароль </translation>
+        </message>
+        <message>
             <source>Set Time</source>
-            <translation>Задать время</translation>
+            <translation>Установить время</translation>
+        </message>
+        <message>
+            <source>Set Voice Module Recording Time.</source>
+            <translation>Задать время записи голосового модуля.</translation>
         </message>
         <message>
             <source>Set Voice Module Type</source>
@@ -1371,8 +1503,16 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Настройка выхода</translation>
         </message>
         <message>
+            <source>Setting ring times</source>
+            <translation>Число звонков</translation>
+        </message>
+        <message>
             <source>SHIFT</source>
             <translation>SHIFT</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Показать</translation>
         </message>
         <message>
             <source>Simple</source>
@@ -1534,6 +1674,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
             <extracomment>string 924</extracomment>
             <translation>Время меньше 0,07 с может оказаться слишком малым для Kavo Wexl</translation>
+        </message>
+        <message>
+            <source>Times( 3 - 6 )</source>
+            <translation>Раз( 3 - 6 )</translation>
         </message>
         <message>
             <source>Title</source>
@@ -1703,6 +1847,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <source>XOR</source>
             <extracomment>string 804</extracomment>
             <translation>Исключающее ИЛИ</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
         </message>
     </context>
 </TS>

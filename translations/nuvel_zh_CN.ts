@@ -194,6 +194,10 @@
             <translation>模拟比较器</translation>
         </message>
         <message>
+            <source>Analog Input</source>
+            <translation>模拟输入</translation>
+        </message>
+        <message>
             <source>AND</source>
             <extracomment>string 800</extracomment>
             <translation>与</translation>
@@ -257,8 +261,16 @@
             <translation>更改 Kavo Wexl 地址</translation>
         </message>
         <message>
+            <source>Change Kavo Wexl Address</source>
+            <translation>更改 Kavo Wexl 地址</translation>
+        </message>
+        <message>
             <source>Change Kavo Wexl Time</source>
             <translation>更改 Kavo Wexl 时间</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>更改密码</translation>
         </message>
         <message>
             <source>Chinese Simplified</source>
@@ -364,6 +376,10 @@ Please check line or select Option to read current Address
             <translation>剪切(&amp;T)	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Address</source>
+            <translation>当前地址</translation>
+        </message>
+        <message>
             <source>Current Block Number</source>
             <translation>当前块编号</translation>
         </message>
@@ -375,6 +391,10 @@ Please check line or select Option to read current Address
             <source>Current Kavo Wexl Address </source>
             <extracomment>string 6111</extracomment>
             <translation>当前 Kavo Wexl 地址 </translation>
+        </message>
+        <message>
+            <source>Current Status</source>
+            <translation>当前状态</translation>
         </message>
         <message>
             <source>Custom</source>
@@ -415,9 +435,17 @@ Please check line or select Option to read current Address
             <translation>诊断</translation>
         </message>
         <message>
+            <source>Diagnosis Dialog</source>
+            <translation>诊断</translation>
+        </message>
+        <message>
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>拨号完成，正在呼叫调制解调器</translation>
+        </message>
+        <message>
+            <source>Digital Input</source>
+            <translation>数字输入</translation>
         </message>
         <message>
             <source>Display Comment</source>
@@ -524,6 +552,14 @@ Please check line or select Option to read current Address
             <translation>文件</translation>
         </message>
         <message>
+            <source>First Message at incoming call</source>
+            <translation>来电时的第一条消息</translation>
+        </message>
+        <message>
+            <source>First Message at outgoing call</source>
+            <translation>去电时的第一条消息</translation>
+        </message>
+        <message>
             <source>Frame</source>
             <translation>框架</translation>
         </message>
@@ -614,6 +650,14 @@ Do you want to continue?
             <translation>来电</translation>
         </message>
         <message>
+            <source>Incoming calls</source>
+            <translation>来电</translation>
+        </message>
+        <message>
+            <source>Incoming calls accepted</source>
+            <translation>接受来电</translation>
+        </message>
+        <message>
             <source>Input Icon must be placed in Input Rectangle</source>
             <extracomment>string 329</extracomment>
             <translation>输入图标必须放在输入区内</translation>
@@ -627,6 +671,14 @@ Do you want to continue?
             <source>Input or Output Numbers can not be smaller then 1</source>
             <extracomment>string 901</extracomment>
             <translation>输入或输出编号不能小于 1</translation>
+        </message>
+        <message>
+            <source>Input Type</source>
+            <translation>输入类型</translation>
+        </message>
+        <message>
+            <source>Input Wexl Password</source>
+            <translation>输入 Wexl 密码</translation>
         </message>
         <message>
             <source>Invalid link</source>
@@ -728,6 +780,10 @@ Do you want to continue?
             <translation>分</translation>
         </message>
         <message>
+            <source>Minute</source>
+            <translation>分</translation>
+        </message>
+        <message>
             <source>Modem</source>
             <translation>调制解调器</translation>
         </message>
@@ -740,6 +796,10 @@ Do you want to continue?
             <source>Modem is receiving information</source>
             <extracomment>string 6130</extracomment>
             <translation>调制解调器正在接收信息</translation>
+        </message>
+        <message>
+            <source>Modify Output</source>
+            <translation>修改输出</translation>
         </message>
         <message>
             <source>Mon to Fri</source>
@@ -780,8 +840,24 @@ Do you want to continue?
             <translation>新建</translation>
         </message>
         <message>
+            <source>New Address</source>
+            <translation>新地址</translation>
+        </message>
+        <message>
             <source>New Block Number</source>
             <translation>新块编号</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>新密码</translation>
+        </message>
+        <message>
+            <source>New password</source>
+            <translation>新密码</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
         </message>
         <message>
             <source>No Block found with this comment</source>
@@ -796,6 +872,10 @@ Do you want to continue?
             <source>No Kavo Wexl  Program available. Please enter Program</source>
             <extracomment>string 6121</extracomment>
             <translation>没有 Kavo Wexl 程序，请输入程序</translation>
+        </message>
+        <message>
+            <source>No online-recording component is installed.</source>
+            <translation>未安装在线录音组件。</translation>
         </message>
         <message>
             <source>No program to show "</source>
@@ -870,6 +950,18 @@ Do you want to continue?
             <translation>确定</translation>
         </message>
         <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Old  Password</source>
+            <translation>旧密码</translation>
+        </message>
+        <message>
+            <source>Old password</source>
+            <translation>旧密码</translation>
+        </message>
+        <message>
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Wexl 或 DHK 版本过旧，或无通讯。</translation>
@@ -896,6 +988,10 @@ Do you want to continue?
         <message>
             <source>Online Record</source>
             <translation>在线记录</translation>
+        </message>
+        <message>
+            <source>Only free Outputs can be set to ON or OFF</source>
+            <translation>只有空闲输出可以设为开或关</translation>
         </message>
         <message>
             <source>Open</source>
@@ -929,6 +1025,10 @@ Do you want to continue?
             <translation>超出最大记录数！一个功能块最多 255 条记录</translation>
         </message>
         <message>
+            <source>Output</source>
+            <translation>输出</translation>
+        </message>
+        <message>
             <source>Output Icon must be placed in Output Rectangle</source>
             <extracomment>string 330</extracomment>
             <translation>输出图标必须放在输出区内</translation>
@@ -954,7 +1054,15 @@ Do you want to continue?
             <translation>密码</translation>
         </message>
         <message>
+            <source>Password for outcoming calls</source>
+            <translation>去电密码</translation>
+        </message>
+        <message>
             <source>Password Voice Module</source>
+            <translation>语音模块密码</translation>
+        </message>
+        <message>
+            <source>Password voice Module</source>
             <translation>语音模块密码</translation>
         </message>
         <message>
@@ -1155,6 +1263,18 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>录音块</translation>
         </message>
         <message>
+            <source>Recording time 4 minutes (best sound quality)</source>
+            <translation>录音时间 4 分钟（最佳音质）</translation>
+        </message>
+        <message>
+            <source>Recording time 6 minutes (improved sound quality)</source>
+            <translation>录音时间 6 分钟（较好音质）</translation>
+        </message>
+        <message>
+            <source>Recording time 8 minutes (ordinary sound quality)</source>
+            <translation>录音时间 8 分钟（普通音质）</translation>
+        </message>
+        <message>
             <source>Relation</source>
             <translation>比较关系</translation>
         </message>
@@ -1266,6 +1386,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>秒</translation>
         </message>
         <message>
+            <source>Second</source>
+            <translation>秒</translation>
+        </message>
+        <message>
             <source>Select &amp;All	Ctrl+A</source>
             <translation>全选(&amp;A)	Ctrl+A</translation>
         </message>
@@ -1341,8 +1465,16 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>设置图纸页面尺寸</translation>
         </message>
         <message>
+            <source>Set the voice password </source>
+            <translation>设置语音密码 </translation>
+        </message>
+        <message>
             <source>Set Time</source>
             <translation>设置时间</translation>
+        </message>
+        <message>
+            <source>Set Voice Module Recording Time.</source>
+            <translation>设置语音模块录音时间。</translation>
         </message>
         <message>
             <source>Set Voice Module Type</source>
@@ -1371,8 +1503,16 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>输出设置</translation>
         </message>
         <message>
+            <source>Setting ring times</source>
+            <translation>设置振铃次数</translation>
+        </message>
+        <message>
             <source>SHIFT</source>
             <translation>SHIFT</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>显示</translation>
         </message>
         <message>
             <source>Simple</source>
@@ -1534,6 +1674,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
             <extracomment>string 924</extracomment>
             <translation>小于 0.07 秒的时间值对 Kavo Wexl 可能过短</translation>
+        </message>
+        <message>
+            <source>Times( 3 - 6 )</source>
+            <translation>次数( 3 - 6 )</translation>
         </message>
         <message>
             <source>Title</source>
@@ -1703,6 +1847,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <source>XOR</source>
             <extracomment>string 804</extracomment>
             <translation>异或</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
         </message>
     </context>
 </TS>

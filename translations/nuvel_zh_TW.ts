@@ -194,6 +194,10 @@
             <translation>類比比較器</translation>
         </message>
         <message>
+            <source>Analog Input</source>
+            <translation>類比輸入</translation>
+        </message>
+        <message>
             <source>AND</source>
             <extracomment>string 800</extracomment>
             <translation>及</translation>
@@ -257,8 +261,16 @@
             <translation>變更 Kavo Wexl 位址</translation>
         </message>
         <message>
+            <source>Change Kavo Wexl Address</source>
+            <translation>變更 Kavo Wexl 位址</translation>
+        </message>
+        <message>
             <source>Change Kavo Wexl Time</source>
             <translation>變更 Kavo Wexl 時間</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>變更密碼</translation>
         </message>
         <message>
             <source>Chinese Simplified</source>
@@ -364,6 +376,10 @@ Please check line or select Option to read current Address
             <translation>剪下(&amp;T)	Ctrl+X</translation>
         </message>
         <message>
+            <source>Current Address</source>
+            <translation>目前位址</translation>
+        </message>
+        <message>
             <source>Current Block Number</source>
             <translation>目前塊編號</translation>
         </message>
@@ -375,6 +391,10 @@ Please check line or select Option to read current Address
             <source>Current Kavo Wexl Address </source>
             <extracomment>string 6111</extracomment>
             <translation>目前 Kavo Wexl 位址 </translation>
+        </message>
+        <message>
+            <source>Current Status</source>
+            <translation>目前狀態</translation>
         </message>
         <message>
             <source>Custom</source>
@@ -415,9 +435,17 @@ Please check line or select Option to read current Address
             <translation>診斷</translation>
         </message>
         <message>
+            <source>Diagnosis Dialog</source>
+            <translation>診斷</translation>
+        </message>
+        <message>
             <source>Dialing completed. Modem is called up</source>
             <extracomment>string 6132</extracomment>
             <translation>撥號完成，正在呼叫數據機</translation>
+        </message>
+        <message>
+            <source>Digital Input</source>
+            <translation>數位輸入</translation>
         </message>
         <message>
             <source>Display Comment</source>
@@ -524,6 +552,14 @@ Please check line or select Option to read current Address
             <translation>檔案</translation>
         </message>
         <message>
+            <source>First Message at incoming call</source>
+            <translation>來電時的第一則訊息</translation>
+        </message>
+        <message>
+            <source>First Message at outgoing call</source>
+            <translation>撥出時的第一則訊息</translation>
+        </message>
+        <message>
             <source>Frame</source>
             <translation>框架</translation>
         </message>
@@ -614,6 +650,14 @@ Do you want to continue?
             <translation>來電</translation>
         </message>
         <message>
+            <source>Incoming calls</source>
+            <translation>來電</translation>
+        </message>
+        <message>
+            <source>Incoming calls accepted</source>
+            <translation>接受來電</translation>
+        </message>
+        <message>
             <source>Input Icon must be placed in Input Rectangle</source>
             <extracomment>string 329</extracomment>
             <translation>輸入圖示必須放在輸入區內</translation>
@@ -627,6 +671,14 @@ Do you want to continue?
             <source>Input or Output Numbers can not be smaller then 1</source>
             <extracomment>string 901</extracomment>
             <translation>輸入或輸出編號不能小於 1</translation>
+        </message>
+        <message>
+            <source>Input Type</source>
+            <translation>輸入類型</translation>
+        </message>
+        <message>
+            <source>Input Wexl Password</source>
+            <translation>輸入 Wexl 密碼</translation>
         </message>
         <message>
             <source>Invalid link</source>
@@ -728,6 +780,10 @@ Do you want to continue?
             <translation>分</translation>
         </message>
         <message>
+            <source>Minute</source>
+            <translation>分</translation>
+        </message>
+        <message>
             <source>Modem</source>
             <translation>數據機</translation>
         </message>
@@ -740,6 +796,10 @@ Do you want to continue?
             <source>Modem is receiving information</source>
             <extracomment>string 6130</extracomment>
             <translation>數據機正在接收資訊</translation>
+        </message>
+        <message>
+            <source>Modify Output</source>
+            <translation>修改輸出</translation>
         </message>
         <message>
             <source>Mon to Fri</source>
@@ -780,8 +840,24 @@ Do you want to continue?
             <translation>開新檔案</translation>
         </message>
         <message>
+            <source>New Address</source>
+            <translation>新位址</translation>
+        </message>
+        <message>
             <source>New Block Number</source>
             <translation>新塊編號</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>新密碼</translation>
+        </message>
+        <message>
+            <source>New password</source>
+            <translation>新密碼</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
         </message>
         <message>
             <source>No Block found with this comment</source>
@@ -796,6 +872,10 @@ Do you want to continue?
             <source>No Kavo Wexl  Program available. Please enter Program</source>
             <extracomment>string 6121</extracomment>
             <translation>沒有 Kavo Wexl 程式，請輸入程式</translation>
+        </message>
+        <message>
+            <source>No online-recording component is installed.</source>
+            <translation>未安裝線上錄音元件。</translation>
         </message>
         <message>
             <source>No program to show "</source>
@@ -870,6 +950,18 @@ Do you want to continue?
             <translation>確定</translation>
         </message>
         <message>
+            <source>Ok</source>
+            <translation>確定</translation>
+        </message>
+        <message>
+            <source>Old  Password</source>
+            <translation>舊密碼</translation>
+        </message>
+        <message>
+            <source>Old password</source>
+            <translation>舊密碼</translation>
+        </message>
+        <message>
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Wexl 或 DHK 版本過舊，或無通訊。</translation>
@@ -896,6 +988,10 @@ Do you want to continue?
         <message>
             <source>Online Record</source>
             <translation>線上記錄</translation>
+        </message>
+        <message>
+            <source>Only free Outputs can be set to ON or OFF</source>
+            <translation>只有空閒輸出可以設為開或關</translation>
         </message>
         <message>
             <source>Open</source>
@@ -929,6 +1025,10 @@ Do you want to continue?
             <translation>超出最大記錄數！一個功能塊最多 255 筆記錄</translation>
         </message>
         <message>
+            <source>Output</source>
+            <translation>輸出</translation>
+        </message>
+        <message>
             <source>Output Icon must be placed in Output Rectangle</source>
             <extracomment>string 330</extracomment>
             <translation>輸出圖示必須放在輸出區內</translation>
@@ -954,7 +1054,15 @@ Do you want to continue?
             <translation>密碼</translation>
         </message>
         <message>
+            <source>Password for outcoming calls</source>
+            <translation>撥出密碼</translation>
+        </message>
+        <message>
             <source>Password Voice Module</source>
+            <translation>語音模組密碼</translation>
+        </message>
+        <message>
+            <source>Password voice Module</source>
             <translation>語音模組密碼</translation>
         </message>
         <message>
@@ -1155,6 +1263,18 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>錄音塊</translation>
         </message>
         <message>
+            <source>Recording time 4 minutes (best sound quality)</source>
+            <translation>錄音時間 4 分鐘（最佳音質）</translation>
+        </message>
+        <message>
+            <source>Recording time 6 minutes (improved sound quality)</source>
+            <translation>錄音時間 6 分鐘（較佳音質）</translation>
+        </message>
+        <message>
+            <source>Recording time 8 minutes (ordinary sound quality)</source>
+            <translation>錄音時間 8 分鐘（普通音質）</translation>
+        </message>
+        <message>
             <source>Relation</source>
             <translation>比較關係</translation>
         </message>
@@ -1266,6 +1386,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>秒</translation>
         </message>
         <message>
+            <source>Second</source>
+            <translation>秒</translation>
+        </message>
+        <message>
             <source>Select &amp;All	Ctrl+A</source>
             <translation>全選(&amp;A)	Ctrl+A</translation>
         </message>
@@ -1341,8 +1465,16 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>設定圖紙頁面大小</translation>
         </message>
         <message>
+            <source>Set the voice password </source>
+            <translation>設定語音密碼 </translation>
+        </message>
+        <message>
             <source>Set Time</source>
             <translation>設定時間</translation>
+        </message>
+        <message>
+            <source>Set Voice Module Recording Time.</source>
+            <translation>設定語音模組錄音時間。</translation>
         </message>
         <message>
             <source>Set Voice Module Type</source>
@@ -1371,8 +1503,16 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>輸出設定</translation>
         </message>
         <message>
+            <source>Setting ring times</source>
+            <translation>設定響鈴次數</translation>
+        </message>
+        <message>
             <source>SHIFT</source>
             <translation>SHIFT</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>顯示</translation>
         </message>
         <message>
             <source>Simple</source>
@@ -1534,6 +1674,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <source>Time value less than 0.07sec. may be to low for processing by Kavo Wexl</source>
             <extracomment>string 924</extracomment>
             <translation>小於 0.07 秒的時間值對 Kavo Wexl 可能過短</translation>
+        </message>
+        <message>
+            <source>Times( 3 - 6 )</source>
+            <translation>次數( 3 - 6 )</translation>
         </message>
         <message>
             <source>Title</source>
@@ -1703,6 +1847,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <source>XOR</source>
             <extracomment>string 804</extracomment>
             <translation>互斥或</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
         </message>
     </context>
 </TS>

@@ -46,6 +46,25 @@ std::optional<CCommandUi> FrameCommandUi(int command, const CFrameState& s) {
       return Enabled(ControllerFree(s) && MarkAllows(s, marks::kStop));
     case cmd::kDiagnosis:
       return Enabled(ControllerFree(s) && MarkAllows(s, marks::kDiagnosis));
+    // The editor view's other controller and voice module commands: only
+    // while no operation is marked, "Set first  voice message" also during
+    // a write. 32787 and 32826 belong to the emulation view while it is the
+    // active one.
+    case cmd::kOnlineRecord:
+    case cmd::kFirstVoiceMessage:
+      if (!s.editorViewActive) return std::nullopt;
+      return Enabled(ControllerFree(s) &&
+                     (MarkAllows(s, marks::kNone) ||
+                      (command == cmd::kFirstVoiceMessage && s.mark == marks::kWrite)));
+    case cmd::kSummerTime:
+    case cmd::kGetAddress:
+    case cmd::kSetPassword:
+    case cmd::kModifyOutputs:
+    case cmd::kVoiceModuleType:
+    case cmd::kRingTimes:
+    case cmd::kIncomingCalls:
+    case cmd::kVoicePassword:
+      return Enabled(s.editorViewActive && ControllerFree(s) && MarkAllows(s, marks::kNone));
     // Starts and stops the simulation of the active diagram; not while the
     // controller is busy with an operation or monitored.
     case cmd::kSimulation:
@@ -87,6 +106,10 @@ std::optional<CCommandUi> FrameCommandUi(int command, const CFrameState& s) {
     return Enabled(IsLanguageItemEnabled(s.languageIndex) && !s.documentOpen,
                    s.languageIndex == l->index);
   return std::nullopt;
+}
+
+CCommandUi ChangeTimeUi(const CFrameState& s) {
+  return Enabled(s.editorViewActive && ControllerFree(s) && MarkAllows(s, marks::kNone));
 }
 
 bool BlockPaneEnabled(const CFrameState& s) {

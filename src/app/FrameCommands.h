@@ -39,6 +39,10 @@ struct CCommandUi {
 // other owners (the views), whose own rules apply.
 std::optional<CCommandUi> FrameCommandUi(int command, const CFrameState& state);
 
+// "Change Kavo Wexl Time" of the document menu (its number is the language
+// command "Chinese Simplified" in the frame without documents).
+CCommandUi ChangeTimeUi(const CFrameState& state);
+
 // The block-count pane shares its number with "Get Kavo Wexl Address": while
 // an editor view is active that command's rule enables the pane, and a
 // disabled pane shows no text.

@@ -303,6 +303,16 @@ void CCommWnd::SetControllerClock(const SYSTEMTIME& st) {
 // --- receiving --------------------------------------------------------------------
 
 void CCommWnd::OnCommReceive(int wParam) {
+  const bool clockStep =
+      m_nSubState == substate::kClockSent || m_nSubState == substate::kClockConfirmWritten;
+  if (clockStep && wParam == kFrameSize) {
+    // The clock steps go on at any notification; the frame that came with
+    // it is taken off the line all the same, or the next operation would
+    // read it as the answer to its own request.
+    m_ruleF.ClearReceive();
+    m_port.Receive(m_ruleF.ReceiveBuffer());
+    m_ruleF.ClearReceive();
+  }
   if (m_nSubState == substate::kClockSent) {
     KillTimeout();
     m_bWaiting = false;

@@ -353,6 +353,11 @@ TEST_F(EngineTest, SettingTheClockRunsTheConfirmationPair) {
   ASSERT_EQ(link.m_sent.size(), 4u);
   EXPECT_EQ(link.m_sent[2][2], 14);
   EXPECT_EQ(link.m_sent[3][2], 13);
+  // The done replies of the clock steps are taken off the line: the next
+  // operation gets its own answer at once, no repeat.
+  Run(op::kRun, 200);
+  EXPECT_EQ(link.m_sent.size(), 5u);
+  EXPECT_EQ(messages.m_messages.back().text, "Run Wexl OK!");
 }
 
 TEST_F(EngineTest, LadderProgramMarkerIsNoticed) {

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "EngineFixture.h"
+#include "base/DebugLog.h"
 #include "base/StringTable.h"
 #include "comm/CommStrings.h"
 #include "comm/VoiceOperations.h"
@@ -289,6 +293,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return "op" + std::to_string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
     });
+
+}  // namespace
+}  // namespace nuvel::comm
+
+namespace nuvel::comm {
+namespace {
+
+// With the step log switched on, every password the engine handles (the
+// controller's old and new one, the voice module's call passwords) stays
+// out of it, while the steps themselves are logged.
+TEST_F(VoiceTest, PasswordsNeverReachTheDebugLog) {
+  const std::filesystem::path before = DebugLogFolder();
+  SetDebugLogFolder(folder.Path());
+  std::ofstream(folder / "debug.dbg").put('\n');
+  Open();
+  wexl.m_nPassword = 2468;
+  host.changePassword = CChangePasswordEntry{2468, 1357};
+  Run(op::kChangePassword, 500);
+  ASSERT_EQ(wexl.m_nPassword, 1357);
+  host.controllerPassword = 1357;
+  host.voicePasswords = CVoicePasswordEntry{true, 8642, true, 9753};
+  Voice(op::kVoicePasswords);
+  ASSERT_EQ(wexl.m_nDialOutPassword, 9753);
+  SetDebugLogFolder(before);
+  std::ifstream in(folder / "debugmsg.txt");
+  const std::string log((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(log.find("operation 5"), std::string::npos) << log;
+  for (const char* secret : {"2468", "1357", "8642", "9753", "24 68", "13 57"})
+    EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+}
 
 }  // namespace
 }  // namespace nuvel::comm

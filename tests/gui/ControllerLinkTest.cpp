@@ -7,10 +7,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
@@ -54,6 +56,33 @@ class CLinkDialogs : public CScriptedDialogs {
     m_asked.push_back(forWrite);
     return m_password;
   }
+
+  // The controller commands' dialogs.
+  std::optional<comm::CAddressEntry> AskChangeAddress(QWidget*) override { return m_address; }
+  std::optional<comm::CFreeOutputEntry> AskFreeOutput(QWidget*, int bits) override {
+    m_nBitsShown = bits;
+    return m_freeOutput;
+  }
+  void ShowDiagnosis(QWidget*, const comm::CDiagnosisFields& fields) override {
+    m_diagnosis.push_back(fields);
+  }
+  void ShowSetTime(QWidget*, const SYSTEMTIME& clock,
+                   std::function<void(SYSTEMTIME)> onOk) override {
+    m_clockShown = clock;
+    if (m_setTime) onOk(*m_setTime);
+  }
+  std::optional<int> AskVoiceValue(QWidget*, int operation, int) override {
+    m_voiceAsked.push_back(operation);
+    return m_voiceValue;
+  }
+  std::optional<comm::CAddressEntry> m_address;
+  std::optional<comm::CFreeOutputEntry> m_freeOutput;
+  std::optional<SYSTEMTIME> m_setTime;
+  std::optional<int> m_voiceValue;
+  std::optional<SYSTEMTIME> m_clockShown;
+  std::vector<comm::CDiagnosisFields> m_diagnosis;
+  std::vector<int> m_voiceAsked;
+  int m_nBitsShown = -1;
 
   std::optional<CConfigurationEntry> m_configuration = CConfigurationEntry{};
   std::optional<comm::CPasswordEntry> m_password = comm::CPasswordEntry{};
@@ -441,17 +470,94 @@ class ControllerLinkTest : public QObject {
     QCOMPARE(entry.strPortText, std::string("COM2  /dev/pts/7"));
     QCOMPARE(entry.strDial, std::string("0123$45"));
     QCOMPARE(entry.nVynType, 1);
-    // The dial string is built on every OK, with "Modem" ticked or not.
+    // A number typed and "Modem" cleared again: a direct line, nothing dialled.
     CConfigurationDialog direct({"COM1  /dev/ttyS0"}, 1, 0);
     direct.Modem()->setChecked(true);
     direct.Phone()->setText(QStringLiteral(" 555$12 "));
     direct.Modem()->setChecked(false);
     direct.accept();
-    QCOMPARE(direct.Entry().strDial, std::string("555$12"));
+    QCOMPARE(direct.Entry().strDial, std::string());
     QCOMPARE(direct.Entry().nVynType, 1);
     CConfigurationDialog empty({"COM1  /dev/ttyS0"}, 1, 0);
     empty.accept();
     QCOMPARE(empty.Entry().strDial, std::string());
+  }
+
+  void controllerCommandsAreEnabledAsTheMarkAllowsAndDoTheirWork() {
+    CLinkedApp s({Fixture("small4.wex").string()});
+    const std::vector<int> commands = {
+        cmd::kDiagnosis,     cmd::kMonitor,       cmd::kSummerTime,    cmd::kGetAddress,
+        cmd::kChangeAddress, cmd::kSetPassword,   cmd::kModifyOutputs, cmd::kVoiceModuleType,
+        cmd::kRingTimes,     cmd::kIncomingCalls, cmd::kVoicePassword, cmd::kFirstVoiceMessage,
+        cmd::kOnlineRecord};
+    auto enabled = [&s](int id) { return s.frame->CommandUi(id, false).enabled; };
+    for (int id : commands) QVERIFY2(!enabled(id), qPrintable(QString::number(id)));
+    QVERIFY(!s.frame->CommandUi(cmd::kChangeTime, true).enabled);
+    s.frame->OnCommand(cmd::kConfiguration);
+    QVERIFY(s.LineOpen());
+    for (int id : commands) QVERIFY2(enabled(id), qPrintable(QString::number(id)));
+    QVERIFY(s.frame->CommandUi(cmd::kChangeTime, true).enabled);
+    // While a write holds the mark only it and "Set first  voice message" stay.
+    s.frame->m_nMark = comm::mark::kWrite;
+    for (int id : commands)
+      QVERIFY2(enabled(id) == (id == cmd::kFirstVoiceMessage), qPrintable(QString::number(id)));
+    // While the monitor runs, Monitor stays to switch it off.
+    s.frame->m_nMark = comm::mark::kMonitor;
+    for (int id : commands)
+      QVERIFY2(enabled(id) == (id == cmd::kMonitor), qPrintable(QString::number(id)));
+    s.frame->m_nMark = 0;
+
+    s.dialogs.m_address = comm::CAddressEntry{0, 5};
+    s.frame->OnCommand(cmd::kChangeAddress);
+    QTRY_VERIFY(s.Shown("Wexl Address successful!"));
+    QCOMPARE(s.wexl.m_nStation, 5);
+
+    s.frame->OnCommand(cmd::kGetAddress);
+    QTRY_VERIFY(s.Shown("Current Kavo Wexl Address  5"));
+
+    s.wexl.m_nOutputBits = 0x01;
+    s.dialogs.m_freeOutput = comm::CFreeOutputEntry{2, true};
+    // Direct reads go to the address of the Configuration dialog.
+    s.frame->CommWindow()->m_nDialogStation = 5;
+    s.frame->OnCommand(cmd::kModifyOutputs);
+    QTRY_VERIFY(s.Shown("Free Output. Controller OK!"));
+    QCOMPARE(s.dialogs.m_nBitsShown, 1);
+    QCOMPARE(int(s.wexl.m_nOutputBits), 0x03);
+
+    s.dialogs.m_setTime = SYSTEMTIME{2030, 6, 0, 2, 8, 30, 0, 0};
+    s.frame->OnCommand(cmd::kChangeTime, true);
+    QTRY_VERIFY(s.Shown("Download completed"));
+    QVERIFY(s.dialogs.m_clockShown.has_value());
+    QCOMPARE(int(s.wexl.Clock().wYear), 2030);
+
+    s.frame->OnCommand(cmd::kDiagnosis);
+    QTRY_COMPARE(s.dialogs.m_diagnosis.size(), size_t{1});
+    QCOMPARE(s.dialogs.m_diagnosis[0].CurrentStatus(), std::string("Stop"));
+    QTRY_VERIFY(s.Idle());
+
+    s.wexl.m_nInputBits = 0x05;
+    s.frame->OnCommand(cmd::kMonitor);
+    QCOMPARE(s.frame->m_nMark, int(comm::mark::kMonitor));
+    QVERIFY(s.frame->ActiveDocument()->m_bMonitor);
+    // The diagram's input terminals take the controller's inputs.
+    auto inputState = [&s](int number) {
+      for (const auto& b : s.frame->ActiveDocument()->m_listBlocks)
+        if (b->m_nNoBlock == number) return b->m_nPinState[0];
+      return -1;
+    };
+    QTRY_VERIFY(inputState(10) == 1 && inputState(12) == 1);
+    QCOMPARE(inputState(11), 0);
+    s.frame->OnCommand(cmd::kMonitor);
+    QVERIFY(!s.frame->ActiveDocument()->m_bMonitor);
+    QVERIFY(s.Idle());
+
+    s.dialogs.m_voiceValue = 2;
+    s.frame->OnCommand(cmd::kVoiceModuleType);
+    QTRY_COMPARE(s.wexl.m_nVoiceSetting[1], 3);
+    QCOMPARE(s.dialogs.m_voiceAsked, std::vector<int>{comm::op::kVoiceType});
+
+    s.frame->OnCommand(cmd::kOnlineRecord);
+    QVERIFY(s.frame->statusBar()->currentMessage().contains("online-recording"));
   }
 
   void thePasswordDialogHandsOverFourDigits() {
@@ -466,6 +572,12 @@ class ControllerLinkTest : public QObject {
     QVERIFY(write.Entry().bRunAfter);
     CPasswordDialog read(false);
     QCOMPARE(read.RunAfter()->text(), QStringLiteral("Run after read"));
+    // The digits are masked until "Show" is ticked.
+    QCOMPARE(read.Password()->echoMode(), QLineEdit::Password);
+    read.ShowDigits()->setChecked(true);
+    QCOMPARE(read.Password()->echoMode(), QLineEdit::Normal);
+    read.ShowDigits()->setChecked(false);
+    QCOMPARE(read.Password()->echoMode(), QLineEdit::Password);
   }
 };
 

@@ -50,6 +50,9 @@ void AddImportFbdCommand(CLI::App& app, CCliContext& ctx);
 // Over the serial link (built with Qt): the program into and out of the controller.
 void AddWriteCommand(CLI::App& app, CCliContext& ctx);
 void AddReadCommand(CLI::App& app, CCliContext& ctx);
+// The controller commands: run, stop, diagnose, monitor, time, address,
+// password, output, voice.
+void AddControllerCommands(CLI::App& app, CCliContext& ctx);
 
 // Prints a diagram's page (built with Qt's printing).
 void AddPrintCommand(CLI::App& app, CCliContext& ctx);

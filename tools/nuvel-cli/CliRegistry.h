@@ -25,6 +25,7 @@ inline const std::vector<CliCommandAdder>& CliCommandTable() {
 #ifdef NUVEL_CLI_SERIAL
       AddWriteCommand,
       AddReadCommand,
+      AddControllerCommands,
 #endif
 #ifdef NUVEL_CLI_PRINT
       AddPrintCommand,

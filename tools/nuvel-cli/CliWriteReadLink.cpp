@@ -8,22 +8,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "CliLinkParts.h"
 #include "base/StringTable.h"
 #include "comm/CommStrings.h"
 #include "comm/CommWnd.h"
-#include "comm/qt/QtScheduler.h"
-#include "comm/qt/SerialLink.h"
 
 namespace nuvel {
 
-namespace {
-
-int g_argc = 1;
-char g_arg0[] = "nuvel-cli";
-char* g_argv[] = {g_arg0, nullptr};
-
-// One line of a message box text: each line break, with the blanks around
-// it, becomes one blank; the text's own blanks stay as they are.
 std::string OneLine(const std::string& text) {
   std::string out;
   bool lineBreak = false;
@@ -44,8 +35,6 @@ std::string OneLine(const std::string& text) {
   return out;
 }
 
-}  // namespace
-
 void AddLinkOptions(CLI::App& cmd, CCliLinkOptions& options) {
   cmd.add_option("--port", options.port,
                  "serial device of the controller (for vwexl: the path it prints first)")
@@ -62,23 +51,11 @@ void AddLinkOptions(CLI::App& cmd, CCliLinkOptions& options) {
       });
 }
 
-struct CCliLinkSession::Engine {
-  explicit Engine(CCliLinkSession& session)
-      : app(QCoreApplication::instance() ? nullptr
-                                         : std::make_unique<QCoreApplication>(g_argc, g_argv)),
-        engine(scheduler, port, session, session) {}
-  std::unique_ptr<QCoreApplication> app;  // first: the Qt objects below need it
-  comm::CQtScheduler scheduler;
-  comm::CSerialLink link;
-  comm::CComPort port{nullptr, &link};
-  comm::CCommWnd engine;
-};
-
 CCliLinkSession::CCliLinkSession(CCliContext& ctx, const CCliLinkOptions& options)
     : m_ctx(ctx),
       m_options(options),
       m_bTty(&ctx.err == &std::cerr && ::isatty(STDERR_FILENO)),
-      m_engine(std::make_unique<Engine>(*this)) {}
+      m_engine(std::make_unique<CCliLinkParts>(*this, *this)) {}
 
 CCliLinkSession::~CCliLinkSession() = default;
 
@@ -87,16 +64,9 @@ std::optional<comm::CPasswordEntry> CCliLinkSession::AskPassword(bool) {
 }
 
 CliTransferEnd CCliLinkSession::Run(int operation, comm::CCommImage& image) {
-  Engine& e = *m_engine;
+  CCliLinkParts& e = *m_engine;
   comm::CCommWnd& engine = e.engine;
-  e.link.SetPortTable({m_options.port});
-  e.port.UseSecond(true);  // as after the Configuration dialog
-  engine.m_nComPort = 1;
-  engine.m_nMode = 1;
-  engine.m_nStation = m_options.station;
-  engine.m_nDialogStation = m_options.station;
-  engine.m_strDial = m_options.dial;
-  if (!engine.OpenLine()) {
+  if (!e.Open(m_options)) {
     Line(StrFormat(LoadString(comm::ids::kPortFormat), engine.m_nComPort) +
          LoadString(comm::ids::kOpenAborted) + ": cannot open " + m_options.port);
     return CliTransferEnd::openFailed;

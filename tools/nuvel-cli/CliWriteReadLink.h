@@ -30,6 +30,12 @@ struct CCliLinkOptions {
   int idleLimitMs = 15000;
 };
 
+struct CCliLinkParts;
+
+// One line of a message box text: each line break, with the blanks around
+// it, becomes one blank; the text's own blanks stay as they are.
+std::string OneLine(const std::string& text);
+
 // Adds --port, --station, --password and --dial to a subcommand.
 void AddLinkOptions(CLI::App& cmd, CCliLinkOptions& options);
 
@@ -109,8 +115,7 @@ class CCliLinkSession : public comm::CCommHost, public CMessageHost {
   bool m_bCompleted = false;
   bool m_bRefused = false;
   uint64_t m_nLastActivity = 0;
-  struct Engine;
-  std::unique_ptr<Engine> m_engine;
+  std::unique_ptr<CCliLinkParts> m_engine;
 };
 
 }  // namespace nuvel

@@ -73,11 +73,12 @@ void CConfigurationDialog::OnModem(bool on) {
 
 void CConfigurationDialog::accept() {
   if (m_pPorts->count() == 0) return;
-  // The dial string comes from the fields on every OK, whether or not
-  // "Modem" is ticked; the box only unlocks the fields for typing.
-  const auto built =
-      BuildDialString(m_pExtensions[0]->text().toStdString(), m_pPhone->text().toStdString(),
-                      m_pExtensions[1]->text().toStdString());
+  // Only a ticked "Modem" makes a dial string: a direct line is never
+  // dialled, whatever the phone field still holds.
+  const auto built = m_pModem->isChecked() ? BuildDialString(m_pExtensions[0]->text().toStdString(),
+                                                             m_pPhone->text().toStdString(),
+                                                             m_pExtensions[1]->text().toStdString())
+                                           : std::optional<std::string>(std::string());
   if (!built) {
     QMessageBox::warning(this, windowTitle(),
                          Tr("The phone number is too long (at most 99 characters)."));

@@ -3,8 +3,12 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include "app/VoiceSettingsFile.h"
 #include "app/qt/FrameDialogs.h"
 #include "app/qt/MainFrame.h"
+#include "base/StringTable.h"
+#include "comm/CommStrings.h"
+#include "comm/CommWnd.h"
 #include "compiler/VYNCoreRule.h"
 #include "doc/VynDoc.h"
 
@@ -22,9 +26,22 @@ void CFrameCommHost::PostProgress(int kind, int count) {
 }
 
 void CFrameCommHost::ResultReady(int what) {
-  // Monitor and diagnosis results are handled with their issues.
-  if (what == comm::result_ready::kCloseProgress) m_frame.CloseProgressDialog();
-  if (what == comm::result_ready::kReadFinished) m_frame.OnReadFinished();
+  switch (what) {
+    case comm::result_ready::kCloseProgress:
+      m_frame.CloseProgressDialog();
+      break;
+    case comm::result_ready::kReadFinished:
+      m_frame.OnReadFinished();
+      break;
+    case comm::result_ready::kDiagnosisData:
+      m_frame.OnDiagnosisData();
+      break;
+    case comm::result_ready::kMonitorData:
+      m_frame.OnMonitorData();
+      break;
+    default:
+      break;
+  }
 }
 
 void CFrameCommHost::SetProgressRange(int range) {
@@ -72,6 +89,55 @@ bool CFrameCommHost::ImageNeedsLargeController() {
 
 bool CFrameCommHost::NewReadDocument(int inputs, int outputs) {
   return m_frame.OnNewReadDocument(inputs, outputs);
+}
+
+std::optional<comm::CChangePasswordEntry> CFrameCommHost::AskChangePassword() {
+  return m_frame.m_app.dialogs->AskChangePassword(&m_frame);
+}
+
+std::optional<comm::CAddressEntry> CFrameCommHost::AskChangeAddress() {
+  return m_frame.m_app.dialogs->AskChangeAddress(&m_frame);
+}
+
+std::optional<comm::CFreeOutputEntry> CFrameCommHost::AskFreeOutput(int outputBits) {
+  return m_frame.m_app.dialogs->AskFreeOutput(&m_frame, outputBits);
+}
+
+void CFrameCommHost::ShowSetTimeDialog(const SYSTEMTIME& clock) {
+  QPointer<CMainFrame> frame(&m_frame);
+  m_frame.m_app.dialogs->ShowSetTime(&m_frame, clock, [frame](SYSTEMTIME st) {
+    if (frame && frame->CommWindow()) frame->CommWindow()->SetControllerClock(st);
+  });
+}
+
+std::optional<int> CFrameCommHost::AskVoiceValue(int operation, int preset) {
+  return m_frame.m_app.dialogs->AskVoiceValue(&m_frame, operation, preset);
+}
+
+std::optional<int> CFrameCommHost::AskVoiceControllerPassword(double version) {
+  return m_frame.m_app.dialogs->AskVoiceControllerPassword(&m_frame, version);
+}
+
+std::optional<comm::CVoicePasswordEntry> CFrameCommHost::AskVoicePasswords(
+    const comm::CVoicePasswordEntry& old) {
+  return m_frame.m_app.dialogs->AskVoicePasswords(&m_frame, old);
+}
+
+std::optional<comm::CFirstMessagesEntry> CFrameCommHost::AskFirstMessages(
+    const comm::CFirstMessagesEntry& old) {
+  return m_frame.m_app.dialogs->AskFirstMessages(&m_frame, old);
+}
+
+comm::CVoiceSettings CFrameCommHost::LoadVoiceSettings() {
+  return nuvel::LoadVoiceSettings(m_frame.m_app.paths.DriveCConfigIni());
+}
+
+void CFrameCommHost::StoreVoiceSettings(const comm::CVoiceSettings& settings) {
+  const auto file = m_frame.m_app.paths.DriveCConfigIni();
+  if (!nuvel::StoreVoiceSettings(file, settings)) {
+    m_frame.Messages().ShowText(StrFormat(LoadString(comm::ids::kFileError), file.string().c_str()),
+                                MsgIcon::error);
+  }
 }
 
 }  // namespace nuvel

@@ -2,8 +2,8 @@
 // The main frame as the communication engine sees it (CCommHost): progress
 // reports are posted to the frame as message 1141 was, the current-operation
 // mark and the progress dialog are the frame's. The password dialog of a
-// write or read is the frame's; the dialogs of the other controller
-// operations answer Cancel for now.
+// write or read and those of the other controller operations are the
+// frame's dialogs.
 
 #include "comm/CommHost.h"
 
@@ -24,10 +24,18 @@ class CFrameCommHost : public comm::CCommHost {
 
   bool ShowProgramRulesNote() override;
   std::optional<comm::CPasswordEntry> AskPassword(bool forWrite) override;
-  std::optional<comm::CChangePasswordEntry> AskChangePassword() override { return std::nullopt; }
-  std::optional<comm::CAddressEntry> AskChangeAddress() override { return std::nullopt; }
-  std::optional<comm::CFreeOutputEntry> AskFreeOutput(int) override { return std::nullopt; }
-  void ShowSetTimeDialog(const SYSTEMTIME&) override {}
+  std::optional<comm::CChangePasswordEntry> AskChangePassword() override;
+  std::optional<comm::CAddressEntry> AskChangeAddress() override;
+  std::optional<comm::CFreeOutputEntry> AskFreeOutput(int outputBits) override;
+  void ShowSetTimeDialog(const SYSTEMTIME& clock) override;
+  std::optional<int> AskVoiceValue(int operation, int preset) override;
+  std::optional<int> AskVoiceControllerPassword(double version) override;
+  std::optional<comm::CVoicePasswordEntry> AskVoicePasswords(
+      const comm::CVoicePasswordEntry& old) override;
+  std::optional<comm::CFirstMessagesEntry> AskFirstMessages(
+      const comm::CFirstMessagesEntry& old) override;
+  comm::CVoiceSettings LoadVoiceSettings() override;
+  void StoreVoiceSettings(const comm::CVoiceSettings& settings) override;
 
   void SetProgramKindReadBack(int kind) override;
   void SetVoiceVersion(double version, bool known) override {

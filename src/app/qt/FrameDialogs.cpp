@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "app/qt/AboutDialog.h"
+#include "app/qt/ControllerDialogs.h"
 #include "app/qt/CompilingDialog.h"
 #include "app/qt/ControllerTypeDialog.h"
 #include "app/qt/PasswordDialog.h"
@@ -96,6 +97,39 @@ bool CQtFrameDialogs::ShowProgramRules(QWidget* parent) {
   CProgramRulesDialog dialog(parent);
   dialog.exec();
   return dialog.DoNotShowAgain();
+}
+
+std::optional<comm::CChangePasswordEntry> CQtFrameDialogs::AskChangePassword(QWidget* parent) {
+  return RunChangePasswordDialog(parent);
+}
+std::optional<comm::CAddressEntry> CQtFrameDialogs::AskChangeAddress(QWidget* parent) {
+  return RunChangeAddressDialog(parent);
+}
+std::optional<comm::CFreeOutputEntry> CQtFrameDialogs::AskFreeOutput(QWidget* parent, int bits) {
+  return RunFreeOutputDialog(parent, bits);
+}
+void CQtFrameDialogs::ShowDiagnosis(QWidget* parent, const comm::CDiagnosisFields& fields) {
+  RunDiagnosisDialog(parent, fields);
+}
+void CQtFrameDialogs::ShowSetTime(QWidget* parent, const SYSTEMTIME& clock,
+                                  std::function<void(SYSTEMTIME)> onOk) {
+  if (m_pSetTime) m_pSetTime->close();  // an open one is replaced
+  m_pSetTime = new CSetTimeDialog(parent, clock, std::move(onOk));
+  m_pSetTime->show();
+}
+std::optional<int> CQtFrameDialogs::AskVoiceValue(QWidget* parent, int operation, int preset) {
+  return RunVoiceValueDialog(parent, operation, preset);
+}
+std::optional<int> CQtFrameDialogs::AskVoiceControllerPassword(QWidget* parent, double version) {
+  return RunVoiceControllerPasswordDialog(parent, version);
+}
+std::optional<comm::CVoicePasswordEntry> CQtFrameDialogs::AskVoicePasswords(
+    QWidget* parent, const comm::CVoicePasswordEntry& old) {
+  return RunVoicePasswordsDialog(parent, old);
+}
+std::optional<comm::CFirstMessagesEntry> CQtFrameDialogs::AskFirstMessages(
+    QWidget* parent, const comm::CFirstMessagesEntry& old) {
+  return RunFirstMessagesDialog(parent, old);
 }
 
 }  // namespace nuvel

@@ -5,8 +5,11 @@
 // answer from scripts so that nothing waits for a person.
 
 #include <QColor>
+#include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "app/qt/ConfigurationDialog.h"
 #include "base/Colorref.h"
 #include "comm/CommHost.h"
+#include "comm/ControllerStatus.h"
 
 class QWidget;
 
@@ -55,6 +59,27 @@ class CFrameDialogs {
   virtual bool ShowCompiling(QWidget* /*parent*/, const CCompilingReport& /*report*/) {
     return false;
   }
+  // The controller commands' dialogs; nothing on Cancel.
+  virtual std::optional<comm::CChangePasswordEntry> AskChangePassword(QWidget*) { return {}; }
+  virtual std::optional<comm::CAddressEntry> AskChangeAddress(QWidget*) { return {}; }
+  virtual std::optional<comm::CFreeOutputEntry> AskFreeOutput(QWidget*, int /*bits*/) { return {}; }
+  virtual void ShowDiagnosis(QWidget*, const comm::CDiagnosisFields&) {}
+  // The modeless "Set Time" dialog (a new one replaces an open one); `onOk`
+  // gets the time each time "Ok" is pressed.
+  virtual void ShowSetTime(QWidget*, const SYSTEMTIME&, std::function<void(SYSTEMTIME)> /*onOk*/) {}
+  // The voice module's dialogs.
+  virtual std::optional<int> AskVoiceValue(QWidget*, int /*operation*/, int /*preset*/) {
+    return {};
+  }
+  virtual std::optional<int> AskVoiceControllerPassword(QWidget*, double /*version*/) { return {}; }
+  virtual std::optional<comm::CVoicePasswordEntry> AskVoicePasswords(
+      QWidget*, const comm::CVoicePasswordEntry&) {
+    return {};
+  }
+  virtual std::optional<comm::CFirstMessagesEntry> AskFirstMessages(
+      QWidget*, const comm::CFirstMessagesEntry&) {
+    return {};
+  }
   // The "Program Rules" note before a write; true when "Do not show
   // anymore" was ticked.
   virtual bool ShowProgramRules(QWidget* /*parent*/) { return false; }
@@ -76,6 +101,21 @@ class CQtFrameDialogs : public CFrameDialogs {
   bool ShowCompiling(QWidget* parent, const CCompilingReport& report) override;
   bool ShowProgramRules(QWidget* parent) override;
   QString AskTransferPath(QWidget* parent) override;
+  std::optional<comm::CChangePasswordEntry> AskChangePassword(QWidget* parent) override;
+  std::optional<comm::CAddressEntry> AskChangeAddress(QWidget* parent) override;
+  std::optional<comm::CFreeOutputEntry> AskFreeOutput(QWidget* parent, int bits) override;
+  void ShowDiagnosis(QWidget* parent, const comm::CDiagnosisFields& fields) override;
+  void ShowSetTime(QWidget* parent, const SYSTEMTIME& clock,
+                   std::function<void(SYSTEMTIME)> onOk) override;
+  std::optional<int> AskVoiceValue(QWidget* parent, int operation, int preset) override;
+  std::optional<int> AskVoiceControllerPassword(QWidget* parent, double version) override;
+  std::optional<comm::CVoicePasswordEntry> AskVoicePasswords(
+      QWidget* parent, const comm::CVoicePasswordEntry& old) override;
+  std::optional<comm::CFirstMessagesEntry> AskFirstMessages(
+      QWidget* parent, const comm::CFirstMessagesEntry& old) override;
+
+ private:
+  QPointer<QDialog> m_pSetTime;
 };
 
 // The file filter of the diagram files: "Wexl Files (*.wex)".

@@ -238,6 +238,18 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   // Application message 3 with 0: the read finished, the diagram is built.
   void OnReadFinished();
   bool OnNewReadDocument(int inputs, int outputs);
+
+  // The controller and voice module commands (MainFrameController.cpp):
+  // false for a command that is not one of them.
+  bool OnControllerCommand(int id, bool changeTime);
+  // Application message 3 with 2 and 1: diagnosis and monitor data ready.
+  void OnDiagnosisData();
+  void OnMonitorData();
+  void ToggleMonitor();
+  void OnSummerTime();
+  bool m_bDiagnosisPending = false;  // the view's diagnosis flag
+  QTimer* m_pDiagnosisWatchdog = nullptr;
+  int m_nDiagnosisElapsedMs = 0;
   // The port table: the machine's serial devices, then config.ini's ports
   // and NUVEL_EXTRA_PORT.
   std::vector<std::string> PortTable() const;

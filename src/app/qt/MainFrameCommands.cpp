@@ -76,18 +76,17 @@ CCommandUi CMainFrame::CommandUi(int id, bool documentMenu) const {
 
 CCommandUi CMainFrame::CommandUi(int id, bool documentMenu, const CFrameState& s) const {
   const bool changeTime = documentMenu && id == cmd::kChangeTime;
-  if (!changeTime) {
+  if (changeTime) return ChangeTimeUi(s);
+  {
     if (const auto ui = FrameCommandUi(id, s)) {
       CCommandUi result = *ui;
       // The editor view's controller commands need an active editor view.
       // Write, run and stop the frame runs for it unless the view offers
       // them itself; then the view's own rules come on top.
-      if (result.enabled && (id == cmd::kRun || id == cmd::kStop || id == cmd::kPcToWexl)) {
+      if (result.enabled &&
+          (id == cmd::kRun || id == cmd::kStop || id == cmd::kPcToWexl || id == cmd::kDiagnosis)) {
         const auto view = ViewCommandUi(id);
         result.enabled = s.editorViewActive && (!view || view->enabled);
-      } else if (result.enabled && id == cmd::kDiagnosis) {
-        const auto view = ViewCommandUi(id);
-        result.enabled = view && view->enabled;
       }
       return result;
     }
@@ -250,12 +249,8 @@ void CMainFrame::OnCommand(int id, bool documentMenu) {
     case cmd::kImportLad:
       OnImportTransfer();
       break;
-    case cmd::kChangeAddress:
-    case cmd::kMonitor:
-      // The controller link comes with its own issue.
-      NotAvailable("The link to the controller");
-      break;
     default:
+      if (OnControllerCommand(id, changeTime)) break;
       if (!RouteToView(id)) NotAvailable("This command");
       break;
   }

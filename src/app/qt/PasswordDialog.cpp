@@ -3,10 +3,12 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "app/qt/ControllerDialogs.h"
 #include "app/qt/QtText.h"
 #include "ui/qt/DialogFit.h"
 
@@ -15,10 +17,13 @@ namespace nuvel {
 CPasswordDialog::CPasswordDialog(bool forWrite, QWidget* parent) : QDialog(parent) {
   setWindowTitle(Tr("Password"));
   auto* layout = new QFormLayout(this);
-  m_pPassword = new QLineEdit(QStringLiteral("7049"), this);
-  m_pPassword->setValidator(new QIntValidator(0, 9999, m_pPassword));
-  m_pPassword->setMaxLength(4);
-  layout->addRow(Tr("Password"), m_pPassword);
+  const CPasswordField field = MakePasswordField(this, QStringLiteral("7049"));
+  m_pPassword = field.edit;
+  m_pShow = field.show;
+  auto* row = new QHBoxLayout;
+  row->addWidget(m_pPassword);
+  row->addWidget(m_pShow);
+  layout->addRow(Tr("Password"), row);
   m_pRunAfter = new QCheckBox(Tr(forWrite ? "Run after write" : "Run after read"), this);
   layout->addRow(m_pRunAfter);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -19,6 +19,8 @@ class CPasswordDialog : public QDialog {
   comm::CPasswordEntry Entry() const { return m_entry; }
   QLineEdit* Password() const { return m_pPassword; }
   QCheckBox* RunAfter() const { return m_pRunAfter; }
+  // Shows the masked digits while ticked.
+  QCheckBox* ShowDigits() const { return m_pShow; }
 
  public slots:
   void accept() override;
@@ -27,6 +29,7 @@ class CPasswordDialog : public QDialog {
   comm::CPasswordEntry m_entry;
   QLineEdit* m_pPassword = nullptr;
   QCheckBox* m_pRunAfter = nullptr;
+  QCheckBox* m_pShow = nullptr;
 };
 
 }  // namespace nuvel
