@@ -32,4 +32,13 @@ const std::string& CPinLabels::TextFor(const CBlockObj& block, int hit) const {
   return Text(*row, hit);
 }
 
+const CPinLabels& FilledPinLabels() {
+  static const CPinLabels labels = [] {
+    CPinLabels l;
+    l.Fill();
+    return l;
+  }();
+  return labels;
+}
+
 }  // namespace nuvel

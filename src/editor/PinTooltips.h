@@ -24,7 +24,10 @@ class CPinLabels {
   const std::string& TextFor(const CBlockObj& block, int hit) const;
 
  private:
-  std::array<std::array<std::string, kColumns>, kRows> m_szPinLabel{};
+  std::array<std::array<std::string, kColumns>, kRows> m_szPinLabel;
 };
+
+// The table filled once from the string table, for those without a view.
+const CPinLabels& FilledPinLabels();
 
 }  // namespace nuvel

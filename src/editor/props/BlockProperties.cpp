@@ -30,15 +30,6 @@ CPropertyPage PageFor(const CBlockObj& block) {
   return {};
 }
 
-const CPinLabels& Labels() {
-  static const CPinLabels labels = [] {
-    CPinLabels l;
-    l.Fill();
-    return l;
-  }();
-  return labels;
-}
-
 // The message of a page value that does not fit; nothing when all fit.
 std::optional<std::string> CheckPage(const CVynDoc& doc, const CPropertyPage& page) {
   return std::visit(
@@ -90,13 +81,13 @@ std::array<int, 4> ChosenCodes(const CBlockObj& block, const CBlockProperties& p
 
 CBlockProperties CBlockProperties::Open(const CBlockObj& block, bool readOnly) {
   CBlockProperties p;
-  p.strName = Labels().TextFor(block, CPinLabels::kBody);
+  p.strName = FilledPinLabels().TextFor(block, CPinLabels::kBody);
   p.strTitle = "Properties  [ " + p.strName + " ]";
   p.strComment = block.m_strComment.substr(0, kMaxComment);
   p.bShowComment = block.m_bShowComment != 0;
   for (int pin = 1; pin <= 3; ++pin) {
     const auto at = static_cast<size_t>(pin);
-    p.captions[at] = Labels().TextFor(block, pin);
+    p.captions[at] = FilledPinLabels().TextFor(block, pin);
     p.inputs[at] = MakeSpecialInputList(block, pin);
   }
   p.bRelayEnabled = block.m_nPinLink[0] >= links::kFirstM;
