@@ -41,17 +41,18 @@ class Vwexl : public test::CChildProcess {
     EXPECT_EQ(::write(m_fd, request.data(), request.size()), 26);
     return Listen(timeoutMs);
   }
-  // The next frame that arrives.
+  // The next frame that arrives. Bytes read past a frame stay in the stream
+  // for the next call: two replies may come in one read.
   std::optional<Frame> Listen(int timeoutMs = 2000) {
-    CFrameStream stream;
+    if (auto f = m_stream.Next()) return f;
     for (;;) {
       pollfd p{m_fd, POLLIN, 0};
       if (::poll(&p, 1, timeoutMs) <= 0) return std::nullopt;
       uint8_t buffer[64];
       const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
       if (n <= 0) return std::nullopt;
-      stream.Feed(std::span<const uint8_t>(buffer, static_cast<size_t>(n)));
-      if (auto f = stream.Next()) return f;
+      m_stream.Feed(std::span<const uint8_t>(buffer, static_cast<size_t>(n)));
+      if (auto f = m_stream.Next()) return f;
     }
   }
   const std::string& Slave() const { return m_slave; }
@@ -59,6 +60,7 @@ class Vwexl : public test::CChildProcess {
  private:
   int m_fd = -1;
   std::string m_slave;
+  CFrameStream m_stream;
 };
 
 TEST(VwexlTool, PrintsItsSlaveAndAnswersFrames) {
