@@ -84,9 +84,6 @@ class CArchive {
   int32_t ReadCoordinate(const char* field) {
     return ReadIntIn(-kMaxCoordinate, kMaxCoordinate, field);
   }
-  int32_t ReadPlacement(const char* field) {
-    return ReadIntIn(-kMaxPlacement, kMaxPlacement, field);
-  }
   int32_t ReadBlockSize(const char* field) { return ReadIntIn(0, kMaxBlockSize, field); }
   void ExchangeCoordinate(int32_t& v, const char* field) {
     IsStoring() ? WriteInt(v) : void(v = ReadCoordinate(field));

@@ -10,11 +10,9 @@ namespace nuvel {
 // Coordinates and sizes a diagram can hold: every page fits many times over,
 // and sums and zoom products of such values stay far from overflow.
 constexpr int32_t kMaxCoordinate = 1'000'000;
-// Blocks and the logic window are held ten times closer, and a block's size
-// far below that: the points the program derives from them (pin centres,
-// terminals on the window's edge, zoomed positions) then stay coordinates a
-// diagram can hold, so a diagram that opens also saves into one that opens.
-constexpr int32_t kMaxPlacement = kMaxCoordinate / 10;
+// A block's size is held far below that (real blocks are a few dozen units
+// wide): its pins, and the lines that end there, then stay coordinates a
+// diagram can hold.
 constexpr int32_t kMaxBlockSize = 10'000;
 
 // A floating value as a 32-bit integer, truncated toward zero: values beyond

@@ -314,10 +314,10 @@ void CVynDoc::ReadVariant(CArchive& ar) {
 }
 
 void CVynDoc::ReadRect(CArchive& ar, CRect& r, const std::string& name) {
-  r.left = ar.ReadPlacement((name + " left").c_str());
-  r.top = ar.ReadPlacement((name + " top").c_str());
-  r.right = ar.ReadPlacement((name + " right").c_str());
-  r.bottom = ar.ReadPlacement((name + " bottom").c_str());
+  r.left = ar.ReadCoordinate((name + " left").c_str());
+  r.top = ar.ReadCoordinate((name + " top").c_str());
+  r.right = ar.ReadCoordinate((name + " right").c_str());
+  r.bottom = ar.ReadCoordinate((name + " bottom").c_str());
 }
 
 CRect CVynDoc::ToZoomOne(const CRect& r) const {

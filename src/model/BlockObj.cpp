@@ -72,10 +72,10 @@ void CBlockObj::Serialize(CArchive& ar) {
     return;
   }
   m_nTypeCom = ar.ReadInt();
-  m_pointLeftTop.x = ar.ReadPlacement("block x");
-  m_pointLeftTop.y = ar.ReadPlacement("block y");
-  m_pointAnchor.x = ar.ReadPlacement("block anchor x");
-  m_pointAnchor.y = ar.ReadPlacement("block anchor y");
+  m_pointLeftTop.x = ar.ReadCoordinate("block x");
+  m_pointLeftTop.y = ar.ReadCoordinate("block y");
+  m_pointAnchor.x = ar.ReadCoordinate("block anchor x");
+  m_pointAnchor.y = ar.ReadCoordinate("block anchor y");
   m_nWidth = ar.ReadBlockSize("block width");
   m_nHeight = ar.ReadBlockSize("block height");
   m_nNoBlock = ar.ReadIntIn(0, kMaxBlockNumber, "block number");
