@@ -550,6 +550,9 @@ class ControllerLinkTest : public QObject {
     s.frame->OnCommand(cmd::kMonitor);
     QVERIFY(!s.frame->ActiveDocument()->m_bMonitor);
     QVERIFY(s.Idle());
+    // Switched off, the diagram no longer shows the controller's last states.
+    QCOMPARE(inputState(10), 0);
+    QCOMPARE(inputState(12), 0);
 
     s.dialogs.m_voiceValue = 2;
     s.frame->OnCommand(cmd::kVoiceModuleType);

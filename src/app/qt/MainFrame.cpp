@@ -280,7 +280,7 @@ void CMainFrame::DocumentChanged(CVynDoc& doc) {
 void CMainFrame::StopSimulationAndMonitor(CVynDoc& doc) {
   if (m_pSimulation->Document() == &doc) m_pSimulation->Stop();
   doc.m_bSimulating = 0;
-  doc.m_bMonitor = 0;
+  if (doc.m_bMonitor) StopMonitor(doc);
   m_bSimulationRunning = m_pSimulation->IsRunning();
 }
 

@@ -246,6 +246,9 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   void OnDiagnosisData();
   void OnMonitorData();
   void ToggleMonitor();
+  // Switching the monitor off: the engine's loop aborted, the document no
+  // longer monitored, the mark back to 0 and the blocks' live states reset.
+  void StopMonitor(CVynDoc& doc);
   void OnSummerTime();
   bool m_bDiagnosisPending = false;  // the view's diagnosis flag
   QTimer* m_pDiagnosisWatchdog = nullptr;

@@ -131,10 +131,7 @@ void CMainFrame::ToggleMonitor() {
   if (!doc) return;
   comm::CCommWnd& engine = *m_pCommWnd;
   if (doc->m_bMonitor) {
-    engine.StartOperation(comm::op::kAbort);
-    doc->m_bMonitor = 0;
-    m_nMark = comm::mark::kNone;
-    DocumentChanged(*doc);
+    StopMonitor(*doc);
     return;
   }
   // The view's checks: a diagram without function blocks has nothing to show.
@@ -145,6 +142,14 @@ void CMainFrame::ToggleMonitor() {
   doc->m_bMonitor = 1;
   m_nMark = comm::mark::kMonitor;
   DocumentChanged(*doc);
+}
+
+void CMainFrame::StopMonitor(CVynDoc& doc) {
+  if (m_pCommWnd) m_pCommWnd->StartOperation(comm::op::kAbort);
+  doc.m_bMonitor = 0;
+  m_nMark = comm::mark::kNone;
+  ResetMonitorStates(doc);
+  DocumentChanged(doc);
 }
 
 void CMainFrame::OnMonitorData() {
