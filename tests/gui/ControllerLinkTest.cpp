@@ -547,7 +547,13 @@ class ControllerLinkTest : public QObject {
     };
     QTRY_VERIFY(inputState(10) == 1 && inputState(12) == 1);
     QCOMPARE(inputState(11), 0);
+    // A "reading" report of the loop is still on its way when the user
+    // switches off: it must not bring back a progress dialog.
+    s.frame->CommHost().PostProgress(1, 0);
     s.frame->OnCommand(cmd::kMonitor);
+    QCoreApplication::processEvents();
+    QVERIFY(!s.frame->ProgressDialog());
+    QVERIFY(!s.frame->PaneLabel(CMainFrame::kMessagePane)->text().startsWith("Reading"));
     QVERIFY(!s.frame->ActiveDocument()->m_bMonitor);
     QVERIFY(s.Idle());
     // Switched off, the diagram no longer shows the controller's last states.

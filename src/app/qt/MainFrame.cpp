@@ -443,7 +443,7 @@ void CMainFrame::OnProgressMessage(int kind, int count) {
       // Cancel aborts the running operation and clears the mark.
       if (m_pCommWnd) m_pCommWnd->PostOperation(comm::op::kAbort);
       m_nMark = comm::mark::kNone;
-      CloseProgressDialog();
+      DropPendingProgress();
     };
     m_pProgressDialog->Bar()->setRange(0, m_progress.m_nRange);
     m_pProgressDialog->PlaceOnScreen();
@@ -459,6 +459,13 @@ void CMainFrame::CloseProgressDialog() {
     m_pProgressDialog->close();
     m_pProgressDialog = nullptr;
   }
+}
+
+void CMainFrame::DropPendingProgress() {
+  ++m_nProgressEpoch;
+  CloseProgressDialog();
+  m_progress.m_strLastStatus.clear();
+  m_pPanes[kMessagePane]->clear();
 }
 
 // ---- hand-over and idle -------------------------------------------------------

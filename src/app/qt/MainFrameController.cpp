@@ -148,6 +148,7 @@ void CMainFrame::StopMonitor(CVynDoc& doc) {
   if (m_pCommWnd) m_pCommWnd->StartOperation(comm::op::kAbort);
   doc.m_bMonitor = 0;
   m_nMark = comm::mark::kNone;
+  DropPendingProgress();
   ResetMonitorStates(doc);
   DocumentChanged(doc);
 }

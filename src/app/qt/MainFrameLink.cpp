@@ -101,7 +101,7 @@ void CMainFrame::OnDisconnect() {
   m_pCommWnd->CloseLine();
   m_nMark = comm::mark::kNone;
   m_progress.Reset();
-  CloseProgressDialog();
+  DropPendingProgress();
 }
 
 void CMainFrame::OnReadProgram() {
