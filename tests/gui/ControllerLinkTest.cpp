@@ -569,6 +569,33 @@ class ControllerLinkTest : public QObject {
     QVERIFY(s.frame->statusBar()->currentMessage().contains("online-recording"));
   }
 
+  void closingOrDisconnectingEndsTheMonitor() {
+    CLinkedApp s({Fixture("small4.wex").string()});
+    s.frame->OnCommand(cmd::kConfiguration);
+    QVERIFY(s.LineOpen());
+    s.wexl.m_nInputBits = 0x01;
+    auto inputState = [&s](int number) {
+      for (const auto& b : s.frame->ActiveDocument()->m_listBlocks)
+        if (b->m_nNoBlock == number) return b->m_nPinState[0];
+      return -1;
+    };
+    // Disconnect Line: the diagram leaves monitor mode and can be edited again.
+    s.frame->OnCommand(cmd::kMonitor);
+    QTRY_COMPARE(inputState(10), 1);
+    s.frame->OnCommand(cmd::kDisconnect);
+    QVERIFY(!s.frame->ActiveDocument()->m_bMonitor);
+    QCOMPARE(inputState(10), 0);
+    QCOMPARE(s.frame->m_nMark, int(comm::mark::kNone));
+    // Closing the monitored diagram ends the loop and frees the other commands.
+    s.frame->OnCommand(cmd::kConfiguration);
+    QVERIFY(s.LineOpen());
+    s.frame->OnCommand(cmd::kMonitor);
+    QTRY_COMPARE(inputState(10), 1);
+    QVERIFY(s.frame->CloseDiagram(*s.frame->ActiveDocument(), false));
+    QVERIFY(s.Idle());
+    QVERIFY(s.frame->CommandUi(cmd::kReadFromController, false).enabled);
+  }
+
   void thePasswordDialogHandsOverFourDigits() {
     CPasswordDialog write(true);
     QCOMPARE(write.RunAfter()->text(), QStringLiteral("Run after write"));

@@ -362,6 +362,9 @@ bool CMainFrame::CloseDiagram(CVynDoc& doc, bool ask) {
   }
   // The simulation writes its results into the document: it ends first.
   if (m_pSimulation->Document() == &doc) m_pSimulation->Stop();
+  // A monitored diagram takes the monitor loop with it; otherwise the loop
+  // would go on with its mark holding every other controller command back.
+  if (doc.m_bMonitor) StopMonitor(doc);
   std::unique_ptr<CDiagram> d = std::move(*it);
   m_diagrams.erase(it);
   for (CChildFrame* frame : {d->logic.data(), d->emulation.data()}) {
