@@ -569,6 +569,24 @@ class ControllerLinkTest : public QObject {
     QVERIFY(s.frame->statusBar()->currentMessage().contains("online-recording"));
   }
 
+  void cancelInTheProgressDialogStopsTheWriteAtOnce() {
+    CLinkedApp s({Fixture("small4.wex").string()});
+    s.frame->OnCommand(cmd::kConfiguration);
+    QVERIFY(s.LineOpen());
+    s.link->m_nLatencyMs = 20;  // slow enough for the dialog to be seen
+    s.frame->UpdateCommandUi();
+    s.frame->Action(cmd::kPcToWexl)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(s.frame->ProgressDialog(), kTransferWaitMs);
+    QMetaObject::invokeMethod(s.frame->ProgressDialog(), "reject", Qt::DirectConnection);
+    // Nothing of the write goes on, not even for replies already on their way.
+    QVERIFY(s.Idle());
+    QCoreApplication::processEvents();
+    QVERIFY(s.Idle());
+    QVERIFY(!s.frame->ProgressDialog());
+    QVERIFY(!s.frame->PaneLabel(CMainFrame::kMessagePane)->text().startsWith("Writing"));
+    QVERIFY(!s.Shown("Download completed"));
+  }
+
   void closingOrDisconnectingEndsTheMonitor() {
     CLinkedApp s({Fixture("small4.wex").string()});
     s.frame->OnCommand(cmd::kConfiguration);

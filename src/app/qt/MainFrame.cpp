@@ -443,8 +443,10 @@ void CMainFrame::OnProgressMessage(int kind, int count) {
     m_pProgressDialog = new CProgressDialog(this);
     m_pProgressDialog->setAttribute(Qt::WA_DeleteOnClose);
     m_pProgressDialog->m_onCancel = [this] {
-      // Cancel aborts the running operation and clears the mark.
-      if (m_pCommWnd) m_pCommWnd->PostOperation(comm::op::kAbort);
+      // Cancel aborts the running operation at once and clears the mark: a
+      // posted abort would let replies already waiting send further requests
+      // and report progress of an operation the user has cancelled.
+      if (m_pCommWnd) m_pCommWnd->StartOperation(comm::op::kAbort);
       m_nMark = comm::mark::kNone;
       DropPendingProgress();
     };
