@@ -614,6 +614,34 @@ class ControllerLinkTest : public QObject {
     QVERIFY(s.frame->CommandUi(cmd::kReadFromController, false).enabled);
   }
 
+  void monitoringAnotherDiagramEndsTheFirstOnesMonitor() {
+    CLinkedApp s({Fixture("small4.wex").string()});
+    CVynDoc* first = s.frame->ActiveDocument();
+    CVynDoc* second = s.frame->OpenFile(Fixture("rebuilt12.wex"));
+    QVERIFY(first && second && first != second);
+    s.frame->OnCommand(cmd::kConfiguration);
+    QVERIFY(s.LineOpen());
+    s.wexl.m_nInputBits = 0x01;
+    auto inputState = [](const CVynDoc& doc, int number) {
+      for (const auto& b : doc.m_listBlocks)
+        if (b->m_nNoBlock == number) return b->m_nPinState[0];
+      return -1;
+    };
+    s.frame->ActivateFrame(s.frame->LogicFrame(*first));
+    s.frame->OnCommand(cmd::kMonitor);
+    QTRY_COMPARE(inputState(*first, 10), 1);
+    s.frame->ActivateFrame(s.frame->LogicFrame(*second));
+    s.frame->OnCommand(cmd::kMonitor);
+    QVERIFY(second->m_bMonitor);
+    QVERIFY(!first->m_bMonitor);
+    QCOMPARE(inputState(*first, 10), 0);
+    QTRY_COMPARE(inputState(*second, 10), 1);
+    // Switched off there, no diagram is left in monitor mode.
+    s.frame->OnCommand(cmd::kMonitor);
+    QVERIFY(!first->m_bMonitor && !second->m_bMonitor);
+    QVERIFY(s.Idle());
+  }
+
   void thePasswordDialogHandsOverFourDigits() {
     CPasswordDialog write(true);
     QCOMPARE(write.RunAfter()->text(), QStringLiteral("Run after write"));
