@@ -98,14 +98,19 @@ void CCommWnd::StartOperation(int code, int arg) {
     case op::kClose:
       CloseLine();
       return;
-    case op::kAbort:
+    case op::kAbort: {
+      // A write cancelled once program memory is being written leaves an
+      // incomplete program behind; the user is told, as after a failure.
+      const std::string note = m_pOperation ? m_pOperation->FailureNote() : std::string();
       KillTimeout();
       m_nState = state::kIdle;
       m_bWaiting = false;
       m_ruleC.ClearRequest();
       m_bMonitorRunning = false;
       m_pOperation = nullptr;
+      if (!note.empty()) ShowText(note, MsgIcon::warning);
       return;
+    }
     default:
       break;
   }

@@ -84,6 +84,12 @@ struct LanguageCase {
   const char* refusal;  // nullptr: the language is taken
 };
 
+// Names each case by its fields, so test names never show raw bytes.
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+  *os << "language " << c.index << (c.fonts.chinese ? " chinese-fonts" : "")
+      << (c.fonts.cyrillic ? " cyrillic-fonts" : "") << (c.refusal ? " refused" : " taken");
+}
+
 class ChooseLanguageTest : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(ChooseLanguageTest, StoresOrRefusesTheLanguage) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "TransferTestHost.h"
 #include "base/StringTable.h"
@@ -395,6 +396,43 @@ TEST_F(TransferTest, LineFailureNeverReportsDownloadCompleted) {
   EXPECT_EQ(host.Count(progress::kWriteFinished), 0);
   EXPECT_EQ(Texts(), std::vector<std::string>{LoadString(ids::kCommError)});
   EXPECT_EQ(link.m_sent.size(), 4u);
+}
+
+// Cancel at different points of a write: only once program memory is being
+// written does the controller hold an incomplete program, and only then is
+// the user told so.
+TEST(TransferCancel, CancellingAWriteWarnsOnlyOnceProgramMemoryIsBeingWritten) {
+  struct Case {
+    const char* name;
+    size_t framesSent;  // 0: cancel after the write has ended
+    bool warned;
+  };
+  const Case cases[] = {
+      {"during the password check", 1, false},
+      {"while records are written", 5, true},
+      {"after Download completed", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CTransferLine line;
+    line.host.opMark = mark::kWrite;
+    line.engine.StartOperation(op::kWrite);
+    const size_t until = c.framesSent ? c.framesSent : SIZE_MAX;
+    for (int ms = 0; ms < 600000 && line.link.m_sent.size() < until; ms += 5) {
+      line.clock.Advance(5);
+    }
+    EXPECT_EQ(line.Completed(), c.framesSent == 0);
+    const size_t before = line.messages.m_messages.size();
+    line.engine.StartOperation(op::kAbort);
+    if (c.warned) {
+      ASSERT_EQ(line.messages.m_messages.size(), before + 1);
+      EXPECT_EQ(line.LastText(), LoadString(ids::kIncompleteProgram));
+      EXPECT_EQ(line.messages.m_messages.back().icon, MsgIcon::warning);
+    } else {
+      EXPECT_EQ(line.messages.m_messages.size(), before);
+    }
+    EXPECT_EQ(line.engine.m_nState, state::kIdle);
+  }
 }
 
 TEST_F(TransferTest, LateRepliesAreNotTakenForTheNextRequest) {
