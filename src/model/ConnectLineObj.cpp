@@ -60,8 +60,11 @@ void CConnectLineObj::Serialize(CArchive& ar) {
   m_pointEnd.y = ar.ReadCoordinate("line end y");
   m_nStartMidRelay = ar.ReadNumber("line start block identity");
   m_nEndMidRelay = ar.ReadNumber("line end block identity");
-  m_nPinStartBlock = ar.ReadNumber("line start pin");
-  m_nPinEndBlock = ar.ReadNumber("line end pin");
+  // A block has pins 0 to 3; routes step by the pin number, so a damaged
+  // value far beyond that is refused rather than carried into the layout.
+  constexpr int32_t kMaxStoredPin = 1000;
+  m_nPinStartBlock = ar.ReadIntIn(-kMaxStoredPin, kMaxStoredPin, "line start pin");
+  m_nPinEndBlock = ar.ReadIntIn(-kMaxStoredPin, kMaxStoredPin, "line end pin");
   m_bNumbered = ar.ReadInt();
   m_nLineNo = ar.ReadNumber("line number");
   ReadPoints(ar, m_arrRoute);
