@@ -72,9 +72,11 @@ std::optional<int> AskNewNumber(QWidget* parent, const char* name, const char* t
 }  // namespace
 
 std::optional<int> AskBlockNumberDialog(QWidget* parent, int current) {
-  return AskNewNumber(parent, "changeBlockNumber", "Change Block Number",
-                      {"Current Block Number", current}, {"New Block Number", 1}, 3, "B1~B127",
-                      [](const QString& text) {
+  return AskNewNumber(parent, "changeBlockNumber",
+                      QT_TRANSLATE_NOOP("Nuvel", "Change Block Number"),
+                      {QT_TRANSLATE_NOOP("Nuvel", "Current Block Number"), current},
+                      {QT_TRANSLATE_NOOP("Nuvel", "New Block Number"), 1}, 3,
+                      QT_TRANSLATE_NOOP("Nuvel", "B1~B127"), [](const QString& text) {
                         bool valid = false;
                         const int n = text.toInt(&valid);
                         return valid && n >= 1 && n <= 127;
@@ -82,8 +84,9 @@ std::optional<int> AskBlockNumberDialog(QWidget* parent, int current) {
 }
 
 std::optional<int> AskLineNumberDialog(QWidget* parent, int current) {
-  return AskNewNumber(parent, "modifyNumber", "Modify Number", {"Old Number", current},
-                      {"New Number", current}, 4, nullptr,
+  return AskNewNumber(parent, "modifyNumber", QT_TRANSLATE_NOOP("Nuvel", "Modify Number"),
+                      {QT_TRANSLATE_NOOP("Nuvel", "Old Number"), current},
+                      {QT_TRANSLATE_NOOP("Nuvel", "New Number"), current}, 4, nullptr,
                       [](const QString& text) { return !text.isEmpty(); });
 }
 
