@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimeEdit>
@@ -86,6 +87,20 @@ CRecordingDialog::CRecordingDialog(bool week, int number, const props::CClockRec
   top->addWidget(group);
   top->addWidget(OkCancel(this));
   FitDialogToContents(*this);
+}
+
+void CRecordingDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (m_bShifted) return;
+  m_bShifted = true;
+  // Moved once from where the window system opened it, but never off the
+  // screen it opened on.
+  QPoint to = pos() + QPoint(ShiftRight(), 0);
+  if (const QScreen* screen = this->screen()) {
+    const QRect room = screen->availableGeometry();
+    to.setX(std::max(room.left(), std::min(to.x(), room.right() + 1 - frameGeometry().width())));
+  }
+  move(to);
 }
 
 props::CClockRecord CRecordingDialog::Record() const {

@@ -26,9 +26,16 @@ class CRecordingDialog : public QDialog {
   CRecordingDialog(bool week, int number, const props::CClockRecord& rec,
                    QWidget* parent = nullptr);
   props::CClockRecord Record() const;
+  // How far the dialog moves right of where it opens, so that the table's
+  // row being edited stays in sight: 320 pixels ("Update Date"), 274 ("Update Week").
+  int ShiftRight() const { return m_bWeek ? 274 : 320; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   bool m_bWeek;
+  bool m_bShifted = false;
   QDateEdit* m_date = nullptr;
   QComboBox* m_day = nullptr;
   QTimeEdit* m_time = nullptr;

@@ -330,6 +330,27 @@ class PropertiesDialogTest : public QObject {
     QCOMPARE(v.doc.m_nBlocksUsed, 2);
   }
 
+  // "Update Date" and "Update Week" open right of where a dialog of their
+  // size opens over the same window, by 320 and 274 pixels, and only once.
+  void RecordingDialogsOpenRightOfTheirPlace() {
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 200);
+    owner.show();
+    for (const auto& [week, shift] : {std::pair{false, 320}, std::pair{true, 274}}) {
+      CRecordingDialog dialog(week, 0, props::CClockRecord{}, &owner);
+      dialog.show();
+      QDialog plain(&owner);
+      plain.resize(dialog.size());
+      plain.show();
+      QCOMPARE(dialog.pos().x() - plain.pos().x(), shift);
+      QCOMPARE(dialog.pos().y(), plain.pos().y());
+      const QPoint shown = dialog.pos();
+      dialog.hide();
+      dialog.show();
+      QCOMPARE(dialog.pos(), shown);
+    }
+  }
+
   // "Change Block Number" offers OK only for B1 to B127.
   void BlockNumberDialogTakesOneTo127() {
     std::optional<int> answer;
