@@ -55,7 +55,6 @@ std::optional<int> AskNewNumber(QWidget* parent, const char* name, const char* t
   edit->setObjectName("newNumber");
   edit->setValidator(new QRegularExpressionValidator(
       QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), edit));
-  edit->selectAll();
   form->addRow(Tr(typed.first), edit);
   if (note) form->addRow(QString(), new QLabel(Tr(note)));
   top->addLayout(form);
@@ -65,6 +64,10 @@ std::optional<int> AskNewNumber(QWidget* parent, const char* name, const char* t
                    [ok, valid](const QString& text) { ok->setEnabled(valid(text)); });
   top->addWidget(buttons);
   FitDialogToContents(dialog);
+  // The new number is what the user came for: it has the focus, selected, so
+  // that typing replaces it.
+  edit->setFocus();
+  edit->selectAll();
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return edit->text().toInt();
 }
