@@ -269,6 +269,10 @@
             <translation>Kavo-Wexl-Uhrzeit ändern</translation>
         </message>
         <message>
+            <source>Change Line No</source>
+            <translation>Liniennummer ändern</translation>
+        </message>
+        <message>
             <source>Change Password</source>
             <translation>Passwort ändern</translation>
         </message>
@@ -381,7 +385,7 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
         </message>
         <message>
             <source>Current Block Number</source>
-            <translation>Aktuelle Blocknummer</translation>
+            <translation>Aktuelle Bausteinnummer</translation>
         </message>
         <message>
             <source>Current Kavo Wexl Address</source>
@@ -802,6 +806,10 @@ Möchten Sie fortfahren?
             <translation>Das Modem empfängt Daten</translation>
         </message>
         <message>
+            <source>Modify Number</source>
+            <translation>Nummer ändern</translation>
+        </message>
+        <message>
             <source>Modify Output</source>
             <translation>Ausgang ändern</translation>
         </message>
@@ -849,7 +857,11 @@ Möchten Sie fortfahren?
         </message>
         <message>
             <source>New Block Number</source>
-            <translation>Neue Blocknummer</translation>
+            <translation>Neue Bausteinnummer</translation>
+        </message>
+        <message>
+            <source>New Number</source>
+            <translation>Neue Nummer</translation>
         </message>
         <message>
             <source>New Password</source>
@@ -960,6 +972,10 @@ Möchten Sie fortfahren?
         <message>
             <source>Old  Password</source>
             <translation>Altes Passwort</translation>
+        </message>
+        <message>
+            <source>Old Number</source>
+            <translation>Alte Nummer</translation>
         </message>
         <message>
             <source>Old password</source>
@@ -1098,6 +1114,16 @@ Möchten Sie fortfahren?
             <source>Playing Block</source>
             <extracomment>string 834</extracomment>
             <translation>Wiedergabebaustein</translation>
+        </message>
+        <message>
+            <source>Please enter a number between %s and %s.</source>
+            <extracomment>string 1962</extracomment>
+            <translation>Bitte eine Zahl zwischen %s und %s eingeben.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between %s and %s.</source>
+            <extracomment>string 1963</extracomment>
+            <translation>Bitte eine ganze Zahl zwischen %s und %s eingeben.</translation>
         </message>
         <message>
             <source>Please install Chinese char sets to view Chinese language !</source>

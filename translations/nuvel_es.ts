@@ -269,6 +269,10 @@
             <translation>Cambiar hora del Kavo Wexl</translation>
         </message>
         <message>
+            <source>Change Line No</source>
+            <translation>Cambiar número de línea</translation>
+        </message>
+        <message>
             <source>Change Password</source>
             <translation>Cambiar contraseña</translation>
         </message>
@@ -802,6 +806,10 @@ Do you want to continue?
             <translation>El módem está recibiendo información</translation>
         </message>
         <message>
+            <source>Modify Number</source>
+            <translation>Modificar número</translation>
+        </message>
+        <message>
             <source>Modify Output</source>
             <translation>Modificar salida</translation>
         </message>
@@ -850,6 +858,10 @@ Do you want to continue?
         <message>
             <source>New Block Number</source>
             <translation>Nuevo número de bloque</translation>
+        </message>
+        <message>
+            <source>New Number</source>
+            <translation>Número nuevo</translation>
         </message>
         <message>
             <source>New Password</source>
@@ -960,6 +972,10 @@ Do you want to continue?
         <message>
             <source>Old  Password</source>
             <translation>Contraseña anterior</translation>
+        </message>
+        <message>
+            <source>Old Number</source>
+            <translation>Número anterior</translation>
         </message>
         <message>
             <source>Old password</source>
@@ -1098,6 +1114,16 @@ Do you want to continue?
             <source>Playing Block</source>
             <extracomment>string 834</extracomment>
             <translation>Bloque de reproducción</translation>
+        </message>
+        <message>
+            <source>Please enter a number between %s and %s.</source>
+            <extracomment>string 1962</extracomment>
+            <translation>Introduzca un número entre %s y %s.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between %s and %s.</source>
+            <extracomment>string 1963</extracomment>
+            <translation>Introduzca un número entero entre %s y %s.</translation>
         </message>
         <message>
             <source>Please install Chinese char sets to view Chinese language !</source>

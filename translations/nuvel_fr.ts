@@ -269,6 +269,10 @@
             <translation>Régler l'heure du Kavo Wexl</translation>
         </message>
         <message>
+            <source>Change Line No</source>
+            <translation>Changer le numéro de ligne</translation>
+        </message>
+        <message>
             <source>Change Password</source>
             <translation>Changer le mot de passe</translation>
         </message>
@@ -802,6 +806,10 @@ Voulez-vous continuer ?
             <translation>Le modem reçoit des informations</translation>
         </message>
         <message>
+            <source>Modify Number</source>
+            <translation>Modifier le numéro</translation>
+        </message>
+        <message>
             <source>Modify Output</source>
             <translation>Modifier la sortie</translation>
         </message>
@@ -850,6 +858,10 @@ Voulez-vous continuer ?
         <message>
             <source>New Block Number</source>
             <translation>Nouveau numéro de bloc</translation>
+        </message>
+        <message>
+            <source>New Number</source>
+            <translation>Nouveau numéro</translation>
         </message>
         <message>
             <source>New Password</source>
@@ -960,6 +972,10 @@ Voulez-vous continuer ?
         <message>
             <source>Old  Password</source>
             <translation>Ancien mot de passe</translation>
+        </message>
+        <message>
+            <source>Old Number</source>
+            <translation>Ancien numéro</translation>
         </message>
         <message>
             <source>Old password</source>
@@ -1098,6 +1114,16 @@ Voulez-vous continuer ?
             <source>Playing Block</source>
             <extracomment>string 834</extracomment>
             <translation>Bloc de lecture</translation>
+        </message>
+        <message>
+            <source>Please enter a number between %s and %s.</source>
+            <extracomment>string 1962</extracomment>
+            <translation>Veuillez saisir un nombre entre %s et %s.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between %s and %s.</source>
+            <extracomment>string 1963</extracomment>
+            <translation>Veuillez saisir un entier entre %s et %s.</translation>
         </message>
         <message>
             <source>Please install Chinese char sets to view Chinese language !</source>

@@ -269,6 +269,10 @@
             <translation>Изменить время Kavo Wexl</translation>
         </message>
         <message>
+            <source>Change Line No</source>
+            <translation>Изменить номер линии</translation>
+        </message>
+        <message>
             <source>Change Password</source>
             <translation>Изменить пароль</translation>
         </message>
@@ -802,6 +806,10 @@ Do you want to continue?
             <translation>Модем принимает данные</translation>
         </message>
         <message>
+            <source>Modify Number</source>
+            <translation>Изменить номер</translation>
+        </message>
+        <message>
             <source>Modify Output</source>
             <translation>Изменить выход</translation>
         </message>
@@ -850,6 +858,10 @@ Do you want to continue?
         <message>
             <source>New Block Number</source>
             <translation>Новый номер блока</translation>
+        </message>
+        <message>
+            <source>New Number</source>
+            <translation>Новый номер</translation>
         </message>
         <message>
             <source>New Password</source>
@@ -960,6 +972,10 @@ Do you want to continue?
         <message>
             <source>Old  Password</source>
             <translation>Старый пароль</translation>
+        </message>
+        <message>
+            <source>Old Number</source>
+            <translation>Прежний номер</translation>
         </message>
         <message>
             <source>Old password</source>
@@ -1098,6 +1114,16 @@ Do you want to continue?
             <source>Playing Block</source>
             <extracomment>string 834</extracomment>
             <translation>Блок воспроизведения</translation>
+        </message>
+        <message>
+            <source>Please enter a number between %s and %s.</source>
+            <extracomment>string 1962</extracomment>
+            <translation>Введите число от %s до %s.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between %s and %s.</source>
+            <extracomment>string 1963</extracomment>
+            <translation>Введите целое число от %s до %s.</translation>
         </message>
         <message>
             <source>Please install Chinese char sets to view Chinese language !</source>

@@ -269,6 +269,10 @@
             <translation>更改 Kavo Wexl 时间</translation>
         </message>
         <message>
+            <source>Change Line No</source>
+            <translation>更改连线编号</translation>
+        </message>
+        <message>
             <source>Change Password</source>
             <translation>更改密码</translation>
         </message>
@@ -381,7 +385,7 @@ Please check line or select Option to read current Address
         </message>
         <message>
             <source>Current Block Number</source>
-            <translation>当前块编号</translation>
+            <translation>当前功能块编号</translation>
         </message>
         <message>
             <source>Current Kavo Wexl Address</source>
@@ -802,6 +806,10 @@ Do you want to continue?
             <translation>调制解调器正在接收信息</translation>
         </message>
         <message>
+            <source>Modify Number</source>
+            <translation>修改编号</translation>
+        </message>
+        <message>
             <source>Modify Output</source>
             <translation>修改输出</translation>
         </message>
@@ -849,7 +857,11 @@ Do you want to continue?
         </message>
         <message>
             <source>New Block Number</source>
-            <translation>新块编号</translation>
+            <translation>新功能块编号</translation>
+        </message>
+        <message>
+            <source>New Number</source>
+            <translation>新编号</translation>
         </message>
         <message>
             <source>New Password</source>
@@ -960,6 +972,10 @@ Do you want to continue?
         <message>
             <source>Old  Password</source>
             <translation>旧密码</translation>
+        </message>
+        <message>
+            <source>Old Number</source>
+            <translation>原编号</translation>
         </message>
         <message>
             <source>Old password</source>
@@ -1098,6 +1114,16 @@ Do you want to continue?
             <source>Playing Block</source>
             <extracomment>string 834</extracomment>
             <translation>播放块</translation>
+        </message>
+        <message>
+            <source>Please enter a number between %s and %s.</source>
+            <extracomment>string 1962</extracomment>
+            <translation>请输入 %s 到 %s 之间的数字。</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between %s and %s.</source>
+            <extracomment>string 1963</extracomment>
+            <translation>请输入 %s 到 %s 之间的整数。</translation>
         </message>
         <message>
             <source>Please install Chinese char sets to view Chinese language !</source>

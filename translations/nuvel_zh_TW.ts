@@ -269,6 +269,10 @@
             <translation>變更 Kavo Wexl 時間</translation>
         </message>
         <message>
+            <source>Change Line No</source>
+            <translation>變更連線編號</translation>
+        </message>
+        <message>
             <source>Change Password</source>
             <translation>變更密碼</translation>
         </message>
@@ -381,7 +385,7 @@ Please check line or select Option to read current Address
         </message>
         <message>
             <source>Current Block Number</source>
-            <translation>目前塊編號</translation>
+            <translation>目前功能塊編號</translation>
         </message>
         <message>
             <source>Current Kavo Wexl Address</source>
@@ -802,6 +806,10 @@ Do you want to continue?
             <translation>數據機正在接收資訊</translation>
         </message>
         <message>
+            <source>Modify Number</source>
+            <translation>修改編號</translation>
+        </message>
+        <message>
             <source>Modify Output</source>
             <translation>修改輸出</translation>
         </message>
@@ -849,7 +857,11 @@ Do you want to continue?
         </message>
         <message>
             <source>New Block Number</source>
-            <translation>新塊編號</translation>
+            <translation>新功能塊編號</translation>
+        </message>
+        <message>
+            <source>New Number</source>
+            <translation>新編號</translation>
         </message>
         <message>
             <source>New Password</source>
@@ -960,6 +972,10 @@ Do you want to continue?
         <message>
             <source>Old  Password</source>
             <translation>舊密碼</translation>
+        </message>
+        <message>
+            <source>Old Number</source>
+            <translation>原編號</translation>
         </message>
         <message>
             <source>Old password</source>
@@ -1098,6 +1114,16 @@ Do you want to continue?
             <source>Playing Block</source>
             <extracomment>string 834</extracomment>
             <translation>播放塊</translation>
+        </message>
+        <message>
+            <source>Please enter a number between %s and %s.</source>
+            <extracomment>string 1962</extracomment>
+            <translation>請輸入 %s 到 %s 之間的數字。</translation>
+        </message>
+        <message>
+            <source>Please enter an integer between %s and %s.</source>
+            <extracomment>string 1963</extracomment>
+            <translation>請輸入 %s 到 %s 之間的整數。</translation>
         </message>
         <message>
             <source>Please install Chinese char sets to view Chinese language !</source>

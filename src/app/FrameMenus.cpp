@@ -138,6 +138,8 @@ constexpr CMenuEntry kDocumentMenu[] = {
     Item(cmd::kConnectWithLine, "Connect with Line"),
     Item(cmd::kConnectWithoutLine, "Connect without Line"),
     Item(cmd::kConnectCutLine, "Connect with cut Line"),
+    Sep(),
+    Item(cmd::kChangeLineNo, "Change Line No"),
     End(),
     Popup("&Controller"),
     Item(cmd::kConfiguration, "&Configuration"),

@@ -17,8 +17,8 @@ constexpr int kMaxIndirectLines = 100;
 
 }  // namespace
 
-WriteCheck RunWriteChecks(CVynDoc& doc, CWriteHost& host, const CWriteCheckOptions& options) {
-  if (!RunDocumentChecks(doc, host)) return WriteCheck::refused;
+bool PrepareWrite(CVynDoc& doc, CWriteHost& host, const CWriteCheckOptions& options) {
+  if (!RunDocumentChecks(doc, host)) return false;
   if (options.lineTableFolder) {
     // A folder that cannot be written costs only the table; the write goes on
     // and the caller hears why.
@@ -30,7 +30,12 @@ WriteCheck RunWriteChecks(CVynDoc& doc, CWriteHost& host, const CWriteCheckOptio
   }
   host.SetTransferSettings(doc.m_nPageSizeType & 0xFF,
                            static_cast<int>(std::lround(doc.m_fZoom * 100.0f)));
-  if (RunProgramCheck(doc, host, options.nLanguage) != 0) return WriteCheck::refused;
+  return true;
+}
+
+WriteCheck FinishWrite(CVynDoc& doc, CWriteHost& host, const CWriteCheckOptions& options,
+                       int checkResult) {
+  if (checkResult != 0) return WriteCheck::refused;
   if (IsBuiltInLanguage(options.nLanguage)) return WriteCheck::awaitDownload;
   if (CountIndirectLines(doc) >= kMaxIndirectLines) {
     doc.Host().Messages().Beep(kBeepWarning);
@@ -39,6 +44,11 @@ WriteCheck RunWriteChecks(CVynDoc& doc, CWriteHost& host, const CWriteCheckOptio
   }
   host.StartWrite();
   return WriteCheck::writeStarted;
+}
+
+WriteCheck RunWriteChecks(CVynDoc& doc, CWriteHost& host, const CWriteCheckOptions& options) {
+  if (!PrepareWrite(doc, host, options)) return WriteCheck::refused;
+  return FinishWrite(doc, host, options, RunProgramCheck(doc, host, options.nLanguage));
 }
 
 std::string CCompilingReport::Text() const {

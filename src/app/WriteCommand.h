@@ -46,6 +46,13 @@ enum class WriteCheck {
 // The whole sequence. Messages go through the document's message host.
 WriteCheck RunWriteChecks(CVynDoc& doc, CWriteHost& host, const CWriteCheckOptions& options);
 
+// The sequence in three parts, for a window that runs the check run
+// (CProgramCheckRun) in steps between them: the steps before the check run
+// (false when one refused), then what follows its result.
+bool PrepareWrite(CVynDoc& doc, CWriteHost& host, const CWriteCheckOptions& options);
+WriteCheck FinishWrite(CVynDoc& doc, CWriteHost& host, const CWriteCheckOptions& options,
+                       int checkResult);
+
 // The text of the Compiling window as the checks fill it: opened afresh for
 // every run, one line per report line, Download enabled by the all-clear line.
 class CCompilingReport {

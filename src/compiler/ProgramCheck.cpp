@@ -97,60 +97,122 @@ bool CheckSharedOutputs(CVynDoc& doc, CCompileHost& host) {
   return true;
 }
 
+CProgramCheckRun::CProgramCheckRun(CVynDoc& doc, CCompileHost& host, int language)
+    : m_doc(doc), m_host(host), m_bWindow(IsBuiltInLanguage(language)) {}
+
+int CProgramCheckRun::Total() const {
+  // Opening, three passes over the block list, the verdict and the end.
+  return 3 + 3 * static_cast<int>(m_doc.m_listBlocks.size());
+}
+
+// The block at the pass's position, or none once the pass is through. The
+// list is read afresh at every step: the diagram may change between steps.
+CBlockObj* CProgramCheckRun::NextBlock() {
+  if (m_nIndex >= m_doc.m_listBlocks.size()) return nullptr;
+  ++m_nDone;
+  return m_doc.m_listBlocks[m_nIndex++].get();
+}
+
+void CProgramCheckRun::NextPhase(Phase phase, bool skipPass) {
+  // A pass that is skipped counts as done.
+  if (skipPass) m_nDone += static_cast<int>(m_doc.m_listBlocks.size());
+  m_phase = phase;
+  m_nIndex = 0;
+}
+
+void CProgramCheckRun::Fail(CBlockObj& b, int text) {
+  b.m_bSelected = 1;
+  m_host.SelectBlock(b);
+  m_failed.push_back(b.m_nMidRelay);
+  if (m_bWindow) {
+    m_host.AddReportLine(ReportKind::line, StrFormat("B%d ", BlockLabel(b)) + LoadString(text));
+  }
+}
+
+bool CProgramCheckRun::Step() {
+  switch (m_phase) {
+    case Phase::open:
+      if (m_bWindow) {
+        m_host.OpenReport();
+        m_host.AddReportLine(ReportKind::line, LoadString(msg::kCompiling));
+      }
+      m_host.ClearSelection();
+      for (const auto& b : m_doc.m_listBlocks) b->m_bSelected = 0;
+      ++m_nDone;
+      m_phase = Phase::unlinked;
+      return true;
+    case Phase::unlinked:
+    case Phase::inputLess: {
+      const bool unlinked = m_phase == Phase::unlinked;
+      if (CBlockObj* b = NextBlock()) {
+        if (IsLive(*b) && b->IsFunctionBlock() && (unlinked ? IsUnlinked(*b) : IsInputLess(*b)))
+          Fail(*b, unlinked ? msg::kUnlinked : msg::kNoInput);
+        return true;
+      }
+      if (unlinked) {
+        m_bUnlinkedFound = !m_failed.empty();
+        // The input check runs only when no block was unlinked.
+        NextPhase(m_bUnlinkedFound ? Phase::verdict : Phase::inputLess, m_bUnlinkedFound);
+      } else {
+        NextPhase(Phase::verdict);
+      }
+      return true;
+    }
+    case Phase::verdict:
+      ++m_nDone;
+      if (!m_failed.empty()) ShowFailures();
+      if (m_bWindow && m_doc.CountBlocksUsed() >= kShortTimeRecords) {
+        NextPhase(Phase::shortTime);
+      } else {
+        NextPhase(Phase::end, true);
+      }
+      return true;
+    case Phase::shortTime:
+      if (CBlockObj* b = NextBlock()) {
+        const auto* timer = dynamic_cast<const CBlockTime*>(b);
+        // At most 0.07 s, allowing for the value's binary form.
+        if (timer && IsLive(*timer) && timer->IsFunctionBlock() &&
+            timer->m_nTimeUnit == static_cast<int>(TimeUnit::seconds) &&
+            timer->m_dTime <= kShortTime + 1e-9) {
+          m_host.AddReportLine(ReportKind::line,
+                               StrFormat("B%d", BlockLabel(*timer)) + LoadString(msg::kShortTime));
+        }
+        return true;
+      }
+      NextPhase(Phase::end);
+      return true;
+    case Phase::end:
+      m_nResult = m_failed.empty() ? 0 : 1;
+      if (m_nResult == 0 && m_bWindow)
+        m_host.AddReportLine(ReportKind::allClear, LoadString(msg::kAllClear));
+      m_nDone = Total();
+      m_phase = Phase::finished;
+      return false;
+    case Phase::finished:
+      return false;
+  }
+  return false;
+}
+
+void CProgramCheckRun::ShowFailures() {
+  m_host.RedrawViews();
+  if (m_bWindow) return;
+  m_doc.Host().Messages().Beep(kBeepInformation);
+  std::string text = LoadString(m_bUnlinkedFound ? msg::kUnlinkedRefused : msg::kNoInputRefused);
+  text += ' ';
+  for (const int identity : m_failed) {
+    for (const auto& b : m_doc.m_listBlocks) {
+      if (b->m_nMidRelay == identity && IsLive(*b)) text += StrFormat("B%d, ", BlockLabel(*b));
+    }
+  }
+  m_doc.Host().Messages().ShowText(text);
+}
+
 int RunProgramCheck(CVynDoc& doc, CCompileHost& host, int language) {
-  const bool window = IsBuiltInLanguage(language);
-  if (window) {
-    host.OpenReport();
-    host.AddReportLine(ReportKind::line, LoadString(msg::kCompiling));
+  CProgramCheckRun run(doc, host, language);
+  while (run.Step()) {
   }
-  host.ClearSelection();
-  for (const auto& b : doc.m_listBlocks) b->m_bSelected = 0;
-
-  std::vector<CBlockObj*> failed;
-  auto collect = [&](bool (*fails)(const CBlockObj&), int text) {
-    for (const auto& b : doc.m_listBlocks) {
-      if (!IsLive(*b) || !b->IsFunctionBlock() || !fails(*b)) continue;
-      b->m_bSelected = 1;
-      host.SelectBlock(*b);
-      failed.push_back(b.get());
-      if (window) {
-        host.AddReportLine(ReportKind::line, StrFormat("B%d ", BlockLabel(*b)) + LoadString(text));
-      }
-    }
-  };
-  collect(IsUnlinked, msg::kUnlinked);
-  const bool unlinkedFound = !failed.empty();
-  if (!unlinkedFound) collect(IsInputLess, msg::kNoInput);
-
-  if (!failed.empty()) {
-    host.RedrawViews();
-    if (!window) {
-      doc.Host().Messages().Beep(kBeepInformation);
-      std::string text = LoadString(unlinkedFound ? msg::kUnlinkedRefused : msg::kNoInputRefused);
-      text += ' ';
-      for (const CBlockObj* b : failed) {
-        if (IsLive(*b)) text += StrFormat("B%d, ", BlockLabel(*b));
-      }
-      doc.Host().Messages().ShowText(text);
-    }
-  }
-
-  if (window && doc.CountBlocksUsed() >= kShortTimeRecords) {
-    for (const auto& b : doc.m_listBlocks) {
-      const auto* timer = dynamic_cast<const CBlockTime*>(b.get());
-      if (!timer || !IsLive(*timer) || !timer->IsFunctionBlock()) continue;
-      // At most 0.07 s, allowing for the value's binary form.
-      if (timer->m_nTimeUnit == static_cast<int>(TimeUnit::seconds) &&
-          timer->m_dTime <= kShortTime + 1e-9) {
-        host.AddReportLine(ReportKind::line,
-                           StrFormat("B%d", BlockLabel(*timer)) + LoadString(msg::kShortTime));
-      }
-    }
-  }
-
-  if (!failed.empty()) return 1;
-  if (window) host.AddReportLine(ReportKind::allClear, LoadString(msg::kAllClear));
-  return 0;
+  return run.Result();
 }
 
 bool RunDocumentChecks(CVynDoc& doc, CCompileHost& host) {

@@ -12,6 +12,7 @@
 #include "doc/RouteRepair.h"
 #include "doc/UnlinkBlockPin.h"
 #include "doc/VynDoc.h"
+#include "editor/LineMenu.h"
 #include "editor/ViewStrings.h"
 #include "editor/VynView.h"
 #include "model/BlockInOut.h"
@@ -365,6 +366,22 @@ BlockNumberChange ChangeCurrentBlockNumber(CVynView& view, int n) {
   return result;
 }
 
+bool ChangeCurrentLineNumber(CVynView& view, int n) {
+  CConnectLineObj* line = view.m_pCurLine;
+  if (!line || !line->m_bNumbered) return false;
+  const CLineNumberChange result = ChangeLineNo(view.GetDocument(), *line, n);
+  CMessageHost& messages = view.Host().Messages();
+  if (result.beep) messages.Beep(viewtext::kBeepWarning);
+  for (const std::string& text : result.messages) messages.ShowText(text, MsgIcon::warning);
+  if (result.changed) {
+    view.GetDocument().SetModifiedFlag();
+    view.EditComplete();
+    view.m_bCurLineIsLabel = 0;
+  }
+  view.Host().UpdateAllViews();
+  return result.changed;
+}
+
 namespace {
 
 template <typename Match>
@@ -470,6 +487,11 @@ std::optional<bool> EditCommandEnabled(const CVynView& view, int id) {
     case cmd::kChangeBlockNumber:
     case cmd::kProperties:
       return view.m_pCurBlock != nullptr;
+    case cmd::kChangeLineNo:
+      // Only the highlighted label line: the current line stays set after a
+      // click elsewhere has taken its highlight away.
+      return !Simulating(view) && view.m_pCurLine && view.m_pCurLine->m_bNumbered &&
+             view.m_pCurLine->m_bTagsSelected && !view.m_pCurLine->m_bDeleted;
     case cmd::kSetWexlType12:
       return !Simulating(view) && doc.m_nInputs != 12;
     case cmd::kEditUndo:
@@ -507,6 +529,11 @@ bool RunEditCommand(CVynView& view, int id) {
         ChangeCurrentBlockNumber(view, *n);
       } else {
         view.Host().Invalidate();
+      }
+      break;
+    case cmd::kChangeLineNo:
+      if (const auto n = view.Host().AskLineNumber(view.m_pCurLine->m_nLineNo)) {
+        ChangeCurrentLineNumber(view, *n);
       }
       break;
     case cmd::kProperties:

@@ -1,6 +1,7 @@
 #pragma once
 // The Edit and Find commands of the editor view as named operations: delete,
-// cut, copy, paste, select all, change block number, the two searches, undo
+// cut, copy, paste, select all, change block number, change line number,
+// the two searches, undo
 // and redo, the conversion to the larger controller, and when each of them
 // is enabled. They work on the view's selection and the document; dialogs,
 // messages and the clipboard come through the view's host.
@@ -41,6 +42,10 @@ int PasteClipboard(CVynView& view, std::optional<CPoint> at = std::nullopt);
 void SelectAllBlocks(CVynView& view);
 // Change Block Number on the current block, with the refusal message.
 BlockNumberChange ChangeCurrentBlockNumber(CVynView& view, int n);
+// Change Line No on the current label line: the tests of the new number,
+// their messages, and on success the new number with one undo snapshot.
+// True when the number changed.
+bool ChangeCurrentLineNumber(CVynView& view, int n);
 // The searches select what they find; false (with the message) when nothing.
 bool SearchByComment(CVynView& view, const std::string& text);
 bool SearchByNumber(CVynView& view, const std::string& text);

@@ -48,6 +48,11 @@ class CHeadlessViewHost : public CViewHost {
                                    : CViewHost::EditBlockProperties(block);
   }
 
+  // "Modify Number" answers through the callback; without one it is cancelled.
+  std::optional<int> AskLineNumber(int current) override {
+    return m_fnAskLineNumber ? m_fnAskLineNumber(current) : std::nullopt;
+  }
+
   // Lets every running timer fire once, as if its time had passed.
   void FireTimers(CVynView& view);
 
@@ -77,6 +82,7 @@ class CHeadlessViewHost : public CViewHost {
   std::vector<ShownMenu> m_menus;
   std::vector<PinPopup> m_pinPopups;
   std::function<bool(CBlockObj&)> m_fnEditBlockProperties;
+  std::function<std::optional<int>(int current)> m_fnAskLineNumber;
 };
 
 }  // namespace nuvel

@@ -87,6 +87,9 @@ class CViewHost {
   // Dialog "Change Block Number" showing the current B-number: the number
   // entered, nothing on Cancel.
   virtual std::optional<int> AskBlockNumber(int /*current*/) { return std::nullopt; }
+  // Dialog "Modify Number" showing a label line's number: the new number,
+  // nothing on Cancel.
+  virtual std::optional<int> AskLineNumber(int /*current*/) { return std::nullopt; }
   // Dialogs "Search By Comment" and "Search By Signal Number": the text
   // entered, nothing on Cancel.
   virtual std::optional<std::string> AskSearchText(bool /*byNumber*/) { return std::nullopt; }

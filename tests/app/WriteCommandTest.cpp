@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/WriteCommand.h"
 #include "base/MessageHost.h"
 #include "compiler/CompilerFixtures.h"
@@ -225,6 +227,42 @@ TEST_F(ProgramCheck, LineTableFilesAreWrittenAndAMissingFolderDoesNotStopTheWrit
   EXPECT_EQ(std::filesystem::file_size(folder / "VynLine.dat"), 40u);
   EXPECT_TRUE(std::filesystem::exists(folder / "Linedata.txt"));
   EXPECT_EQ(RunWriteChecks(*m_doc, m_host, {0, folder / "missing"}), WriteCheck::awaitDownload);
+}
+
+TEST_F(ProgramCheck, TheStepwiseRunReportsBlockByBlockAndCountsToItsTotal) {
+  // Three unlinked blocks among good ones: each line arrives in its own step,
+  // in list order, while the count of steps done rises to the total.
+  for (int i = 0; i < 6; ++i) {
+    if (i % 2) {
+      AddBlock(*m_doc, types::kAnd, {1, 2, 23}, 0);
+    } else {
+      GoodBlock();
+    }
+  }
+  ASSERT_TRUE(PrepareWrite(*m_doc, m_host, {}));
+  CProgramCheckRun run(*m_doc, m_host, 0);
+  std::vector<size_t> linesAfterStep;
+  int done = run.Done();
+  EXPECT_EQ(done, 0);
+  while (run.Step()) {
+    EXPECT_GT(run.Done(), done);
+    EXPECT_LE(run.Done(), run.Total());
+    done = run.Done();
+    linesAfterStep.push_back(m_host.m_lines.size());
+  }
+  EXPECT_TRUE(run.Finished());
+  EXPECT_EQ(run.Done(), run.Total());
+  EXPECT_EQ(run.Result(), 1);
+  EXPECT_EQ(
+      m_host.m_lines,
+      (Lines{"Compiling. Please wait", "B2 Without connection to other Blocks",
+             "B4 Without connection to other Blocks", "B6 Without connection to other Blocks"}));
+  // Every line came in a step of its own.
+  for (size_t n = 1; n <= m_host.m_lines.size(); ++n) {
+    EXPECT_EQ(std::count(linesAfterStep.begin(), linesAfterStep.end(), n) > 0, true) << n;
+  }
+  EXPECT_EQ(FinishWrite(*m_doc, m_host, {}, run.Result()), WriteCheck::refused);
+  EXPECT_EQ(m_host.m_selected, (std::vector<int>{2, 4, 6}));
 }
 
 }  // namespace

@@ -126,5 +126,58 @@ TEST(EditLinkCliTest, LabelLinesCutLinesAndADraggedSegment) {
   EXPECT_EQ(doc.m_listLines[2]->m_pointEnd, CPoint(700, 250));
 }
 
+TEST(EditLinkCliTest, LineNumberRenumbersALabelLineOrExitsWithLineError) {
+  const auto dir = FreshFolder("cli-edit-line-number");
+  // Labels: line 1 from B1's output is L0, line 2 from B2's output L1, line 3
+  // into B3's input 1 reads L0; line 4 is a drawn line.
+  const std::vector<std::string> diagram = {"edit",
+                                            "--new",
+                                            "6x4",
+                                            "-e",
+                                            "place AND 300 200",
+                                            "-e",
+                                            "place OR 300 400",
+                                            "-e",
+                                            "place OR 600 200",
+                                            "-e",
+                                            "link B1.0 @400,150",
+                                            "-e",
+                                            "link B2.0 @400,350",
+                                            "-e",
+                                            "link B3.1 @560,150",
+                                            "-e",
+                                            "link B1.0 B2.1"};
+  struct Case {
+    const char* step;
+    int exitCode;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"line-number 3 1", 0, ""},
+      {"line-number 2 0", 2, "Line Error"},
+      {"line-number 4 7", 2, "not a label line"},
+      {"line-number 9 1", 2, "no line 9"},
+  };
+  for (const Case& c : cases) {
+    const std::string out = dir / "lines.wex";
+    std::filesystem::remove(out);
+    auto args = diagram;
+    for (const char* word : {"-e", c.step, "-o"}) args.push_back(word);
+    args.push_back(out);
+    const auto run = RunTool(args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.step << run.err;
+    EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+    if (c.exitCode != 0) {
+      EXPECT_FALSE(std::filesystem::exists(out)) << c.step;
+      continue;
+    }
+    CVynDoc doc;
+    ASSERT_TRUE(LoadDocument(doc, out));
+    ASSERT_EQ(doc.m_listLines.size(), 4u);
+    EXPECT_EQ(doc.m_listLines[2]->m_nLineNo, 1);
+    EXPECT_EQ(doc.m_listLines[2]->m_pEndBlock, nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace nuvel

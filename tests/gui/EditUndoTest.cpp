@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <map>
 
+#include "EditorViewSupport.h"
 #include "GuiTestSupport.h"
 #include "app/qt/ChildFrame.h"
 #include "app/qt/MainFrame.h"
@@ -22,20 +23,6 @@ using namespace nuvel;
 using namespace nuvel::test;
 
 namespace {
-
-void Send(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-          Qt::MouseButtons buttons) {
-  const QPointF local(pos);
-  QMouseEvent event(type, local, local, QPointF(target->mapToGlobal(pos)), button, buttons,
-                    Qt::NoModifier);
-  QApplication::sendEvent(target, &event);
-}
-
-void Click(QWidget* target, QPoint at) {
-  Send(target, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-  Send(target, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-  Send(target, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-}
 
 void Drag(QWidget* target, QPoint from, QPoint to) {
   Send(target, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);

@@ -67,11 +67,15 @@ class CScriptedDialogs : public CFrameDialogs {
     return true;
   }
   void ShowAbout(QWidget*) override { ++m_nAboutShown; }
-  // The Compiling window: records what it showed, answers Download when enabled.
-  bool ShowCompiling(QWidget*, const CCompilingReport& report) override {
+  // The Compiling window: runs the check to its end at once, records what it
+  // showed and answers Download when enabled.
+  void ShowCompiling(QWidget*, std::unique_ptr<CCompilingJob> job) override {
+    while (job->Step()) {
+    }
+    const CCompilingReport& report = job->Report();
     m_compiling.push_back(report.Lines());
     m_compilingDownload.push_back(report.DownloadEnabled());
-    return report.DownloadEnabled() && m_bDownload;
+    if (report.DownloadEnabled() && m_bDownload) job->Download();
   }
 
   // A choice of controller type: 1 for 6/4, 2 for 12/8.

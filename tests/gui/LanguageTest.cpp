@@ -22,6 +22,7 @@
 #include "base/CommandIds.h"
 #include "base/StringTable.h"
 #include "doc/VynDoc.h"
+#include "editor/props/PageValues.h"
 #include "gui/GuiTestSupport.h"
 #include "print/qt/PrintDialogs.h"
 
@@ -144,6 +145,14 @@ class LanguageTest : public QObject {
              qPrintable(blocks));
     QVERIFY(!frame.LogicFrame(*doc)->windowTitle().endsWith(QLatin1String("-Logic")));
     QVERIFY(QString::fromUtf8(LoadString(ids::kOn)) != QLatin1String("On"));
+    // The range messages of the dialogs are formats of the string table: the
+    // language's sentence with the bounds filled in.
+    for (const std::string& range :
+         {props::NumberRangeMessage(0.01, 99.99), props::IntegerRangeMessage(4, 98)}) {
+      QVERIFY2(range.find("Please enter") == std::string::npos, range.c_str());
+      QVERIFY2(range.find("0.01") != std::string::npos || range.find("98") != std::string::npos,
+               range.c_str());
+    }
   }
 
   void dialogsSpeakTheChosenLanguage_data() {

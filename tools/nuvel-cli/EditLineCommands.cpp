@@ -1,10 +1,12 @@
 // `nuvel-cli edit` commands that draw and shape lines: `link` clicks the two
 // pins (or a pin and a free point) in line drawing, `drag-segment` grabs a
-// segment of a line, moves it and clicks to let it go.
+// segment of a line, moves it and clicks to let it go, `line-number` gives a
+// label line a new number as Change Line No does.
 
 #include <cctype>
 
 #include "EditSession.h"
+#include "editor/EditCommands.h"
 #include "editor/LineMenu.h"
 
 namespace nuvel {
@@ -75,6 +77,14 @@ bool Link(CEditSession& s, std::span<const std::string> args) {
   return true;
 }
 
+// The LINE-NO-th line that is not deleted (from 1, as info lists them).
+CConnectLineObj* NthLine(CEditSession& s, int lineNo) {
+  for (const auto& l : s.doc.m_listLines) {
+    if (!l->m_bDeleted && --lineNo == 0) return l.get();
+  }
+  return nullptr;
+}
+
 bool DragSegment(CEditSession& s, std::span<const std::string> args) {
   if (args.size() != 4) return s.Refuse("usage: drag-segment LINE-NO POINT-INDEX DX DY");
   const auto lineNo = ParseInt(args[0]);
@@ -82,13 +92,9 @@ bool DragSegment(CEditSession& s, std::span<const std::string> args) {
   const auto dx = ParseInt(args[2]);
   const auto dy = ParseInt(args[3]);
   if (!lineNo || !index || !dx || !dy) return s.Refuse("drag-segment takes four numbers");
-  std::vector<CConnectLineObj*> lines;
-  for (const auto& l : s.doc.m_listLines) {
-    if (!l->m_bDeleted) lines.push_back(l.get());
-  }
-  if (*lineNo < 1 || *lineNo > static_cast<int>(lines.size()))
-    return s.Refuse("no line " + args[0]);
-  CConnectLineObj& line = *lines[static_cast<size_t>(*lineNo - 1)];
+  CConnectLineObj* found = *lineNo >= 1 ? NthLine(s, *lineNo) : nullptr;
+  if (!found) return s.Refuse("no line " + args[0]);
+  CConnectLineObj& line = *found;
   const auto& route = line.m_arrRoute;
   if (*index < 1 || *index >= static_cast<int>(route.size())) {
     return s.Refuse("line " + args[0] + " has no segment ending at point " + args[1]);
@@ -109,6 +115,22 @@ bool DragSegment(CEditSession& s, std::span<const std::string> args) {
   return true;
 }
 
+bool LineNumber(CEditSession& s, std::span<const std::string> args) {
+  if (args.size() != 2) return s.Refuse("usage: line-number LINE-NO N");
+  const auto lineNo = ParseInt(args[0]);
+  const auto n = ParseInt(args[1]);
+  if (!lineNo || !n || *n < 0) return s.Refuse("line-number takes a line and a number from 0");
+  CConnectLineObj* line = *lineNo >= 1 ? NthLine(s, *lineNo) : nullptr;
+  if (!line) return s.Refuse("no line " + args[0]);
+  // Right-clicking a line makes it the current, highlighted line.
+  s.view.ClearSelection();
+  line->m_bTagsSelected = 1;
+  s.view.m_pCurLine = line;
+  if (!EditCommandEnabled(s.view, cmd::kChangeLineNo).value_or(false))
+    return s.Refuse("line " + args[0] + " is not a label line");
+  return ChangeCurrentLineNumber(s.view, *n);
+}
+
 }  // namespace
 
 void AddLineEditCommands(std::vector<CEditCommand>& table) {
@@ -121,6 +143,10 @@ void AddLineEditCommands(std::vector<CEditCommand>& table) {
                    "drag the segment of the LINE-NO-th line (from 1, as info lists them) that "
                    "ends at route point POINT-INDEX by (DX, DY)",
                    DragSegment});
+  table.push_back({"line-number", "LINE-NO N",
+                   "give the LINE-NO-th line, a label line, the label number N as Change Line "
+                   "No does; a refused number exits 2 with \"Line Error\"",
+                   LineNumber});
 }
 
 }  // namespace nuvel

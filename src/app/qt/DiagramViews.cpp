@@ -11,6 +11,7 @@
 #include "app/AppPaths.h"
 #include "app/ProfileFile.h"
 #include "app/qt/QtMessageHost.h"
+#include "app/qt/QtText.h"
 #include "doc/VynDoc.h"
 #include "editor/LineMenu.h"
 #include "editor/qt/AnalogDataDialog.h"
@@ -52,31 +53,44 @@ QWidget* CreateLogicView(CVynDoc* doc, QWidget* parent) {
     CProfileFile(file).WriteInt(key, value, section);
   };
   // The right button's context menu: on a line the line menu, its items
-  // enabled as the view says; elsewhere the main menu's Edit menu.
+  // enabled as the view says; elsewhere the main menu's Edit menu, followed
+  // by "Change Line No" when a label line was right-clicked.
   view->m_fnShowContextMenu = [view](ViewMenu menu, QPoint global) {
+    const auto addItem = [view](QMenu& popup, int id, const char* text) {
+      QAction* action = popup.addAction(MenuItemTr(text));
+      action->setData(id);
+      action->setEnabled((view->CommandState(id) & CEditorView::kEnabled) != 0);
+      return action;
+    };
     if (menu == ViewMenu::line) {
-      static constexpr std::pair<int, const char*> kItems[] = {{cmd::kCutLine, "Cut Line"},
-                                                               {cmd::kJoinLine, "Join Line"},
-                                                               {cmd::kNoLine, "No Line"},
-                                                               {cmd::kLineMenuDelete, "Delete"},
-                                                               {cmd::kGoToPartner, "GoTo Partner"}};
+      static constexpr std::pair<int, const char*> kItems[] = {
+          {cmd::kCutLine, "Cut Line"},         {cmd::kJoinLine, "Join Line"},
+          {cmd::kNoLine, "No Line"},           {cmd::kLineMenuDelete, "Delete"},
+          {cmd::kGoToPartner, "GoTo Partner"}, {cmd::kChangeLineNo, "Change Line No"}};
       QMenu popup(view);
-      for (const auto& [id, text] : kItems) {
-        QAction* action = popup.addAction(QString::fromUtf8(text));
-        action->setData(id);
-        action->setEnabled((view->CommandState(id) & CEditorView::kEnabled) != 0);
-      }
+      for (const auto& [id, text] : kItems) addItem(popup, id, text);
       if (QAction* chosen = popup.exec(global)) view->OnCommand(chosen->data().toInt());
       return;
     }
     auto* frame = qobject_cast<QMainWindow*>(view->window());
     if (menu != ViewMenu::edit || !frame) return;
     for (QAction* a : frame->menuBar()->actions()) {
-      QMenu* popup = a->menu();
-      if (a->isVisible() && popup && popup->property("untranslatedText").toString() == "&Edit") {
-        popup->popup(global);
+      QMenu* edit = a->menu();
+      if (!a->isVisible() || !edit || edit->property("untranslatedText").toString() != "&Edit")
+        continue;
+      if ((view->CommandState(cmd::kChangeLineNo) & CEditorView::kEnabled) == 0) {
+        edit->popup(global);
         return;
       }
+      // The Edit menu's own actions keep their frame connections and get
+      // their states from the frame as the Edit menu does.
+      QMenu popup(view);
+      QObject::connect(&popup, &QMenu::aboutToShow, edit, &QMenu::aboutToShow);
+      popup.addActions(edit->actions());
+      popup.addSeparator();
+      QAction* changeLineNo = addItem(popup, cmd::kChangeLineNo, "Change Line No");
+      if (popup.exec(global) == changeLineNo) view->OnCommand(cmd::kChangeLineNo);
+      return;
     }
   };
   return view;

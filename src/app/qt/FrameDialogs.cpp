@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "app/qt/AboutDialog.h"
-#include "app/qt/ControllerDialogs.h"
 #include "app/qt/CompilingDialog.h"
+#include "app/qt/ControllerDialogs.h"
 #include "app/qt/ControllerTypeDialog.h"
 #include "app/qt/PasswordDialog.h"
 #include "app/qt/ProgramRulesDialog.h"
@@ -85,12 +85,8 @@ std::optional<comm::CPasswordEntry> CQtFrameDialogs::AskPassword(QWidget* parent
   return dialog.Entry();
 }
 
-bool CQtFrameDialogs::ShowCompiling(QWidget* parent, const CCompilingReport& report) {
-  // The check has run through all its steps when the window shows its report.
-  CCompilingDialog dialog(parent);
-  const int steps = static_cast<int>(report.Lines().size());
-  dialog.ShowReport(report, steps, steps);
-  return dialog.exec() == QDialog::Accepted && report.DownloadEnabled();
+void CQtFrameDialogs::ShowCompiling(QWidget* parent, std::unique_ptr<CCompilingJob> job) {
+  CCompilingDialog::Open(parent, std::move(job));
 }
 
 bool CQtFrameDialogs::ShowProgramRules(QWidget* parent) {

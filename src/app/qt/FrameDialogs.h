@@ -10,12 +10,14 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/ControllerTypeChoice.h"
 #include "app/WriteCommand.h"
+#include "app/qt/CompilingDialog.h"
 #include "app/qt/ConfigurationDialog.h"
 #include "base/Colorref.h"
 #include "comm/CommHost.h"
@@ -53,12 +55,11 @@ class CFrameDialogs {
   virtual std::optional<comm::CPasswordEntry> AskPassword(QWidget* /*parent*/, bool /*forWrite*/) {
     return std::nullopt;
   }
-  // The "Compiling" window with the report of the write command's checks;
-  // true when the user pressed Download (offered only when the report
-  // enables it), false on Cancel.
-  virtual bool ShowCompiling(QWidget* /*parent*/, const CCompilingReport& /*report*/) {
-    return false;
-  }
+  // Opens the modeless "Compiling" window for a write's check run, closing
+  // one that is open first. The window runs the job's steps from the event
+  // loop, shows its report growing and calls its Download when the user
+  // presses that button (offered only when the report enables it).
+  virtual void ShowCompiling(QWidget* /*parent*/, std::unique_ptr<CCompilingJob> /*job*/) {}
   // The controller commands' dialogs; nothing on Cancel.
   virtual std::optional<comm::CChangePasswordEntry> AskChangePassword(QWidget*) { return {}; }
   virtual std::optional<comm::CAddressEntry> AskChangeAddress(QWidget*) { return {}; }
@@ -98,7 +99,7 @@ class CQtFrameDialogs : public CFrameDialogs {
                                                       const std::vector<std::string>& ports,
                                                       int vynType, int selected) override;
   std::optional<comm::CPasswordEntry> AskPassword(QWidget* parent, bool forWrite) override;
-  bool ShowCompiling(QWidget* parent, const CCompilingReport& report) override;
+  void ShowCompiling(QWidget* parent, std::unique_ptr<CCompilingJob> job) override;
   bool ShowProgramRules(QWidget* parent) override;
   QString AskTransferPath(QWidget* parent) override;
   std::optional<comm::CChangePasswordEntry> AskChangePassword(QWidget* parent) override;

@@ -12,12 +12,14 @@
 #include "doc/VynDoc.h"
 #include "editor/ViewPrinting.h"
 #include "editor/qt/EditorView.h"
+#include "editor/qt/RecordingEditor.h"
 #include "print/LabelFields.h"
 #include "print/PageSizeCommand.h"
 #include "print/PrintStrings.h"
 #include "print/qt/PrintDialogs.h"
 #include "print/qt/QtPrintHost.h"
 #include "print/qt/QtPrintLibrary.h"
+#include "print/qt/TablePrinting.h"
 
 namespace nuvel {
 
@@ -36,9 +38,16 @@ CFramePrinting::CFramePrinting(CMainFrame& frame)
                                         Tr("PDF files (*.pdf)"));
   };
   m_pLib->SetWorkingType(4);
+  // The clock switch's recording editors print their table on this printer.
+  SetRecordingTablePrinter([this](QWidget* parent, const QString& title, const QStringList& headers,
+                                  const QList<QStringList>& rows) {
+    PrintTable(m_pLib->Printer(), parent, {title, headers, rows});
+  });
 }
 
-CFramePrinting::~CFramePrinting() = default;
+CFramePrinting::~CFramePrinting() {
+  SetRecordingTablePrinter({});
+}
 
 CEditorView* CFramePrinting::ActiveEditor() const {
   CChildFrame* frame = m_frame.ActiveFrame();

@@ -173,6 +173,9 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   // Builds the diagram's program image and posts the write to the engine
   // (the Compiling window's Download, or the write command at once).
   void StartProgramWrite(CVynDoc& doc);
+  // The write command on a diagram: its checks, then the Compiling window
+  // (built-in languages) or the write at once.
+  void WriteProgram(CVynDoc& doc);
 
   CAppContext& App() { return m_app; }
   // The printing commands and their back end.

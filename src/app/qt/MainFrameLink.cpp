@@ -2,7 +2,9 @@
 // line, Disconnect, and the program write, read, run and stop.
 
 #include <QLabel>
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "app/AppConfig.h"
 #include "app/AppTexts.h"
@@ -19,6 +21,7 @@
 #include "comm/CommStrings.h"
 #include "comm/CommWnd.h"
 #include "comm/PortTable.h"
+#include "compiler/ProgramCheck.h"
 #include "compiler/VYNCoreRule.h"
 #include "doc/VynDoc.h"
 
@@ -51,6 +54,52 @@ class CFrameWriteHost : public CWriteHost {
   CMainFrame& m_frame;
   CVynDoc& m_doc;
   CCompilingReport& m_report;
+};
+
+// The check run of a write with a built-in language, run by the Compiling
+// window in steps. Its Download writes the diagram that was checked, not
+// whichever diagram is active by then, and nothing once it was closed.
+class CFrameCompilingJob : public CCompilingJob {
+ public:
+  CFrameCompilingJob(CMainFrame& frame, CVynDoc& doc, CWriteCheckOptions options)
+      : m_frame(frame),
+        m_doc(doc),
+        m_options(std::move(options)),
+        m_host(frame, doc, m_report),
+        m_run(doc, m_host, m_options.nLanguage) {}
+
+  // The steps before the check run; false when one refused.
+  bool Prepare() { return PrepareWrite(m_doc, m_host, m_options); }
+
+  bool Step() override {
+    if (m_run.Finished()) return false;
+    // A diagram closed meanwhile ends the run; nothing can be written.
+    if (!IsOpen()) return false;
+    if (m_run.Step()) return true;
+    m_result = FinishWrite(m_doc, m_host, m_options, m_run.Result());
+    return false;
+  }
+  const CCompilingReport& Report() const override { return m_report; }
+  int Done() const override { return m_run.Done(); }
+  int Total() const override { return m_run.Total(); }
+  void Download() override {
+    if (m_result != WriteCheck::awaitDownload || !IsOpen()) return;
+    m_frame.StartProgramWrite(m_doc);
+  }
+
+ private:
+  bool IsOpen() const {
+    const auto docs = m_frame.Documents();
+    return std::find(docs.begin(), docs.end(), &m_doc) != docs.end();
+  }
+
+  CMainFrame& m_frame;
+  CVynDoc& m_doc;
+  CWriteCheckOptions m_options;
+  CCompilingReport m_report;
+  CFrameWriteHost m_host;
+  CProgramCheckRun m_run;
+  WriteCheck m_result = WriteCheck::refused;
 };
 
 }  // namespace
@@ -122,20 +171,28 @@ void CMainFrame::OnReadProgram() {
 }
 
 void CMainFrame::OnWriteProgram() {
-  CVynDoc* doc = ActiveDocument();
-  if (!m_pCommWnd || !doc) return;
-  CCompilingReport report;
-  CFrameWriteHost host(*this, *doc, report);
+  if (CVynDoc* doc = ActiveDocument()) WriteProgram(*doc);
+}
+
+void CMainFrame::WriteProgram(CVynDoc& doc) {
+  if (!m_pCommWnd) return;
   CWriteCheckOptions options;
   options.nLanguage = m_app.config.m_nLanguage;
   options.lineTableFolder = m_app.paths.DriveCFolder();
-  const WriteCheck result = RunWriteChecks(*doc, host, options);
-  // With a built-in language the Compiling window shows the report, refusals
-  // and warnings included; only its Download starts the write. The other
-  // languages have started it already or shown their refusal.
-  if (!report.IsOpen()) return;
-  if (m_app.dialogs->ShowCompiling(this, report) && result == WriteCheck::awaitDownload)
-    StartProgramWrite(*doc);
+  // The other languages have no Compiling window: the whole sequence runs
+  // now and either starts the write or shows its refusal.
+  if (!IsBuiltInLanguage(options.nLanguage)) {
+    CCompilingReport report;
+    CFrameWriteHost host(*this, doc, report);
+    RunWriteChecks(doc, host, options);
+    return;
+  }
+  // With a built-in language the Compiling window runs the check run and
+  // shows its report, refusals and warnings included; only its Download
+  // starts the write.
+  auto job = std::make_unique<CFrameCompilingJob>(*this, doc, options);
+  if (!job->Prepare()) return;
+  m_app.dialogs->ShowCompiling(this, std::move(job));
 }
 
 void CMainFrame::StartProgramWrite(CVynDoc& doc) {

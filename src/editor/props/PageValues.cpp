@@ -10,6 +10,9 @@ namespace nuvel::props {
 
 namespace {
 
+constexpr int kNumberRangeText = 1962;   // "Please enter a number between %s and %s."
+constexpr int kIntegerRangeText = 1963;  // "Please enter an integer between %s and %s."
+
 std::string_view Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
@@ -49,13 +52,16 @@ std::string FormatNumber(double value, int digits) {
   return buf;
 }
 
+// The messages come from the string table, so that a translation carries
+// them with the bounds in its own place.
 std::string NumberRangeMessage(double low, double high) {
-  return "Please enter a number between " + FormatNumber(low) + " and " + FormatNumber(high) + ".";
+  return StrFormat(LoadString(kNumberRangeText), FormatNumber(low).c_str(),
+                   FormatNumber(high).c_str());
 }
 
 std::string IntegerRangeMessage(long long low, long long high) {
-  return "Please enter an integer between " + std::to_string(low) + " and " + std::to_string(high) +
-         ".";
+  return StrFormat(LoadString(kIntegerRangeText), std::to_string(low).c_str(),
+                   std::to_string(high).c_str());
 }
 
 std::optional<double> CheckNumber(std::string_view text, double low, double high,

@@ -348,6 +348,10 @@ std::optional<int> CEditorView::AskBlockNumber(int current) {
   return AskBlockNumberDialog(this, current);
 }
 
+std::optional<int> CEditorView::AskLineNumber(int current) {
+  return AskLineNumberDialog(this, current);
+}
+
 std::optional<std::string> CEditorView::AskSearchText(bool byNumber) {
   if (m_fnAskSearchText) return m_fnAskSearchText(byNumber);
   return AskSearchDialog(this, byNumber);

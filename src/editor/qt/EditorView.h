@@ -125,6 +125,7 @@ class CEditorView : public QAbstractScrollArea, public CViewHost {
   void ShowContextMenu(ViewMenu menu, CPoint point) override;
   CClipboardHost& Clipboard() override;
   std::optional<int> AskBlockNumber(int current) override;
+  std::optional<int> AskLineNumber(int current) override;
   std::optional<std::string> AskSearchText(bool byNumber) override;
   void OpenPinPopup(CBlockObj& block, int pin) override;
   bool EditBlockProperties(CBlockObj& block) override;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimeEdit>
@@ -41,7 +42,16 @@ QDialogButtonBox* OkCancel(QDialog* dialog) {
   return buttons;
 }
 
+RecordingTablePrinter& TablePrinter() {
+  static RecordingTablePrinter printer;
+  return printer;
+}
+
 }  // namespace
+
+void SetRecordingTablePrinter(RecordingTablePrinter printer) {
+  TablePrinter() = std::move(printer);
+}
 
 CRecordingDialog::CRecordingDialog(bool week, int number, const props::CClockRecord& rec,
                                    QWidget* parent)
@@ -88,6 +98,20 @@ CRecordingDialog::CRecordingDialog(bool week, int number, const props::CClockRec
   FitDialogToContents(*this);
 }
 
+void CRecordingDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (m_bShifted) return;
+  m_bShifted = true;
+  // Moved once from where the window system opened it, but never off the
+  // screen it opened on.
+  QPoint to = pos() + QPoint(ShiftRight(), 0);
+  if (const QScreen* screen = this->screen()) {
+    const QRect room = screen->availableGeometry();
+    to.setX(std::max(room.left(), std::min(to.x(), room.right() + 1 - frameGeometry().width())));
+  }
+  move(to);
+}
+
 props::CClockRecord CRecordingDialog::Record() const {
   props::CClockRecord rec;
   rec.bOn = m_on->isChecked();
@@ -113,9 +137,7 @@ CRecordingTableDialog::CRecordingTableDialog(props::CClockTableEditor& editor,
   m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
   m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_grid->verticalHeader()->hide();
-  QStringList headers;
-  for (const auto& c : editor.Columns()) headers << Tr(c);
-  m_grid->setHorizontalHeaderLabels(headers);
+  m_grid->setHorizontalHeaderLabels(HeaderTexts());
   top->addWidget(m_grid, 1);
   auto* side = new QVBoxLayout;
   auto* buttons = OkCancel(this);
@@ -133,10 +155,10 @@ CRecordingTableDialog::CRecordingTableDialog(props::CClockTableEditor& editor,
     connect(b, &QPushButton::clicked, this, slot);
     side->addWidget(b);
   }
-  // Printing the grid waits for the printing work.
   auto* print = new QPushButton(Tr("Print"));
   print->setObjectName("print");
-  print->setEnabled(false);
+  print->setEnabled(static_cast<bool>(TablePrinter()));
+  connect(print, &QPushButton::clicked, this, &CRecordingTableDialog::OnPrint);
   side->addWidget(print);
   side->addStretch();
   top->addLayout(side);
@@ -144,15 +166,25 @@ CRecordingTableDialog::CRecordingTableDialog(props::CClockTableEditor& editor,
   FitDialogToContents(*this);
 }
 
+QStringList CRecordingTableDialog::HeaderTexts() const {
+  QStringList texts;
+  for (const auto& c : m_editor.Columns()) texts << Tr(c);
+  return texts;
+}
+
+QStringList CRecordingTableDialog::RowTexts(int row) const {
+  QStringList texts;
+  for (const auto& text : m_editor.RowTexts(row)) texts << Tr(text);
+  return texts;
+}
+
 void CRecordingTableDialog::Refill() {
   const int selected = SelectedRow();
   const auto& rows = m_editor.Rows();
   m_grid->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-    const auto texts = m_editor.RowTexts(r);
-    for (int c = 0; c < 4; ++c) {
-      m_grid->setItem(r, c, new QTableWidgetItem(Tr(texts[static_cast<size_t>(c)])));
-    }
+    const QStringList texts = RowTexts(r);
+    for (int c = 0; c < 4; ++c) m_grid->setItem(r, c, new QTableWidgetItem(texts[c]));
   }
   const auto widths = m_editor.ColumnWidths();
   int total = 0;
@@ -187,6 +219,13 @@ std::optional<props::CClockRecord> CRecordingTableDialog::Ask(int number,
   CRecordingDialog dialog(m_editor.IsWeek(), number, rec, this);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Record();
+}
+
+void CRecordingTableDialog::OnPrint() {
+  if (!TablePrinter()) return;
+  QList<QStringList> rows;
+  for (int r = 0; r < static_cast<int>(m_editor.Rows().size()); ++r) rows << RowTexts(r);
+  TablePrinter()(this, windowTitle(), HeaderTexts(), rows);
 }
 
 void CRecordingTableDialog::OnAdd() {

@@ -33,32 +33,64 @@ QDialogButtonBox* Buttons(QDialog& dialog, const QString& okText) {
 
 }  // namespace
 
-std::optional<int> AskBlockNumberDialog(QWidget* parent, int current) {
+namespace {
+
+// A dialog that shows a number read-only and takes a new one in digits: the
+// new number on OK, nothing on Cancel. OK is enabled while `valid` accepts
+// the text typed.
+std::optional<int> AskNewNumber(QWidget* parent, const char* name, const char* title,
+                                const std::pair<const char*, int>& old,
+                                const std::pair<const char*, int>& typed, int digits,
+                                const char* note, bool (*valid)(const QString&)) {
   QDialog dialog(parent);
-  dialog.setObjectName("changeBlockNumber");
-  dialog.setWindowTitle(Tr("Change Block Number"));
+  dialog.setObjectName(name);
+  dialog.setWindowTitle(Tr(title));
   auto* top = new QVBoxLayout(&dialog);
   auto* form = new QFormLayout;
-  auto* old = new QLineEdit(QString::number(current));
-  old->setReadOnly(true);
-  form->addRow(Tr("Current Block Number"), old);
-  auto* edit = new QLineEdit(QStringLiteral("1"));
+  auto* oldEdit = new QLineEdit(QString::number(old.second));
+  oldEdit->setObjectName("oldNumber");
+  oldEdit->setReadOnly(true);
+  form->addRow(Tr(old.first), oldEdit);
+  auto* edit = new QLineEdit(QString::number(typed.second));
   edit->setObjectName("newNumber");
-  edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,3}"), edit));
-  form->addRow(Tr("New Block Number"), edit);
-  form->addRow(QString(), new QLabel(Tr("B1~B127")));
+  edit->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), edit));
+  form->addRow(Tr(typed.first), edit);
+  if (note) form->addRow(QString(), new QLabel(Tr(note)));
   top->addLayout(form);
   auto* buttons = Buttons(dialog, Tr("OK"));
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-  QObject::connect(edit, &QLineEdit::textChanged, ok, [ok](const QString& text) {
-    bool valid = false;
-    const int n = text.toInt(&valid);
-    ok->setEnabled(valid && n >= 1 && n <= 127);
-  });
+  QObject::connect(edit, &QLineEdit::textChanged, ok,
+                   [ok, valid](const QString& text) { ok->setEnabled(valid(text)); });
   top->addWidget(buttons);
   FitDialogToContents(dialog);
+  // The new number is what the user came for: it has the focus, selected, so
+  // that typing replaces it.
+  edit->setFocus();
+  edit->selectAll();
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return edit->text().toInt();
+}
+
+}  // namespace
+
+std::optional<int> AskBlockNumberDialog(QWidget* parent, int current) {
+  return AskNewNumber(parent, "changeBlockNumber",
+                      QT_TRANSLATE_NOOP("Nuvel", "Change Block Number"),
+                      {QT_TRANSLATE_NOOP("Nuvel", "Current Block Number"), current},
+                      {QT_TRANSLATE_NOOP("Nuvel", "New Block Number"), 1}, 3,
+                      QT_TRANSLATE_NOOP("Nuvel", "B1~B127"), [](const QString& text) {
+                        bool valid = false;
+                        const int n = text.toInt(&valid);
+                        return valid && n >= 1 && n <= 127;
+                      });
+}
+
+std::optional<int> AskLineNumberDialog(QWidget* parent, int current) {
+  return AskNewNumber(parent, "modifyNumber", QT_TRANSLATE_NOOP("Nuvel", "Modify Number"),
+                      {QT_TRANSLATE_NOOP("Nuvel", "Old Number"), current},
+                      {QT_TRANSLATE_NOOP("Nuvel", "New Number"), current}, 4, nullptr,
+                      [](const QString& text) { return !text.isEmpty(); });
 }
 
 std::optional<std::string> AskSearchDialog(QWidget* parent, bool byNumber) {

@@ -1,5 +1,5 @@
 #pragma once
-// The editor's small dialogs: "Change Block Number", "Search By Comment",
+// The editor's small dialogs: "Change Block Number", "Modify Number", "Search By Comment",
 // "Search By Signal Number" and the pin number pop-up "Set Pin Number".
 // Each only collects a value; the view's commands decide what it does.
 
@@ -14,6 +14,10 @@ namespace nuvel {
 // "Change Block Number" showing the current B-number: OK only while the new
 // number is 1 to 127; nothing on Cancel.
 std::optional<int> AskBlockNumberDialog(QWidget* parent, int current);
+
+// "Modify Number" showing a label line's number: the new number (digits
+// only, OK only while one is typed); nothing on Cancel.
+std::optional<int> AskLineNumberDialog(QWidget* parent, int current);
 
 // "Search By Comment" or "Search By Signal Number": the text entered.
 std::optional<std::string> AskSearchDialog(QWidget* parent, bool byNumber);

@@ -9,6 +9,7 @@
 #include "doc/DiagramClipboard.h"
 #include "doc/LineChecks.h"
 #include "editor/EditCommands.h"
+#include "editor/LinkLine.h"
 #include "model/BlockInOut.h"
 #include "model/Catalogue.h"
 
@@ -373,6 +374,86 @@ TEST(EditCommandsTest, CommandsThatNeedTheCurrentBlockFollowIt) {
   // The conversion is an edit of its own: one Undo takes it back.
   v.view.OnCommand(cmd::kEditUndo);
   EXPECT_EQ(v.doc.m_nInputs, 6);
+}
+
+// A label line from a block's pin to a free point, as line drawing makes it.
+CConnectLineObj& Label(CEditView& v, CBlockObj& from, int pin, CPoint click) {
+  CConnectLineObj rubber;
+  StartRubberLine(v.doc, rubber, {&from, pin, nullptr, {}});
+  CConnectLineObj* line = FinishLabelLine(v.doc, rubber, click).line;
+  if (!line) throw std::runtime_error("label line refused");
+  return *line;
+}
+
+TEST(EditCommandsTest, ChangeLineNoAsksForTheNumberAndKeepsOneUndoStep) {
+  // B1's output carries label 0 and B2's output label 1; B3's input 1 reads
+  // label 0. The input side may move to label 1; B2's output may not take 0.
+  CEditView v;
+  PlaceRow(v, 3);
+  CConnectLineObj& out0 = Label(v, v.Block(100), 0, {400, 150});
+  CConnectLineObj& out1 = Label(v, v.Block(101), 0, {400, 350});
+  CConnectLineObj& in = Label(v, v.Block(102), 1, {560, 150});
+  CConnectLineObj& drawn = Link(v, v.Block(100), v.Block(101), 1);
+  ASSERT_EQ(out0.m_nLineNo, 0);
+  ASSERT_EQ(out1.m_nLineNo, 1);
+  ASSERT_EQ(in.m_nLineNo, 0);
+  v.view.EditComplete();
+
+  // Only a highlighted label line enables the command.
+  EXPECT_FALSE(*EditCommandEnabled(v.view, cmd::kChangeLineNo));
+  v.view.ClearSelection();
+  for (CConnectLineObj* l : {&drawn, &in}) {
+    v.view.m_pCurLine = l;
+    EXPECT_FALSE(*EditCommandEnabled(v.view, cmd::kChangeLineNo));
+  }
+
+  struct Case {
+    const char* name;
+    CConnectLineObj* line;
+    std::optional<int> answer;  // nothing: Cancel
+    bool changed;
+  };
+  const Case cases[] = {
+      {"Cancel", &in, std::nullopt, false},
+      {"an output side may not share an output label", &out1, 0, false},
+      {"the input side moves to the other label", &in, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    v.view.m_pCurLine = c.line;
+    c.line->m_bTagsSelected = 1;
+    ASSERT_TRUE(*EditCommandEnabled(v.view, cmd::kChangeLineNo));
+    const auto before = v.Bytes();
+    const int level = v.doc.m_nUndoLevel;
+    const int old = c.line->m_nLineNo;
+    std::vector<int> shownNumbers;
+    v.host.m_fnAskLineNumber = [&](int current) {
+      shownNumbers.push_back(current);
+      return c.answer;
+    };
+    v.host.m_messages.m_messages.clear();
+    v.view.OnCommand(cmd::kChangeLineNo);
+    EXPECT_EQ(shownNumbers, std::vector<int>{old});
+    EXPECT_EQ(v.doc.m_nUndoLevel, level + (c.changed ? 1 : 0));
+    if (c.changed) {
+      EXPECT_EQ(c.line->m_nLineNo, *c.answer);
+      EXPECT_TRUE(v.Shown().empty());
+    } else {
+      EXPECT_TRUE(test::SameBytes(v.Bytes(), before));
+      EXPECT_EQ(v.Shown().size(), c.answer ? 1u : 0u);
+      if (c.answer) {
+        EXPECT_EQ(v.Shown()[0].text, "Line Error");
+      }
+    }
+  }
+  EXPECT_EQ(v.Block(102).m_nPinLink[1], v.Block(101).m_nPinLink[0]);
+  // The change is one step: Undo gives label 0 back to the input side.
+  v.view.OnCommand(cmd::kEditUndo);
+  for (const auto& l : v.doc.m_listLines) {
+    if (l->m_bNumbered && l->m_nPinStartBlock == 1) {
+      EXPECT_EQ(l->m_nLineNo, 0);
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -34,6 +35,7 @@
 #include "model/BlockTelephone.h"
 #include "model/BlockTime.h"
 #include "model/Catalogue.h"
+#include "print/qt/TablePrinting.h"
 
 using namespace nuvel;
 
@@ -328,6 +330,69 @@ class PropertiesDialogTest : public QObject {
     QCOMPARE(clock->m_nWeekDays[2], 501);
     QCOMPARE(clock->m_byWeekStatus[2], uint8_t{0});
     QCOMPARE(v.doc.m_nBlocksUsed, 2);
+  }
+
+  // Print in a recording editor: disabled while no printer is handed in;
+  // with one, the table as the grid shows it goes to the printer, here a PDF
+  // file, on as many pages as its rows need.
+  void PrintSendsTheTableToThePrinter() {
+    QTemporaryDir dir;
+    std::vector<props::CClockRecord> rows;
+    for (int i = 0; i < 120; ++i) rows.push_back({i % 2 == 0, 45000.0 + i, -1, 0.5});
+    props::CClockTableEditor editor(false, rows, 127);
+    CRecordingMessageHost messages;
+    {
+      CRecordingTableDialog table(editor, messages);
+      QVERIFY(!table.findChild<QPushButton*>("print")->isEnabled());
+    }
+    const QString pdf = dir.filePath(QStringLiteral("table.pdf"));
+    QStringList printedHeaders;
+    qsizetype printedRows = 0;
+    int pages = 0;
+    SetRecordingTablePrinter([&](QWidget*, const QString& title, const QStringList& headers,
+                                 const QList<QStringList>& texts) {
+      printedHeaders = headers;
+      printedRows = texts.size();
+      QPdfWriter writer(pdf);
+      pages = PaintTablePages(writer, {title, headers, texts});
+    });
+    CRecordingTableDialog table(editor, messages);
+    auto* print = table.findChild<QPushButton*>("print");
+    QVERIFY(print->isEnabled());
+    table.show();
+    QTest::mouseClick(print, Qt::LeftButton);
+    SetRecordingTablePrinter({});
+    QCOMPARE(printedHeaders, (QStringList{"Number", "Status", "Date", "Time"}));
+    QCOMPARE(printedRows, qsizetype{120});
+    QVERIFY(pages >= 2);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QCOMPARE(
+        bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "),
+        qsizetype(pages));
+  }
+
+  // "Update Date" and "Update Week" open right of where a dialog of their
+  // size opens over the same window, by 320 and 274 pixels, and only once.
+  void RecordingDialogsOpenRightOfTheirPlace() {
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 200);
+    owner.show();
+    for (const auto& [week, shift] : {std::pair{false, 320}, std::pair{true, 274}}) {
+      CRecordingDialog dialog(week, 0, props::CClockRecord{}, &owner);
+      dialog.show();
+      QDialog plain(&owner);
+      plain.resize(dialog.size());
+      plain.show();
+      QCOMPARE(dialog.pos().x() - plain.pos().x(), shift);
+      QCOMPARE(dialog.pos().y(), plain.pos().y());
+      const QPoint shown = dialog.pos();
+      dialog.hide();
+      dialog.show();
+      QCOMPARE(dialog.pos(), shown);
+    }
   }
 
   // "Change Block Number" offers OK only for B1 to B127.
