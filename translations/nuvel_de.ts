@@ -75,6 +75,10 @@
             <translation>&amp;Datei</translation>
         </message>
         <message>
+            <source>&amp;Fill gradual color</source>
+            <translation>&amp;Farbverlauf füllen</translation>
+        </message>
+        <message>
             <source>&amp;Find</source>
             <translation>&amp;Suchen</translation>
         </message>
@@ -225,6 +229,14 @@
             <translation>Ein Baustein ohne Eingang kann nicht geschrieben werden</translation>
         </message>
         <message>
+            <source>brush color</source>
+            <translation>Pinselfarbe</translation>
+        </message>
+        <message>
+            <source>brush style</source>
+            <translation>Pinselart</translation>
+        </message>
+        <message>
             <source>By &amp;Block Number	Ctrl+Shift+F</source>
             <translation>Nach &amp;Bausteinnummer	Ctrl+Shift+F</translation>
         </message>
@@ -247,6 +259,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>Die Einstellungsdatei kann nicht geschrieben werden: </translation>
+        </message>
+        <message>
+            <source>Canvas</source>
+            <translation>Zeichenfläche</translation>
         </message>
         <message>
             <source>Change Block Number</source>
@@ -1078,6 +1094,18 @@ Möchten Sie fortfahren?
             <translation>PDF-Dateien (*.pdf)</translation>
         </message>
         <message>
+            <source>pen color</source>
+            <translation>Stiftfarbe</translation>
+        </message>
+        <message>
+            <source>pen style</source>
+            <translation>Stiftart</translation>
+        </message>
+        <message>
+            <source>pen width</source>
+            <translation>Stiftbreite</translation>
+        </message>
+        <message>
             <source>Phone Number</source>
             <translation>Telefonnummer</translation>
         </message>
@@ -1424,6 +1452,14 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Datum einstellen</translation>
         </message>
         <message>
+            <source>Set Fill Color</source>
+            <translation>Füllfarbe</translation>
+        </message>
+        <message>
+            <source>Set Fill Style</source>
+            <translation>Füllart</translation>
+        </message>
+        <message>
             <source>Set first  voice message</source>
             <translation>Erste Sprachmeldung festlegen</translation>
         </message>
@@ -1562,6 +1598,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>Wexl angehalten!</translation>
+        </message>
+        <message>
+            <source>Style</source>
+            <translation>Stil</translation>
         </message>
         <message>
             <source>Sunday</source>

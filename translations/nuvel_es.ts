@@ -75,6 +75,10 @@
             <translation>&amp;Archivo</translation>
         </message>
         <message>
+            <source>&amp;Fill gradual color</source>
+            <translation>&amp;Rellenar con degradado</translation>
+        </message>
+        <message>
             <source>&amp;Find</source>
             <translation>&amp;Buscar</translation>
         </message>
@@ -225,6 +229,14 @@
             <translation>No se puede escribir un bloque sin entrada</translation>
         </message>
         <message>
+            <source>brush color</source>
+            <translation>color de pincel</translation>
+        </message>
+        <message>
+            <source>brush style</source>
+            <translation>estilo de pincel</translation>
+        </message>
+        <message>
             <source>By &amp;Block Number	Ctrl+Shift+F</source>
             <translation>Por número de &amp;bloque	Ctrl+Shift+F</translation>
         </message>
@@ -247,6 +259,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>No se puede escribir el archivo de ajustes </translation>
+        </message>
+        <message>
+            <source>Canvas</source>
+            <translation>Lienzo</translation>
         </message>
         <message>
             <source>Change Block Number</source>
@@ -1078,6 +1094,18 @@ Do you want to continue?
             <translation>Archivos PDF (*.pdf)</translation>
         </message>
         <message>
+            <source>pen color</source>
+            <translation>color de lápiz</translation>
+        </message>
+        <message>
+            <source>pen style</source>
+            <translation>estilo de lápiz</translation>
+        </message>
+        <message>
+            <source>pen width</source>
+            <translation>grosor de lápiz</translation>
+        </message>
+        <message>
             <source>Phone Number</source>
             <translation>Número de teléfono</translation>
         </message>
@@ -1424,6 +1452,14 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Ajustar fecha</translation>
         </message>
         <message>
+            <source>Set Fill Color</source>
+            <translation>Color de relleno</translation>
+        </message>
+        <message>
+            <source>Set Fill Style</source>
+            <translation>Estilo de relleno</translation>
+        </message>
+        <message>
             <source>Set first  voice message</source>
             <translation>Definir el primer mensaje de voz</translation>
         </message>
@@ -1562,6 +1598,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>¡Wexl parado!</translation>
+        </message>
+        <message>
+            <source>Style</source>
+            <translation>Estilo</translation>
         </message>
         <message>
             <source>Sunday</source>

@@ -75,6 +75,10 @@
             <translation>&amp;Fichier</translation>
         </message>
         <message>
+            <source>&amp;Fill gradual color</source>
+            <translation>&amp;Remplir en dégradé</translation>
+        </message>
+        <message>
             <source>&amp;Find</source>
             <translation>&amp;Rechercher</translation>
         </message>
@@ -225,6 +229,14 @@
             <translation>Un bloc sans entrée ne peut pas être écrit</translation>
         </message>
         <message>
+            <source>brush color</source>
+            <translation>couleur de pinceau</translation>
+        </message>
+        <message>
+            <source>brush style</source>
+            <translation>style de pinceau</translation>
+        </message>
+        <message>
             <source>By &amp;Block Number	Ctrl+Shift+F</source>
             <translation>Par numéro de &amp;bloc	Ctrl+Shift+F</translation>
         </message>
@@ -247,6 +259,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>Impossible d'écrire le fichier de réglages </translation>
+        </message>
+        <message>
+            <source>Canvas</source>
+            <translation>Dessin</translation>
         </message>
         <message>
             <source>Change Block Number</source>
@@ -1078,6 +1094,18 @@ Voulez-vous continuer ?
             <translation>Fichiers PDF (*.pdf)</translation>
         </message>
         <message>
+            <source>pen color</source>
+            <translation>couleur de crayon</translation>
+        </message>
+        <message>
+            <source>pen style</source>
+            <translation>style de crayon</translation>
+        </message>
+        <message>
+            <source>pen width</source>
+            <translation>épaisseur de crayon</translation>
+        </message>
+        <message>
             <source>Phone Number</source>
             <translation>Numéro de téléphone</translation>
         </message>
@@ -1424,6 +1452,14 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Régler la date</translation>
         </message>
         <message>
+            <source>Set Fill Color</source>
+            <translation>Couleur de remplissage</translation>
+        </message>
+        <message>
+            <source>Set Fill Style</source>
+            <translation>Style de remplissage</translation>
+        </message>
+        <message>
             <source>Set first  voice message</source>
             <translation>Définir le premier message vocal</translation>
         </message>
@@ -1562,6 +1598,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>Wexl arrêté !</translation>
+        </message>
+        <message>
+            <source>Style</source>
+            <translation>Style</translation>
         </message>
         <message>
             <source>Sunday</source>

@@ -75,6 +75,10 @@
             <translation>&amp;Файл</translation>
         </message>
         <message>
+            <source>&amp;Fill gradual color</source>
+            <translation>&amp;Градиентная заливка</translation>
+        </message>
+        <message>
             <source>&amp;Find</source>
             <translation>&amp;Найти</translation>
         </message>
@@ -225,6 +229,14 @@
             <translation>Блок без входа нельзя записать</translation>
         </message>
         <message>
+            <source>brush color</source>
+            <translation>цвет кисти</translation>
+        </message>
+        <message>
+            <source>brush style</source>
+            <translation>стиль кисти</translation>
+        </message>
+        <message>
             <source>By &amp;Block Number	Ctrl+Shift+F</source>
             <translation>По &amp;номеру блока	Ctrl+Shift+F</translation>
         </message>
@@ -247,6 +259,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>Не удаётся записать файл настроек </translation>
+        </message>
+        <message>
+            <source>Canvas</source>
+            <translation>Холст</translation>
         </message>
         <message>
             <source>Change Block Number</source>
@@ -1078,6 +1094,18 @@ Do you want to continue?
             <translation>Файлы PDF (*.pdf)</translation>
         </message>
         <message>
+            <source>pen color</source>
+            <translation>цвет пера</translation>
+        </message>
+        <message>
+            <source>pen style</source>
+            <translation>стиль пера</translation>
+        </message>
+        <message>
+            <source>pen width</source>
+            <translation>толщина пера</translation>
+        </message>
+        <message>
             <source>Phone Number</source>
             <translation>Номер телефона</translation>
         </message>
@@ -1424,6 +1452,14 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Задать дату</translation>
         </message>
         <message>
+            <source>Set Fill Color</source>
+            <translation>Цвет заливки</translation>
+        </message>
+        <message>
+            <source>Set Fill Style</source>
+            <translation>Стиль заливки</translation>
+        </message>
+        <message>
             <source>Set first  voice message</source>
             <translation>Задать первое речевое сообщение</translation>
         </message>
@@ -1562,6 +1598,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>Wexl остановлен!</translation>
+        </message>
+        <message>
+            <source>Style</source>
+            <translation>Стиль</translation>
         </message>
         <message>
             <source>Sunday</source>

@@ -75,6 +75,10 @@
             <translation>文件(&amp;F)</translation>
         </message>
         <message>
+            <source>&amp;Fill gradual color</source>
+            <translation>渐变填充(&amp;F)</translation>
+        </message>
+        <message>
             <source>&amp;Find</source>
             <translation>查找(&amp;F)</translation>
         </message>
@@ -225,6 +229,14 @@
             <translation>无输入的功能块不能写入</translation>
         </message>
         <message>
+            <source>brush color</source>
+            <translation>画刷颜色</translation>
+        </message>
+        <message>
+            <source>brush style</source>
+            <translation>画刷样式</translation>
+        </message>
+        <message>
             <source>By &amp;Block Number	Ctrl+Shift+F</source>
             <translation>按功能块编号(&amp;B)	Ctrl+Shift+F</translation>
         </message>
@@ -247,6 +259,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>无法写入设置文件 </translation>
+        </message>
+        <message>
+            <source>Canvas</source>
+            <translation>画布</translation>
         </message>
         <message>
             <source>Change Block Number</source>
@@ -1078,6 +1094,18 @@ Do you want to continue?
             <translation>PDF 文件 (*.pdf)</translation>
         </message>
         <message>
+            <source>pen color</source>
+            <translation>画笔颜色</translation>
+        </message>
+        <message>
+            <source>pen style</source>
+            <translation>画笔样式</translation>
+        </message>
+        <message>
+            <source>pen width</source>
+            <translation>画笔宽度</translation>
+        </message>
+        <message>
             <source>Phone Number</source>
             <translation>电话号码</translation>
         </message>
@@ -1424,6 +1452,14 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>设置日期</translation>
         </message>
         <message>
+            <source>Set Fill Color</source>
+            <translation>填充颜色</translation>
+        </message>
+        <message>
+            <source>Set Fill Style</source>
+            <translation>填充样式</translation>
+        </message>
+        <message>
             <source>Set first  voice message</source>
             <translation>设置第一条语音信息</translation>
         </message>
@@ -1562,6 +1598,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>Wexl 停止成功！</translation>
+        </message>
+        <message>
+            <source>Style</source>
+            <translation>样式</translation>
         </message>
         <message>
             <source>Sunday</source>

@@ -75,6 +75,10 @@
             <translation>檔案(&amp;F)</translation>
         </message>
         <message>
+            <source>&amp;Fill gradual color</source>
+            <translation>漸層填充(&amp;F)</translation>
+        </message>
+        <message>
             <source>&amp;Find</source>
             <translation>尋找(&amp;F)</translation>
         </message>
@@ -225,6 +229,14 @@
             <translation>無輸入的功能塊不能寫入</translation>
         </message>
         <message>
+            <source>brush color</source>
+            <translation>畫刷顏色</translation>
+        </message>
+        <message>
+            <source>brush style</source>
+            <translation>畫刷樣式</translation>
+        </message>
+        <message>
             <source>By &amp;Block Number	Ctrl+Shift+F</source>
             <translation>依功能塊編號(&amp;B)	Ctrl+Shift+F</translation>
         </message>
@@ -247,6 +259,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>無法寫入設定檔 </translation>
+        </message>
+        <message>
+            <source>Canvas</source>
+            <translation>畫布</translation>
         </message>
         <message>
             <source>Change Block Number</source>
@@ -1078,6 +1094,18 @@ Do you want to continue?
             <translation>PDF 檔案 (*.pdf)</translation>
         </message>
         <message>
+            <source>pen color</source>
+            <translation>畫筆顏色</translation>
+        </message>
+        <message>
+            <source>pen style</source>
+            <translation>畫筆樣式</translation>
+        </message>
+        <message>
+            <source>pen width</source>
+            <translation>畫筆寬度</translation>
+        </message>
+        <message>
             <source>Phone Number</source>
             <translation>電話號碼</translation>
         </message>
@@ -1424,6 +1452,14 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>設定日期</translation>
         </message>
         <message>
+            <source>Set Fill Color</source>
+            <translation>填充顏色</translation>
+        </message>
+        <message>
+            <source>Set Fill Style</source>
+            <translation>填充樣式</translation>
+        </message>
+        <message>
             <source>Set first  voice message</source>
             <translation>設定第一則語音訊息</translation>
         </message>
@@ -1562,6 +1598,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <source>Stop Wexl OK!</source>
             <extracomment>string 6109</extracomment>
             <translation>Wexl 停止成功！</translation>
+        </message>
+        <message>
+            <source>Style</source>
+            <translation>樣式</translation>
         </message>
         <message>
             <source>Sunday</source>
