@@ -486,7 +486,9 @@ void CSimEngine::EvalComparator(CSimSlot& s) {
   // purpose: the controller image encodes the constant the same way, and
   // without it 0.7 V (a binary float just below 0.7) would be 6 tenths on
   // the PC but 7 in the controller. An analog input rounds alike.
-  auto tenths = [](float v) { return ClampToInt32((static_cast<double>(v) + 0.001) * 10.0); };
+  auto tenths = [](float v) {
+    return ClampToInt32((static_cast<double>(v) + 0.001) * 10.0);
+  };
   const int32_t a = s.nLink[1] == links::kComparatorValue ? tenths(s.fValue1) : s.nIn[1];
   const int32_t b = s.nLink[3] == links::kComparatorValue ? tenths(s.fValue3) : s.nIn[3];
   switch (s.nCmpMode) {
