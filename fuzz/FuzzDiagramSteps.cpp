@@ -33,7 +33,15 @@ void CheckAndCompile(CVynDoc& doc) {
 
 void RequireSaveAndReopen(CVynDoc& doc, const std::string& where) {
   doc.PrepareSave();
-  const std::vector<uint8_t> saved = SaveDocumentToBytes(doc);
+  std::vector<uint8_t> saved;
+  try {
+    saved = SaveDocumentToBytes(doc);
+  } catch (const CArchiveException& e) {
+    // Refusing to save a coordinate beyond the drawing area is the sound
+    // answer; anything else is a finding.
+    if (e.m_cause != CArchiveException::Cause::badValue) throw;
+    return;
+  }
   CVynDoc again;
   const CDocFileResult reopened = LoadDocumentFromBytes(again, saved);
   if (!reopened) FuzzFinding(where + ": the saved diagram does not open: " + reopened.error);

@@ -63,6 +63,14 @@ int32_t CArchive::ReadIntIn(int32_t lo, int32_t hi, const char* field) {
   return v;
 }
 
+void CArchive::WriteCoordinate(int32_t v, const char* field) {
+  if (v < -kMaxCoordinate || v > kMaxCoordinate) {
+    FailValue(GetPosition(), field,
+              std::to_string(v) + " lies beyond the drawing area; move the item nearer the page");
+  }
+  WriteInt(v);
+}
+
 float CArchive::ReadFloatIn(float lo, float hi, const char* field) {
   const size_t at = GetPosition();
   const float v = ReadFloat();

@@ -85,8 +85,11 @@ class CArchive {
     return ReadIntIn(-kMaxCoordinate, kMaxCoordinate, field);
   }
   int32_t ReadBlockSize(const char* field) { return ReadIntIn(0, kMaxBlockSize, field); }
+  // Writing checks the same limit, so a saved diagram always opens again:
+  // a coordinate the reader would refuse fails the save instead.
+  void WriteCoordinate(int32_t v, const char* field);
   void ExchangeCoordinate(int32_t& v, const char* field) {
-    IsStoring() ? WriteInt(v) : void(v = ReadCoordinate(field));
+    IsStoring() ? WriteCoordinate(v, field) : void(v = ReadCoordinate(field));
   }
   [[noreturn]] void FailValue(size_t offset, const std::string& field,
                               const std::string& value) const;

@@ -33,11 +33,11 @@ float ZoomFromOptionByte(uint8_t b) {
   }
 }
 
-void ExchangeRect(CArchive& ar, CRect& r) {
-  ar.Exchange(r.left);
-  ar.Exchange(r.top);
-  ar.Exchange(r.right);
-  ar.Exchange(r.bottom);
+void WriteRect(CArchive& ar, const CRect& r, const std::string& name) {
+  ar.WriteCoordinate(r.left, (name + " left").c_str());
+  ar.WriteCoordinate(r.top, (name + " top").c_str());
+  ar.WriteCoordinate(r.right, (name + " right").c_str());
+  ar.WriteCoordinate(r.bottom, (name + " bottom").c_str());
 }
 
 }  // namespace
@@ -331,10 +331,8 @@ CRect CVynDoc::ToZoomOne(const CRect& r) const {
 void CVynDoc::WriteHeader(CArchive& ar) {
   ar.WriteInt(m_nInputs);
   ar.WriteInt(m_nOutputs);
-  CRect logic = ToZoomOne(m_rectLogic);
-  CRect emulation = ToZoomOne(m_rectEmulation);
-  ExchangeRect(ar, logic);
-  ExchangeRect(ar, emulation);
+  WriteRect(ar, ToZoomOne(m_rectLogic), "logic window");
+  WriteRect(ar, ToZoomOne(m_rectEmulation), "emulation window");
   ar.WriteInt(m_nSimType + 100);
   ar.WriteInt(m_nNextMidRelay);
   ar.WriteInt(m_nBlocksUsed);

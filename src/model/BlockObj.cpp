@@ -57,10 +57,10 @@ int32_t CBlockObj::ToZoomOne(int32_t value) const {
 void CBlockObj::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar.WriteInt(m_nTypeCom);
-    ar.WriteInt(ToZoomOne(m_pointLeftTop.x));
-    ar.WriteInt(ToZoomOne(m_pointLeftTop.y));
-    ar.WriteInt(m_pointAnchor.x);
-    ar.WriteInt(m_pointAnchor.y);
+    ar.WriteCoordinate(ToZoomOne(m_pointLeftTop.x), "block x");
+    ar.WriteCoordinate(ToZoomOne(m_pointLeftTop.y), "block y");
+    ar.WriteCoordinate(m_pointAnchor.x, "block anchor x");
+    ar.WriteCoordinate(m_pointAnchor.y, "block anchor y");
     ar.WriteInt(m_nWidth);
     ar.WriteInt(m_nHeight);
     ar.WriteInt(m_nNoBlock);

@@ -22,8 +22,8 @@ int32_t CConnectLineObj::ToZoomOne(int32_t v) const {
 void CConnectLineObj::WritePoints(CArchive& ar, const std::vector<CPoint>& points) const {
   ar.WriteCount(static_cast<uint32_t>(points.size()));
   for (const CPoint& p : points) {
-    ar.WriteInt(ToZoomOne(p.x));
-    ar.WriteInt(ToZoomOne(p.y));
+    ar.WriteCoordinate(ToZoomOne(p.x), "line point x");
+    ar.WriteCoordinate(ToZoomOne(p.y), "line point y");
   }
 }
 
@@ -43,10 +43,10 @@ void CConnectLineObj::ReadPoints(CArchive& ar, std::vector<CPoint>& points) {
 
 void CConnectLineObj::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    ar.WriteInt(ToZoomOne(m_pointStart.x));
-    ar.WriteInt(ToZoomOne(m_pointStart.y));
-    ar.WriteInt(ToZoomOne(m_pointEnd.x));
-    ar.WriteInt(ToZoomOne(m_pointEnd.y));
+    ar.WriteCoordinate(ToZoomOne(m_pointStart.x), "line start x");
+    ar.WriteCoordinate(ToZoomOne(m_pointStart.y), "line start y");
+    ar.WriteCoordinate(ToZoomOne(m_pointEnd.x), "line end x");
+    ar.WriteCoordinate(ToZoomOne(m_pointEnd.y), "line end y");
     for (int32_t v : {m_nStartMidRelay, m_nEndMidRelay, m_nPinStartBlock, m_nPinEndBlock,
                       m_bNumbered, m_nLineNo}) {
       ar.WriteInt(v);

@@ -1,9 +1,22 @@
 // The cut display's two stubs, copying a line, and keeping numbered lines
 // orthogonal.
 
+#include <algorithm>
+
 #include "model/ConnectLineObj.h"
 
 namespace nuvel {
+
+namespace {
+
+// A stub steps sideways by its pin number; a damaged file can carry any pin
+// number, so the step is bounded to the widest block's pins.
+int32_t StubStep(int32_t pin) {
+  constexpr int64_t kMaxStep = 32;
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{pin} - 2, -kMaxStep, kMaxStep));
+}
+
+}  // namespace
 
 void CConnectLineObj::BuildTags() {
   const int32_t m = Scaled(20);
@@ -14,7 +27,7 @@ void CConnectLineObj::BuildTags() {
   if (StartIsSource()) {
     // The stub at the source steps sideways by the input's pin, so that
     // stubs to different inputs of one block stay apart.
-    const int32_t k = m_nPinEndBlock - 2;
+    const int32_t k = StubStep(m_nPinEndBlock);
     m_arrTags = {s,
                  {s.x + m, s.y},
                  {s.x + m, s.y + f * k},
@@ -24,7 +37,7 @@ void CConnectLineObj::BuildTags() {
                  {e.x - m, e.y},
                  e};
   } else {
-    const int32_t k = m_nPinStartBlock - 2;
+    const int32_t k = StubStep(m_nPinStartBlock);
     m_arrTags = {s,
                  {s.x - m, s.y},
                  {s.x - m, s.y + g * k},

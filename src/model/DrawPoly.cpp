@@ -17,8 +17,8 @@ void CDrawPoly::Serialize(CArchive& ar) {
         std::clamp<size_t>(static_cast<size_t>(std::max(m_nAllocPoints, 0)), count, kMaxPoints);
     ar.WriteWord(static_cast<uint16_t>(alloc));
     for (size_t i = 0; i < count; ++i) {
-      ar.WriteInt(m_points[i].x);
-      ar.WriteInt(m_points[i].y);
+      ar.WriteCoordinate(m_points[i].x, "polygon point x");
+      ar.WriteCoordinate(m_points[i].y, "polygon point y");
     }
     return;
   }

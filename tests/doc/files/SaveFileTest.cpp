@@ -19,6 +19,7 @@
 
 #include "doc/DocFile.h"
 #include "doc/VynDoc.h"
+#include "model/ConnectLineObj.h"
 #include "support/TempFolder.h"
 
 namespace nuvel {
@@ -176,6 +177,31 @@ TEST(SaveFile, AReadOnlyFileIsRefusedAndLeftAsItWas) {
   EXPECT_EQ(result.error, file.string() + " is read-only; it was not changed");
   EXPECT_EQ(Bytes(file), old);
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::group_read);
+}
+
+// A block opened near the edge of the drawing area can lay its line out
+// beyond it; the reader would refuse such a file, so the save is refused
+// instead, names the field, and leaves the old file and the diagram as they
+// were.
+TEST(SaveFile, ACoordinateBeyondTheDrawingAreaIsRefusedAndTheOldFileKept) {
+  test::CTempFolder folder("beyond-area");
+  const fs::path file = folder / "diagram.wex";
+  const auto old = OldDiagram();
+  WriteBytes(file, old);
+  auto doc = NewDiagram();
+  auto line = std::make_unique<CConnectLineObj>();
+  line->m_pointStart = {100, kMaxCoordinate + 12};
+  line->m_pointEnd = {200, 300};
+  doc->m_listLines.push_back(std::move(line));
+  doc->SetModifiedFlag();
+  const CDocFileResult result = SaveDocument(*doc, file);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("line start y = 1000012 lies beyond the drawing area"),
+            std::string::npos)
+      << result.error;
+  EXPECT_EQ(Bytes(file), old);
+  EXPECT_TRUE(doc->m_bModified);
+  EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"diagram.wex"});
 }
 
 TEST(SaveFile, SavingKeepsTheModeAndWritesThroughALink) {
