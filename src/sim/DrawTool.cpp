@@ -19,10 +19,16 @@ int DrawToolOf(int command) {
     int value;
   };
   static constexpr Tool kTools[] = {
-      {cmd::kToolSelect, 0}, {cmd::kToolLine, 1},    {cmd::kToolRectangle, 2},
-      {cmd::kToolCircle, 3}, {cmd::kToolEllipse, 4}, {cmd::kToolPolygon, 5},
-      {cmd::kToolBitmap, 6}, {cmd::kToolText, 7},    {cmd::kToolAvi, 8},
-      {cmd::kToolElbow, 9},
+      {cmd::kToolSelect, drawtool::kSelect},
+      {cmd::kToolLine, drawtool::kLine},
+      {cmd::kToolRectangle, drawtool::kRectangle},
+      {cmd::kToolCircle, drawtool::kCircle},
+      {cmd::kToolEllipse, drawtool::kEllipse},
+      {cmd::kToolPolygon, drawtool::kPolygon},
+      {cmd::kToolBitmap, drawtool::kBitmap},
+      {cmd::kToolText, drawtool::kText},
+      {cmd::kToolAvi, drawtool::kAvi},
+      {cmd::kToolElbow, drawtool::kElbow},
   };
   for (const Tool& t : kTools)
     if (t.command == command) return t.value;
@@ -37,7 +43,7 @@ bool CDrawTool::Choose(int command, int simType) {
   const int tool = DrawToolOf(command);
   if (tool < 0) return false;
   constexpr int kSimple = 1;
-  if (simType == kSimple && tool != 0) return false;
+  if (simType == kSimple && tool != drawtool::kSelect) return false;
   CurrentTool() = tool;
   return true;
 }

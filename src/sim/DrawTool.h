@@ -6,9 +6,21 @@
 
 namespace nuvel {
 
-// The tool value of a toolbar command: 0 selection, 1 line, 2 rectangle,
-// 3 circle, 4 ellipse, 5 polygon, 6 bitmap, 7 text, 8 animation, 9 elbow;
-// -1 for any other command.
+// The tool values.
+namespace drawtool {
+constexpr int kSelect = 0;
+constexpr int kLine = 1;
+constexpr int kRectangle = 2;
+constexpr int kCircle = 3;
+constexpr int kEllipse = 4;
+constexpr int kPolygon = 5;
+constexpr int kBitmap = 6;
+constexpr int kText = 7;
+constexpr int kAvi = 8;
+constexpr int kElbow = 9;
+}  // namespace drawtool
+
+// The tool value of a toolbar command; -1 for any other command.
 int DrawToolOf(int command);
 
 class CDrawTool {

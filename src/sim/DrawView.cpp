@@ -95,21 +95,14 @@ bool CDrawView::SelectAt(CPoint point, bool add) {
 }
 
 namespace {
-
-// The drawing tools that make an object by hand.
-constexpr int kToolLine = 1;
-constexpr int kToolRectangle = 2;
-constexpr int kToolCircle = 3;
-constexpr int kToolEllipse = 4;
-constexpr int kToolElbow = 9;
-constexpr int kSmallest = 4;
-
+constexpr int kSmallest = 4;  // pixels: a smaller frame was a click, not a drawing
 }  // namespace
 
 bool CDrawView::BeginDraw(CPoint point) {
   const int tool = CDrawTool::Current();
-  const bool draws = tool == kToolLine || tool == kToolRectangle || tool == kToolCircle ||
-                     tool == kToolEllipse || tool == kToolElbow;
+  const bool draws = tool == drawtool::kLine || tool == drawtool::kRectangle ||
+                     tool == drawtool::kCircle || tool == drawtool::kEllipse ||
+                     tool == drawtool::kElbow;
   if (!draws || Mode() != DisplayMode::programming) return false;
   m_drawFrom = point;
   m_drawTo = point;
@@ -119,7 +112,7 @@ bool CDrawView::BeginDraw(CPoint point) {
 void CDrawView::DragTo(CPoint point) {
   if (!m_drawFrom) return;
   m_drawTo = point;
-  if (CDrawTool::Current() == kToolCircle) {
+  if (CDrawTool::Current() == drawtool::kCircle) {
     // A circle keeps its frame square: the shorter side wins.
     const int side = std::min(std::abs(point.x - m_drawFrom->x), std::abs(point.y - m_drawFrom->y));
     m_drawTo = {m_drawFrom->x + (point.x < m_drawFrom->x ? -side : side),
@@ -139,22 +132,22 @@ CDrawObj* CDrawView::EndDraw(CPoint point) {
   const CRect box = *Rubber();
   m_drawFrom.reset();
   const int tool = CDrawTool::Current();
-  const bool line = tool == kToolLine;
+  const bool line = tool == drawtool::kLine;
   if (line ? std::max(box.Width(), box.Height()) < kSmallest
            : std::min(box.Width(), box.Height()) < kSmallest) {
     return nullptr;
   }
   std::unique_ptr<CDrawObj> made;
-  if (tool == kToolElbow) {
+  if (tool == drawtool::kElbow) {
     made = std::make_unique<CDrawElbow>();
     made->m_position = box;
   } else {
     // A line runs from where the button went down to where it came up.
     auto rect =
         std::make_unique<CDrawRect>(line ? CRect{from.x, from.y, m_drawTo.x, m_drawTo.y} : box);
-    rect->m_nShape = line                     ? CDrawRect::line
-                     : tool == kToolRectangle ? CDrawRect::rectangle
-                                              : CDrawRect::ellipse;
+    rect->m_nShape = line                           ? CDrawRect::line
+                     : tool == drawtool::kRectangle ? CDrawRect::rectangle
+                                                    : CDrawRect::ellipse;
     made = std::move(rect);
   }
   CDrawObj* obj = made.get();
@@ -248,7 +241,7 @@ int CDrawView::CommandState(int id, CDrawViewHost& host) const {
     return kEnabled | (style == id - cmd::kElbowLeftBottom ? kChecked : 0);
   }
   if (DrawToolOf(id) >= 0) {
-    const bool refused = m_doc.m_nSimType == 1 && DrawToolOf(id) != 0;
+    const bool refused = m_doc.m_nSimType == 1 && DrawToolOf(id) != drawtool::kSelect;
     return (refused ? 0 : kEnabled) | (CDrawTool::IsCurrent(id) ? kChecked : 0);
   }
   switch (id) {

@@ -91,7 +91,9 @@ CDrawPropertiesDialog::CDrawPropertiesDialog(const CDrawProperties& shown, unsig
 
   auto* colors = new QGroupBox(Tr("Set Fill Color"));
   auto* colorRow = new QHBoxLayout(colors);
-  static constexpr const char* kSwatchNames[] = {"Start Color", "middle color", "end color"};
+  static constexpr const char* kSwatchNames[] = {QT_TRANSLATE_NOOP("Nuvel", "Start Color"),
+                                                 QT_TRANSLATE_NOOP("Nuvel", "middle color"),
+                                                 QT_TRANSLATE_NOOP("Nuvel", "end color")};
   for (int i = 0; i < 3; ++i) {
     auto* column = new QVBoxLayout;
     auto* swatch = new QPushButton;

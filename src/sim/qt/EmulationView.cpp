@@ -94,16 +94,16 @@ void CEmulationView::BuildToolbar() {
     const char* text;
   };
   static constexpr Tool kTools[] = {
-      {cmd::kToolSelect, "Select"},
-      {cmd::kToolLine, "Line"},
-      {cmd::kToolRectangle, "Rectangle"},
-      {cmd::kToolCircle, "Circle"},
-      {cmd::kToolEllipse, "Ellipse"},
-      {cmd::kToolPolygon, "Polygon"},
-      {cmd::kToolText, "Text"},
-      {cmd::kToolBitmap, "Bitmap"},
-      {cmd::kToolAvi, "Avi"},
-      {cmd::kToolElbow, "Elbow"},
+      {cmd::kToolSelect, QT_TRANSLATE_NOOP("Nuvel", "Select")},
+      {cmd::kToolLine, QT_TRANSLATE_NOOP("Nuvel", "Line")},
+      {cmd::kToolRectangle, QT_TRANSLATE_NOOP("Nuvel", "Rectangle")},
+      {cmd::kToolCircle, QT_TRANSLATE_NOOP("Nuvel", "Circle")},
+      {cmd::kToolEllipse, QT_TRANSLATE_NOOP("Nuvel", "Ellipse")},
+      {cmd::kToolPolygon, QT_TRANSLATE_NOOP("Nuvel", "Polygon")},
+      {cmd::kToolText, QT_TRANSLATE_NOOP("Nuvel", "Text")},
+      {cmd::kToolBitmap, QT_TRANSLATE_NOOP("Nuvel", "Bitmap")},
+      {cmd::kToolAvi, QT_TRANSLATE_NOOP("Nuvel", "Avi")},
+      {cmd::kToolElbow, QT_TRANSLATE_NOOP("Nuvel", "Elbow")},
   };
   m_pToolbar = new QToolBar(this);
   m_pToolbar->setObjectName(QStringLiteral("DrawingToolbar"));
@@ -145,16 +145,20 @@ void CEmulationView::ShowContextMenu(const QPoint& global) {
     int id;
     const char* text;
   };
-  static constexpr Item kEdit[] = {
-      {cmd::kEditCut, "Cu&t"}, {cmd::kEditCopy, "&Copy"}, {cmd::kEditDelete, "&Delete"}};
-  static constexpr Item kShapeOnly[] = {{cmd::kProperties, "Proper&ties..."},
-                                        {cmd::kFillGradualColor, "&Fill gradual color"}};
-  static constexpr Item kOrder[] = {{cmd::kDisplayFront, "&Display front"},
-                                    {cmd::kDisplayRear, "Display rear"}};
-  static constexpr Item kStyles[] = {{cmd::kElbowLeftBottom, "&Left->Bottom"},
-                                     {cmd::kElbowLeftBottom + 1, "&Bottom->Right"},
-                                     {cmd::kElbowLeftBottom + 2, "&Right->Top"},
-                                     {cmd::kElbowTopLeft, "&Top->Left"}};
+  static constexpr Item kEdit[] = {{cmd::kEditCut, QT_TRANSLATE_NOOP("Nuvel", "Cu&t")},
+                                   {cmd::kEditCopy, QT_TRANSLATE_NOOP("Nuvel", "&Copy")},
+                                   {cmd::kEditDelete, QT_TRANSLATE_NOOP("Nuvel", "&Delete")}};
+  static constexpr Item kShapeOnly[] = {
+      {cmd::kProperties, QT_TRANSLATE_NOOP("Nuvel", "Proper&ties...")},
+      {cmd::kFillGradualColor, QT_TRANSLATE_NOOP("Nuvel", "&Fill gradual color")}};
+  static constexpr Item kOrder[] = {
+      {cmd::kDisplayFront, QT_TRANSLATE_NOOP("Nuvel", "&Display front")},
+      {cmd::kDisplayRear, QT_TRANSLATE_NOOP("Nuvel", "Display rear")}};
+  static constexpr Item kStyles[] = {
+      {cmd::kElbowLeftBottom, QT_TRANSLATE_NOOP("Nuvel", "&Left->Bottom")},
+      {cmd::kElbowLeftBottom + 1, QT_TRANSLATE_NOOP("Nuvel", "&Bottom->Right")},
+      {cmd::kElbowLeftBottom + 2, QT_TRANSLATE_NOOP("Nuvel", "&Right->Top")},
+      {cmd::kElbowTopLeft, QT_TRANSLATE_NOOP("Nuvel", "&Top->Left")}};
   QMenu menu(this);
   auto add = [&](QMenu& to, const Item& item) {
     QAction* a = to.addAction(Translated(item.text));
