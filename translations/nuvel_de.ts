@@ -515,6 +515,10 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>Angegebene Bitmap-Datei nicht gefunden</translation>
         </message>
         <message>
+            <source>DHK VER :  %2.2f</source>
+            <translation>DHK-Version :  %2.2f</translation>
+        </message>
+        <message>
             <source>Diagnosis</source>
             <translation>Diagnose</translation>
         </message>

@@ -515,6 +515,10 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>No se encuentra el archivo de mapa de bits indicado</translation>
         </message>
         <message>
+            <source>DHK VER :  %2.2f</source>
+            <translation>Versión DHK :  %2.2f</translation>
+        </message>
+        <message>
             <source>Diagnosis</source>
             <translation>Diagnóstico</translation>
         </message>

@@ -515,6 +515,10 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Fichier bitmap indiqué introuvable</translation>
         </message>
         <message>
+            <source>DHK VER :  %2.2f</source>
+            <translation>Version DHK :  %2.2f</translation>
+        </message>
+        <message>
             <source>Diagnosis</source>
             <translation>Diagnostic</translation>
         </message>

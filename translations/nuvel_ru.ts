@@ -515,6 +515,10 @@ Please check line or select Option to read current Address
             <translation>Указанный файл растрового рисунка не найден</translation>
         </message>
         <message>
+            <source>DHK VER :  %2.2f</source>
+            <translation>Версия DHK :  %2.2f</translation>
+        </message>
+        <message>
             <source>Diagnosis</source>
             <translation>Диагностика</translation>
         </message>

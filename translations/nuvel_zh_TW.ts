@@ -515,6 +515,10 @@ Please check line or select Option to read current Address
             <translation>找不到指定的點陣圖檔</translation>
         </message>
         <message>
+            <source>DHK VER :  %2.2f</source>
+            <translation>DHK 版本 :  %2.2f</translation>
+        </message>
+        <message>
             <source>Diagnosis</source>
             <translation>診斷</translation>
         </message>

@@ -43,7 +43,11 @@ CProgressActions CProgressState::OnReport(int kind, int count, const CProgressCo
     m_nPosition = c.countdown >= 0 && c.countdown < m_nRange ? m_nRange - c.countdown : count;
     if (m_nPosition < 0 || m_nPosition > m_nRange) m_nPosition = m_nRange;
   }
-  a.createDialog = kind >= 1 && kind <= 6 && count == 0 && !c.dialogExists;
+  // The monitor loop reports "reading" and "step finished" in turn without
+  // end; a dialog made by the one and closed by the other would flash on the
+  // screen for as long as the monitor runs. The Monitor button stops it.
+  a.createDialog = kind >= 1 && kind <= 6 && count == 0 && !c.dialogExists &&
+                   c.commState != comm::state::kMonitor;
   a.barPosition = m_nPosition;
   a.closeDialog = kind != 1 && kind != 2 && kind != 4 && kind != 5;
   return a;

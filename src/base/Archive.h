@@ -84,6 +84,11 @@ class CArchive {
   int32_t ReadCoordinate(const char* field) {
     return ReadIntIn(-kMaxCoordinate, kMaxCoordinate, field);
   }
+  // Identities, pin and link codes, line numbers and step counts: any value a
+  // real diagram holds, kept a step away from overflow when counted on.
+  int32_t ReadNumber(const char* field) {
+    return ReadIntIn(-kMaxStoredNumber, kMaxStoredNumber, field);
+  }
   int32_t ReadBlockSize(const char* field) { return ReadIntIn(0, kMaxBlockSize, field); }
   // Writing checks the same limit, so a saved diagram always opens again:
   // a coordinate the reader would refuse fails the save instead.

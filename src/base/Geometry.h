@@ -14,6 +14,9 @@ constexpr int32_t kMaxCoordinate = 1'000'000;
 // wide): its pins, and the lines that end there, then stay coordinates a
 // diagram can hold.
 constexpr int32_t kMaxBlockSize = 10'000;
+// Numbers a diagram stores (identities, codes, counts): half the int32 range,
+// so adding one or a block's steps to them never overflows.
+constexpr int32_t kMaxStoredNumber = 0x3FFFFFFF;
 
 // A floating value as a 32-bit integer, truncated toward zero: values beyond
 // the range are held at its ends and a value that is not a number gives 0, so

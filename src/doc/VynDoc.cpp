@@ -456,7 +456,7 @@ void CVynDoc::Load(CArchive& ar) {
     ar.FailValue(typeAt, "simulation type", std::to_string(typeField));
   }
   m_nNextMidRelay = ar.ReadIntIn(0, kMaxIdentity, "next block identity");
-  m_nBlocksUsed = ar.ReadInt();
+  m_nBlocksUsed = ar.ReadNumber("program steps used");
   m_rectNormLogic = {70, 70, 70 + m_rectLogic.Width(), 70 + m_rectLogic.Height()};
   Host().SetTerminalCount(m_nInputs + m_nOutputs);
 

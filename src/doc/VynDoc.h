@@ -38,7 +38,7 @@ class CVynDoc : public CDocContext {
  public:
   static constexpr int kOptionBytes = 100;
   // Block identities a file may carry; handing out the next one never overflows.
-  static constexpr int32_t kMaxIdentity = 0x3FFFFFFF;
+  static constexpr int32_t kMaxIdentity = kMaxStoredNumber;
   static constexpr uint8_t kVersionMajor = 6, kVersionMinor = 2, kVersionBuild = 1;
 
   explicit CVynDoc(CDocHost* host = nullptr);

@@ -101,9 +101,10 @@ void CBlockInOut::DrawLabel(CDrawContext& dc) {
     offset = {12, -5};
   else
     return;
-  const int32_t link = m_nPinLink[0];
+  // Wide arithmetic: a damaged file can carry any link code.
+  const long long link = m_nPinLink[0];
   const std::string label =
-      IsOutputTerminal() ? StrFormat("O%d", link - 12) : StrFormat("I%d", link);
+      IsOutputTerminal() ? StrFormat("O%lld", link - 12) : StrFormat("I%lld", link);
   dc.SelectFont(LabelFont());
   dc.SetBkMode(BkMode::transparent);
   dc.SetTextColor(kTerminalText);

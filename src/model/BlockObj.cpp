@@ -79,9 +79,9 @@ void CBlockObj::Serialize(CArchive& ar) {
   m_nWidth = ar.ReadBlockSize("block width");
   m_nHeight = ar.ReadBlockSize("block height");
   m_nNoBlock = ar.ReadIntIn(0, kMaxBlockNumber, "block number");
-  m_nMidRelay = ar.ReadInt();
+  m_nMidRelay = ar.ReadNumber("block identity");
   m_bShowComment = ar.ReadWord();
-  for (int32_t& link : m_nPinLink) link = ar.ReadInt();
+  for (int32_t& link : m_nPinLink) link = ar.ReadNumber("pin link code");
   m_strComment = ar.ReadString();
   m_nSimValue = ar.ReadWord();
   if (IsFunctionBlock()) RefillPinUsed();

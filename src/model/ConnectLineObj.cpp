@@ -58,10 +58,12 @@ void CConnectLineObj::Serialize(CArchive& ar) {
   m_pointStart.y = ar.ReadCoordinate("line start y");
   m_pointEnd.x = ar.ReadCoordinate("line end x");
   m_pointEnd.y = ar.ReadCoordinate("line end y");
-  for (int32_t* v : {&m_nStartMidRelay, &m_nEndMidRelay, &m_nPinStartBlock, &m_nPinEndBlock,
-                     &m_bNumbered, &m_nLineNo}) {
-    *v = ar.ReadInt();
-  }
+  m_nStartMidRelay = ar.ReadNumber("line start block identity");
+  m_nEndMidRelay = ar.ReadNumber("line end block identity");
+  m_nPinStartBlock = ar.ReadNumber("line start pin");
+  m_nPinEndBlock = ar.ReadNumber("line end pin");
+  m_bNumbered = ar.ReadInt();
+  m_nLineNo = ar.ReadNumber("line number");
   ReadPoints(ar, m_arrRoute);
   m_pDocument = dynamic_cast<CDocContext*>(ar.m_pContext);
   if (m_pDocument) {

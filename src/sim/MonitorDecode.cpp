@@ -86,6 +86,13 @@ bool MonitorDecode(CVynDoc& doc, MonitorStatus status, MonitorDecodeScope scope)
   return true;
 }
 
+void ResetMonitorStates(CVynDoc& doc) {
+  for (auto& b : doc.m_listBlocks) {
+    b->ResetState();
+    if (auto* io = dynamic_cast<CBlockInOut*>(b.get())) io->m_fVoltage = 0.0f;
+  }
+}
+
 DisplayMode CurrentDisplayMode(bool simulationRunning, bool monitored) {
   if (simulationRunning) return DisplayMode::simulation;
   return monitored ? DisplayMode::monitor : DisplayMode::programming;

@@ -51,6 +51,11 @@ enum class MonitorDecodeScope {
 // monitored; nothing otherwise. Returns true when it decoded.
 bool MonitorDecode(CVynDoc& doc, MonitorStatus status, MonitorDecodeScope scope);
 
+// When monitoring ends: every block and terminal drops the live state the
+// decode gave it (run-time state at rest, input voltages 0), so the diagram
+// no longer shows the controller's last states as if they were current.
+void ResetMonitorStates(CVynDoc& doc);
+
 // What the views show, decided at every repaint: a running simulation wins
 // over monitoring, which wins over programming.
 enum class DisplayMode { programming, monitor, simulation };

@@ -58,6 +58,10 @@ TEST(ProgressReport, TheDialogOpensAtTheFirstFrameAndClosesAtTheEnd) {
   a = state.OnReport(6, 20, {0, 0, true, false});
   EXPECT_FALSE(a.showDownloadCompleted);  // only for a transfer the user started
   EXPECT_TRUE(state.OnReport(12, 0, {}).closeLine);
+  // The monitor loop's endless reading reports never open a dialog.
+  a = state.OnReport(1, 0, {comm::state::kMonitor, 0, false, false});
+  EXPECT_FALSE(a.createDialog);
+  EXPECT_EQ(a.statusText, "Reading. Please wait [0 Frames Complete]");
   EXPECT_FALSE(state.OnReport(11, 0, {}).closeLine);
 }
 

@@ -547,9 +547,18 @@ class ControllerLinkTest : public QObject {
     };
     QTRY_VERIFY(inputState(10) == 1 && inputState(12) == 1);
     QCOMPARE(inputState(11), 0);
+    // A "reading" report of the loop is still on its way when the user
+    // switches off: it must not bring back a progress dialog.
+    s.frame->CommHost().PostProgress(1, 0);
     s.frame->OnCommand(cmd::kMonitor);
+    QCoreApplication::processEvents();
+    QVERIFY(!s.frame->ProgressDialog());
+    QVERIFY(!s.frame->PaneLabel(CMainFrame::kMessagePane)->text().startsWith("Reading"));
     QVERIFY(!s.frame->ActiveDocument()->m_bMonitor);
     QVERIFY(s.Idle());
+    // Switched off, the diagram no longer shows the controller's last states.
+    QCOMPARE(inputState(10), 0);
+    QCOMPARE(inputState(12), 0);
 
     s.dialogs.m_voiceValue = 2;
     s.frame->OnCommand(cmd::kVoiceModuleType);
@@ -558,6 +567,79 @@ class ControllerLinkTest : public QObject {
 
     s.frame->OnCommand(cmd::kOnlineRecord);
     QVERIFY(s.frame->statusBar()->currentMessage().contains("online-recording"));
+  }
+
+  void cancelInTheProgressDialogStopsTheWriteAtOnce() {
+    CLinkedApp s({Fixture("small4.wex").string()});
+    s.frame->OnCommand(cmd::kConfiguration);
+    QVERIFY(s.LineOpen());
+    s.link->m_nLatencyMs = 20;  // slow enough for the dialog to be seen
+    s.frame->UpdateCommandUi();
+    s.frame->Action(cmd::kPcToWexl)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(s.frame->ProgressDialog(), kTransferWaitMs);
+    QMetaObject::invokeMethod(s.frame->ProgressDialog(), "reject", Qt::DirectConnection);
+    // Nothing of the write goes on, not even for replies already on their way.
+    QVERIFY(s.Idle());
+    QCoreApplication::processEvents();
+    QVERIFY(s.Idle());
+    QVERIFY(!s.frame->ProgressDialog());
+    QVERIFY(!s.frame->PaneLabel(CMainFrame::kMessagePane)->text().startsWith("Writing"));
+    QVERIFY(!s.Shown("Download completed"));
+  }
+
+  void closingOrDisconnectingEndsTheMonitor() {
+    CLinkedApp s({Fixture("small4.wex").string()});
+    s.frame->OnCommand(cmd::kConfiguration);
+    QVERIFY(s.LineOpen());
+    s.wexl.m_nInputBits = 0x01;
+    auto inputState = [&s](int number) {
+      for (const auto& b : s.frame->ActiveDocument()->m_listBlocks)
+        if (b->m_nNoBlock == number) return b->m_nPinState[0];
+      return -1;
+    };
+    // Disconnect Line: the diagram leaves monitor mode and can be edited again.
+    s.frame->OnCommand(cmd::kMonitor);
+    QTRY_COMPARE(inputState(10), 1);
+    s.frame->OnCommand(cmd::kDisconnect);
+    QVERIFY(!s.frame->ActiveDocument()->m_bMonitor);
+    QCOMPARE(inputState(10), 0);
+    QCOMPARE(s.frame->m_nMark, int(comm::mark::kNone));
+    // Closing the monitored diagram ends the loop and frees the other commands.
+    s.frame->OnCommand(cmd::kConfiguration);
+    QVERIFY(s.LineOpen());
+    s.frame->OnCommand(cmd::kMonitor);
+    QTRY_COMPARE(inputState(10), 1);
+    QVERIFY(s.frame->CloseDiagram(*s.frame->ActiveDocument(), false));
+    QVERIFY(s.Idle());
+    QVERIFY(s.frame->CommandUi(cmd::kReadFromController, false).enabled);
+  }
+
+  void monitoringAnotherDiagramEndsTheFirstOnesMonitor() {
+    CLinkedApp s({Fixture("small4.wex").string()});
+    CVynDoc* first = s.frame->ActiveDocument();
+    CVynDoc* second = s.frame->OpenFile(Fixture("rebuilt12.wex"));
+    QVERIFY(first && second && first != second);
+    s.frame->OnCommand(cmd::kConfiguration);
+    QVERIFY(s.LineOpen());
+    s.wexl.m_nInputBits = 0x01;
+    auto inputState = [](const CVynDoc& doc, int number) {
+      for (const auto& b : doc.m_listBlocks)
+        if (b->m_nNoBlock == number) return b->m_nPinState[0];
+      return -1;
+    };
+    s.frame->ActivateFrame(s.frame->LogicFrame(*first));
+    s.frame->OnCommand(cmd::kMonitor);
+    QTRY_COMPARE(inputState(*first, 10), 1);
+    s.frame->ActivateFrame(s.frame->LogicFrame(*second));
+    s.frame->OnCommand(cmd::kMonitor);
+    QVERIFY(second->m_bMonitor);
+    QVERIFY(!first->m_bMonitor);
+    QCOMPARE(inputState(*first, 10), 0);
+    QTRY_COMPARE(inputState(*second, 10), 1);
+    // Switched off there, no diagram is left in monitor mode.
+    s.frame->OnCommand(cmd::kMonitor);
+    QVERIFY(!first->m_bMonitor && !second->m_bMonitor);
+    QVERIFY(s.Idle());
   }
 
   void thePasswordDialogHandsOverFourDigits() {

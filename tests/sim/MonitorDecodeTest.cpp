@@ -129,6 +129,25 @@ TEST_F(MonitorDecodeDoc, BlocksDrivingOutputsFollowThemOnlyInTheWindowsDecode) {
   EXPECT_EQ(open->m_nPinState[0], 0);
 }
 
+TEST_F(MonitorDecodeDoc, SwitchingOffDropsEveryLiveState) {
+  CBlockObj* onM0 = bench.Add(types::kAnd, {M(0), X, X, X});
+  CBlockObj* toQ1 = bench.Add(types::kOr, {Q(1), X, X, X});
+  Status all;
+  all.fill(0xFF);
+  ASSERT_TRUE(MonitorDecode(bench.doc, all, MonitorDecodeScope::withOutputBlocks));
+  ASSERT_EQ(onM0->m_nPinState[0], 1);
+  ASSERT_EQ(toQ1->m_nPinState[0], 1);
+
+  bench.doc.m_bMonitor = 0;
+  ResetMonitorStates(bench.doc);
+  EXPECT_EQ(onM0->m_nPinState[0], 0);
+  EXPECT_EQ(toQ1->m_nPinState[0], 0);
+  EXPECT_EQ(Terminal(10)->m_nPinState[0], 0);  // I1
+  EXPECT_FLOAT_EQ(Terminal(10)->m_fVoltage, 0.0f);
+  EXPECT_EQ(Terminal(50)->m_nPinState[0], 0);  // Q1, both state fields
+  EXPECT_EQ(Terminal(50)->m_nPinState[2], 0);
+}
+
 TEST_F(MonitorDecodeDoc, NothingChangesWithoutMonitoring) {
   bench.doc.m_bMonitor = 0;
   CBlockObj* onM0 = bench.Add(types::kAnd, {M(0), X, X, X});

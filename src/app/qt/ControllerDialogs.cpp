@@ -244,8 +244,11 @@ std::optional<int> RunVoiceControllerPasswordDialog(QWidget* parent, double vers
   auto* form = new QFormLayout(&dialog);
   const CPasswordField field = MakePasswordField(&dialog, QStringLiteral("7049"));
   form->addRow(Tr("Password"), PasswordRow(&dialog, field));
-  auto* versionBox =
-      new QCheckBox(QString::fromStdString(StrFormat("DHK VER :  %2.2f", version)), &dialog);
+  // The translated caption keeps its printf field; the number is put in by
+  // Qt so that a translation never acts as a format string.
+  auto* versionBox = new QCheckBox(
+      Tr("DHK VER :  %2.2f").replace(QStringLiteral("%2.2f"), QString::number(version, 'f', 2)),
+      &dialog);
   versionBox->setEnabled(false);
   form->addRow(versionBox);
   std::optional<int> entered;

@@ -16,11 +16,13 @@ namespace nuvel {
 
 void CFrameCommHost::PostProgress(int kind, int count) {
   // Message 1141 is posted: the frame handles it after the engine's step.
+  // A report posted before an abort is dropped.
   QPointer<CMainFrame> frame(&m_frame);
+  const int epoch = m_frame.m_nProgressEpoch;
   QMetaObject::invokeMethod(
       &m_frame,
-      [frame, kind, count] {
-        if (frame) frame->OnProgressMessage(kind, count);
+      [frame, kind, count, epoch] {
+        if (frame && frame->m_nProgressEpoch == epoch) frame->OnProgressMessage(kind, count);
       },
       Qt::QueuedConnection);
 }

@@ -280,7 +280,7 @@ void CMainFrame::DocumentChanged(CVynDoc& doc) {
 void CMainFrame::StopSimulationAndMonitor(CVynDoc& doc) {
   if (m_pSimulation->Document() == &doc) m_pSimulation->Stop();
   doc.m_bSimulating = 0;
-  doc.m_bMonitor = 0;
+  if (doc.m_bMonitor) StopMonitor(doc);
   m_bSimulationRunning = m_pSimulation->IsRunning();
 }
 
@@ -362,6 +362,9 @@ bool CMainFrame::CloseDiagram(CVynDoc& doc, bool ask) {
   }
   // The simulation writes its results into the document: it ends first.
   if (m_pSimulation->Document() == &doc) m_pSimulation->Stop();
+  // A monitored diagram takes the monitor loop with it; otherwise the loop
+  // would go on with its mark holding every other controller command back.
+  if (doc.m_bMonitor) StopMonitor(doc);
   std::unique_ptr<CDiagram> d = std::move(*it);
   m_diagrams.erase(it);
   for (CChildFrame* frame : {d->logic.data(), d->emulation.data()}) {
@@ -440,10 +443,12 @@ void CMainFrame::OnProgressMessage(int kind, int count) {
     m_pProgressDialog = new CProgressDialog(this);
     m_pProgressDialog->setAttribute(Qt::WA_DeleteOnClose);
     m_pProgressDialog->m_onCancel = [this] {
-      // Cancel aborts the running operation and clears the mark.
-      if (m_pCommWnd) m_pCommWnd->PostOperation(comm::op::kAbort);
+      // Cancel aborts the running operation at once and clears the mark: a
+      // posted abort would let replies already waiting send further requests
+      // and report progress of an operation the user has cancelled.
+      if (m_pCommWnd) m_pCommWnd->StartOperation(comm::op::kAbort);
       m_nMark = comm::mark::kNone;
-      CloseProgressDialog();
+      DropPendingProgress();
     };
     m_pProgressDialog->Bar()->setRange(0, m_progress.m_nRange);
     m_pProgressDialog->PlaceOnScreen();
@@ -459,6 +464,13 @@ void CMainFrame::CloseProgressDialog() {
     m_pProgressDialog->close();
     m_pProgressDialog = nullptr;
   }
+}
+
+void CMainFrame::DropPendingProgress() {
+  ++m_nProgressEpoch;
+  CloseProgressDialog();
+  m_progress.m_strLastStatus.clear();
+  m_pPanes[kMessagePane]->clear();
 }
 
 // ---- hand-over and idle -------------------------------------------------------

@@ -246,6 +246,9 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   void OnDiagnosisData();
   void OnMonitorData();
   void ToggleMonitor();
+  // Switching the monitor off: the engine's loop aborted, the document no
+  // longer monitored, the mark back to 0 and the blocks' live states reset.
+  void StopMonitor(CVynDoc& doc);
   void OnSummerTime();
   bool m_bDiagnosisPending = false;  // the view's diagnosis flag
   QTimer* m_pDiagnosisWatchdog = nullptr;
@@ -263,6 +266,10 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   void ReapClosed();
   void ApplyFrameColor();
   void CloseProgressDialog();
+  // After an abort: reports the engine posted before it are dropped when they
+  // arrive, so none of them brings back a progress dialog or a "Reading"
+  // text for an operation that no longer runs.
+  void DropPendingProgress();
   void UpdateWindowTitle();
 
   friend class CFrameCommHost;
@@ -296,6 +303,7 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   QTimer* m_pIdleTimer = nullptr;
   QPointer<CChildFrame> m_pActiveFrame;
   QPointer<CProgressDialog> m_pProgressDialog;
+  int m_nProgressEpoch = 0;  // grows with every abort; a report carries the value of its posting
 
   std::vector<std::unique_ptr<CDiagram>> m_diagrams;
   std::vector<std::unique_ptr<CDiagram>> m_closing;  // frames and documents to delete

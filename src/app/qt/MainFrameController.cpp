@@ -131,20 +131,35 @@ void CMainFrame::ToggleMonitor() {
   if (!doc) return;
   comm::CCommWnd& engine = *m_pCommWnd;
   if (doc->m_bMonitor) {
-    engine.StartOperation(comm::op::kAbort);
-    doc->m_bMonitor = 0;
-    m_nMark = comm::mark::kNone;
-    DocumentChanged(*doc);
+    StopMonitor(*doc);
     return;
   }
   // The view's checks: a diagram without function blocks has nothing to show.
   if (m_pRule->Build(*doc) < 0) return;
+  // One controller, one monitored diagram: a diagram monitored before goes
+  // back to programming, so it neither shows this program's states as its
+  // own nor stays closed to edits once the monitor is switched off here.
+  for (CVynDoc* other : Documents()) {
+    if (other == doc || !other->m_bMonitor) continue;
+    other->m_bMonitor = 0;
+    ResetMonitorStates(*other);
+    DocumentChanged(*other);
+  }
   engine.m_pImage = &m_pRule->Image();
   engine.m_pImage->byMonitor.fill(0);
   engine.StartOperation(comm::op::kMonitor);
   doc->m_bMonitor = 1;
   m_nMark = comm::mark::kMonitor;
   DocumentChanged(*doc);
+}
+
+void CMainFrame::StopMonitor(CVynDoc& doc) {
+  if (m_pCommWnd) m_pCommWnd->StartOperation(comm::op::kAbort);
+  doc.m_bMonitor = 0;
+  m_nMark = comm::mark::kNone;
+  DropPendingProgress();
+  ResetMonitorStates(doc);
+  DocumentChanged(doc);
 }
 
 void CMainFrame::OnMonitorData() {

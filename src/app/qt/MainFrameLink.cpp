@@ -97,11 +97,15 @@ void CMainFrame::OnConfiguration() {
 
 void CMainFrame::OnDisconnect() {
   if (!m_pCommWnd) return;
+  // Without the line no diagram stays in monitor mode, which would keep it
+  // from being edited with nothing left to switch it off.
+  for (CVynDoc* doc : Documents())
+    if (doc->m_bMonitor) StopMonitor(*doc);
   m_pCommWnd->StartOperation(comm::op::kAbort);
   m_pCommWnd->CloseLine();
   m_nMark = comm::mark::kNone;
   m_progress.Reset();
-  CloseProgressDialog();
+  DropPendingProgress();
 }
 
 void CMainFrame::OnReadProgram() {

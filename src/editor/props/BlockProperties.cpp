@@ -91,7 +91,7 @@ CBlockProperties CBlockProperties::Open(const CBlockObj& block, bool readOnly) {
     p.inputs[at] = MakeSpecialInputList(block, pin);
   }
   p.bRelayEnabled = block.m_nPinLink[0] >= links::kFirstM;
-  if (p.bRelayEnabled) p.strRelay = std::to_string(block.m_nPinLink[0] - links::kFirstM);
+  if (p.bRelayEnabled) p.strRelay = std::to_string(int64_t{block.m_nPinLink[0]} - links::kFirstM);
   p.bReadOnly = readOnly;
   p.page = PageFor(block);
   return p;
