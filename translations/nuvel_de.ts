@@ -31,6 +31,10 @@
             <translation>&amp;Symbole anordnen</translation>
         </message>
         <message>
+            <source>&amp;Bottom-&gt;Right</source>
+            <translation>&amp;Unten-&gt;Rechts</translation>
+        </message>
+        <message>
             <source>&amp;Cascade</source>
             <translation>Ü&amp;berlappend</translation>
         </message>
@@ -51,8 +55,16 @@
             <translation>S&amp;teuerungsleiste</translation>
         </message>
         <message>
+            <source>&amp;Copy</source>
+            <translation>&amp;Kopieren</translation>
+        </message>
+        <message>
             <source>&amp;Copy	Ctrl+C</source>
             <translation>&amp;Kopieren	Ctrl+C</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Löschen</translation>
         </message>
         <message>
             <source>&amp;Delete	Del</source>
@@ -67,12 +79,20 @@
             <translation>Verbindung &amp;trennen</translation>
         </message>
         <message>
+            <source>&amp;Display front</source>
+            <translation>&amp;Nach vorne</translation>
+        </message>
+        <message>
             <source>&amp;Edit</source>
             <translation>&amp;Bearbeiten</translation>
         </message>
         <message>
             <source>&amp;File</source>
             <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <source>&amp;Fill gradual color</source>
+            <translation>&amp;Farbverlauf füllen</translation>
         </message>
         <message>
             <source>&amp;Find</source>
@@ -85,6 +105,10 @@
         <message>
             <source>&amp;Language</source>
             <translation>S&amp;prache</translation>
+        </message>
+        <message>
+            <source>&amp;Left-&gt;Bottom</source>
+            <translation>&amp;Links-&gt;Unten</translation>
         </message>
         <message>
             <source>&amp;Line</source>
@@ -119,6 +143,10 @@
             <translation>&amp;Wiederherstellen	Ctrl+Y</translation>
         </message>
         <message>
+            <source>&amp;Right-&gt;Top</source>
+            <translation>&amp;Rechts-&gt;Oben</translation>
+        </message>
+        <message>
             <source>&amp;Run</source>
             <translation>&amp;Start</translation>
         </message>
@@ -137,6 +165,10 @@
         <message>
             <source>&amp;Toolbar</source>
             <translation>&amp;Symbolleiste</translation>
+        </message>
+        <message>
+            <source>&amp;Top-&gt;Left</source>
+            <translation>&amp;Oben-&gt;Links</translation>
         </message>
         <message>
             <source>&amp;Undo	Ctrl+Z</source>
@@ -203,6 +235,10 @@
             <translation>UND</translation>
         </message>
         <message>
+            <source>Aqua</source>
+            <translation>Aqua</translation>
+        </message>
+        <message>
             <source>At least %1 x %2 %3, so that every block stays on the page</source>
             <translation>Mindestens %1 x %2 %3, damit jeder Baustein auf der Seite bleibt</translation>
         </message>
@@ -211,8 +247,20 @@
             <translation>Automatisch</translation>
         </message>
         <message>
+            <source>Avi</source>
+            <translation>Avi</translation>
+        </message>
+        <message>
             <source>B1~B127</source>
             <translation>B1~B127</translation>
+        </message>
+        <message>
+            <source>Bitmap</source>
+            <translation>Bitmap</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>Schwarz</translation>
         </message>
         <message>
             <source>Blinker</source>
@@ -223,6 +271,18 @@
             <source>Block without Input can not be written</source>
             <extracomment>string 340</extracomment>
             <translation>Ein Baustein ohne Eingang kann nicht geschrieben werden</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Blau</translation>
+        </message>
+        <message>
+            <source>brush color</source>
+            <translation>Pinselfarbe</translation>
+        </message>
+        <message>
+            <source>brush style</source>
+            <translation>Pinselart</translation>
         </message>
         <message>
             <source>By &amp;Block Number	Ctrl+Shift+F</source>
@@ -247,6 +307,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>Die Einstellungsdatei kann nicht geschrieben werden: </translation>
+        </message>
+        <message>
+            <source>Canvas</source>
+            <translation>Zeichenfläche</translation>
         </message>
         <message>
             <source>Change Block Number</source>
@@ -283,6 +347,10 @@
         <message>
             <source>Chinese Traditional</source>
             <translation>Chinesisch (traditionell)</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Kreis</translation>
         </message>
         <message>
             <source>Clock Setup</source>
@@ -376,6 +444,10 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>STRG</translation>
         </message>
         <message>
+            <source>Cu&amp;t</source>
+            <translation>&amp;Ausschneiden</translation>
+        </message>
+        <message>
             <source>Cu&amp;t	Ctrl+X</source>
             <translation>&amp;Ausschneiden	Ctrl+X</translation>
         </message>
@@ -407,6 +479,18 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
         <message>
             <source>Cut</source>
             <translation>Ausschneiden</translation>
+        </message>
+        <message>
+            <source>Dash</source>
+            <translation>Strich</translation>
+        </message>
+        <message>
+            <source>Dash Dot</source>
+            <translation>Strich Punkt</translation>
+        </message>
+        <message>
+            <source>Dash Dot Dot</source>
+            <translation>Strich Punkt Punkt</translation>
         </message>
         <message>
             <source>Data</source>
@@ -468,6 +552,10 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>Parameter anzeigen</translation>
         </message>
         <message>
+            <source>Display rear</source>
+            <translation>Nach hinten</translation>
+        </message>
+        <message>
             <source>Do not show anymore</source>
             <translation>Nicht mehr anzeigen</translation>
         </message>
@@ -480,6 +568,10 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <source>Do you want to delete this recording?</source>
             <extracomment>string 286</extracomment>
             <translation>Möchten Sie diese Aufzeichnung löschen?</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>Punkt</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -509,9 +601,21 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>&amp;Beenden</translation>
         </message>
         <message>
+            <source>Elbow</source>
+            <translation>Bogen</translation>
+        </message>
+        <message>
+            <source>Ellipse</source>
+            <translation>Ellipse</translation>
+        </message>
+        <message>
             <source>Emulation</source>
             <extracomment>string 301</extracomment>
             <translation>Emulation</translation>
+        </message>
+        <message>
+            <source>end color</source>
+            <translation>Endfarbe</translation>
         </message>
         <message>
             <source>English</source>
@@ -591,6 +695,10 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>Freitag</translation>
         </message>
         <message>
+            <source>Fuchsia</source>
+            <translation>Fuchsia</translation>
+        </message>
+        <message>
             <source>Fun</source>
             <translation>Fkt</translation>
         </message>
@@ -608,6 +716,14 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>Kavo-Wexl-Adresse abfragen</translation>
         </message>
         <message>
+            <source>Gray</source>
+            <translation>Grau</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Grün</translation>
+        </message>
+        <message>
             <source>Hardware does not match required configuration in software. 
 
 Do you want to continue?   
@@ -619,6 +735,14 @@ Do you want to continue?
 Möchten Sie fortfahren?   
 
 </translation>
+        </message>
+        <message>
+            <source>Hollow</source>
+            <translation>Hohl</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Horizontal</translation>
         </message>
         <message>
             <source>Hour</source>
@@ -689,6 +813,10 @@ Möchten Sie fortfahren?
             <translation>Wexl-Passwort eingeben</translation>
         </message>
         <message>
+            <source>Inside Frame</source>
+            <translation>Innerhalb des Rahmens</translation>
+        </message>
+        <message>
             <source>Invalid link</source>
             <extracomment>string 327</extracomment>
             <translation>Ungültige Verbindung</translation>
@@ -702,6 +830,10 @@ Möchten Sie fortfahren?
             <source>Invalid Password</source>
             <extracomment>string 6125</extracomment>
             <translation>Ungültiges Passwort</translation>
+        </message>
+        <message>
+            <source>irregular</source>
+            <translation>unregelmäßig</translation>
         </message>
         <message>
             <source>Kavo Wexl</source>
@@ -723,6 +855,14 @@ Möchten Sie fortfahren?
         <message>
             <source>LAD -&gt; FBD</source>
             <translation>KOP -&gt; FUP</translation>
+        </message>
+        <message>
+            <source>Lime</source>
+            <translation>Hellgrün</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Linie</translation>
         </message>
         <message>
             <source>Line Error</source>
@@ -747,6 +887,10 @@ Möchten Sie fortfahren?
             <translation>Manuell</translation>
         </message>
         <message>
+            <source>Maroon</source>
+            <translation>Kastanienbraun</translation>
+        </message>
+        <message>
             <source>Max. 25 Digits</source>
             <translation>Max. 25 Ziffern</translation>
         </message>
@@ -769,6 +913,10 @@ Möchten Sie fortfahren?
             <source>Memory Allocation Error. Please Close this menu and try again</source>
             <extracomment>string 221</extracomment>
             <translation>Fehler bei der Speicherbelegung. Bitte dieses Menü schließen und erneut versuchen</translation>
+        </message>
+        <message>
+            <source>middle color</source>
+            <translation>Mittelfarbe</translation>
         </message>
         <message>
             <source>Middle Relay</source>
@@ -848,6 +996,10 @@ Möchten Sie fortfahren?
             <translation>NAND</translation>
         </message>
         <message>
+            <source>Navy</source>
+            <translation>Marineblau</translation>
+        </message>
+        <message>
             <source>New</source>
             <translation>Neu</translation>
         </message>
@@ -885,6 +1037,10 @@ Möchten Sie fortfahren?
             <translation>Kein Baustein belegt</translation>
         </message>
         <message>
+            <source>No Fill</source>
+            <translation>Keine Füllung</translation>
+        </message>
+        <message>
             <source>No Kavo Wexl  Program available. Please enter Program</source>
             <extracomment>string 6121</extracomment>
             <translation>Kein Kavo-Wexl-Programm vorhanden. Bitte ein Programm eingeben</translation>
@@ -896,6 +1052,10 @@ Möchten Sie fortfahren?
         <message>
             <source>No program to show "</source>
             <translation>Kein Programm zum Anzeigen: "</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
         </message>
         <message>
             <source>NOR</source>
@@ -985,6 +1145,10 @@ Möchten Sie fortfahren?
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Alte Version der Wexl oder des DHK oder keine Verbindung.</translation>
+        </message>
+        <message>
+            <source>Olive</source>
+            <translation>Oliv</translation>
         </message>
         <message>
             <source>ON</source>
@@ -1098,6 +1262,18 @@ Möchten Sie fortfahren?
             <translation>PDF-Dateien (*.pdf)</translation>
         </message>
         <message>
+            <source>pen color</source>
+            <translation>Stiftfarbe</translation>
+        </message>
+        <message>
+            <source>pen style</source>
+            <translation>Stiftart</translation>
+        </message>
+        <message>
+            <source>pen width</source>
+            <translation>Stiftbreite</translation>
+        </message>
+        <message>
             <source>Phone Number</source>
             <translation>Telefonnummer</translation>
         </message>
@@ -1178,6 +1354,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Bitte warten. Die Kavo Wexl wählt oder arbeitet</translation>
         </message>
         <message>
+            <source>Polygon</source>
+            <translation>Polygon</translation>
+        </message>
+        <message>
             <source>Port</source>
             <translation>Anschluss</translation>
         </message>
@@ -1239,6 +1419,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Programmregeln</translation>
         </message>
         <message>
+            <source>Proper&amp;ties...</source>
+            <translation>&amp;Eigenschaften...</translation>
+        </message>
+        <message>
             <source>Properties</source>
             <translation>Eigenschaften</translation>
         </message>
@@ -1255,6 +1439,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <source>Pulse In</source>
             <extracomment>string 861</extracomment>
             <translation>Impulseingang</translation>
+        </message>
+        <message>
+            <source>Purple</source>
+            <translation>Violett</translation>
         </message>
         <message>
             <source>Read</source>
@@ -1303,6 +1491,14 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Recording time 8 minutes (ordinary sound quality)</source>
             <translation>Aufnahmezeit 8 Minuten (normale Tonqualität)</translation>
+        </message>
+        <message>
+            <source>Rectangle</source>
+            <translation>Rechteck</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rot</translation>
         </message>
         <message>
             <source>Relation</source>
@@ -1420,6 +1616,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Sekunde</translation>
         </message>
         <message>
+            <source>Select</source>
+            <translation>Auswählen</translation>
+        </message>
+        <message>
             <source>Select &amp;All	Ctrl+A</source>
             <translation>&amp;Alles markieren	Ctrl+A</translation>
         </message>
@@ -1452,6 +1652,14 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Set Date</source>
             <translation>Datum einstellen</translation>
+        </message>
+        <message>
+            <source>Set Fill Color</source>
+            <translation>Füllfarbe</translation>
+        </message>
+        <message>
+            <source>Set Fill Style</source>
+            <translation>Füllart</translation>
         </message>
         <message>
             <source>Set first  voice message</source>
@@ -1545,6 +1753,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Anzeigen</translation>
         </message>
         <message>
+            <source>Silver</source>
+            <translation>Silber</translation>
+        </message>
+        <message>
             <source>Simple</source>
             <translation>Einfach</translation>
         </message>
@@ -1562,6 +1774,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Größe:</translation>
         </message>
         <message>
+            <source>Solid</source>
+            <translation>Durchgehend</translation>
+        </message>
+        <message>
             <source>Spanish</source>
             <translation>Spanisch</translation>
         </message>
@@ -1572,6 +1788,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Standard</source>
             <translation>Standard</translation>
+        </message>
+        <message>
+            <source>Start Color</source>
+            <translation>Startfarbe</translation>
         </message>
         <message>
             <source>Status</source>
@@ -1594,14 +1814,26 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Wexl angehalten!</translation>
         </message>
         <message>
+            <source>Style</source>
+            <translation>Stil</translation>
+        </message>
+        <message>
             <source>Sunday</source>
             <extracomment>string 406</extracomment>
             <translation>Sonntag</translation>
         </message>
         <message>
+            <source>Teal</source>
+            <translation>Blaugrün</translation>
+        </message>
+        <message>
             <source>Telephone Generator</source>
             <extracomment>string 833</extracomment>
             <translation>Telefongeber</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Text</translation>
         </message>
         <message>
             <source>Thanks to use Nuvel!</source>
@@ -1790,6 +2022,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Version 6.3.4 </translation>
         </message>
         <message>
+            <source>Vertical</source>
+            <translation>Vertikal</translation>
+        </message>
+        <message>
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>Warnung</translation>
@@ -1816,6 +2052,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Wexl Files (*.wex)</source>
             <translation>Wexl-Dateien (*.wex)</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Weiß</translation>
         </message>
         <message>
             <source>Winter - Summer Time</source>
@@ -1877,6 +2117,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <source>XOR</source>
             <extracomment>string 804</extracomment>
             <translation>XOR</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>Gelb</translation>
         </message>
         <message>
             <source>Yes</source>

@@ -31,6 +31,10 @@
             <translation>&amp;Organizar iconos</translation>
         </message>
         <message>
+            <source>&amp;Bottom-&gt;Right</source>
+            <translation>&amp;Abajo-&gt;Derecha</translation>
+        </message>
+        <message>
             <source>&amp;Cascade</source>
             <translation>&amp;Cascada</translation>
         </message>
@@ -51,8 +55,16 @@
             <translation>Barra del &amp;controlador</translation>
         </message>
         <message>
+            <source>&amp;Copy</source>
+            <translation>&amp;Copiar</translation>
+        </message>
+        <message>
             <source>&amp;Copy	Ctrl+C</source>
             <translation>&amp;Copiar	Ctrl+C</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Eliminar</translation>
         </message>
         <message>
             <source>&amp;Delete	Del</source>
@@ -67,12 +79,20 @@
             <translation>&amp;Desconectar la línea</translation>
         </message>
         <message>
+            <source>&amp;Display front</source>
+            <translation>&amp;Traer al frente</translation>
+        </message>
+        <message>
             <source>&amp;Edit</source>
             <translation>&amp;Edición</translation>
         </message>
         <message>
             <source>&amp;File</source>
             <translation>&amp;Archivo</translation>
+        </message>
+        <message>
+            <source>&amp;Fill gradual color</source>
+            <translation>&amp;Rellenar con degradado</translation>
         </message>
         <message>
             <source>&amp;Find</source>
@@ -85,6 +105,10 @@
         <message>
             <source>&amp;Language</source>
             <translation>&amp;Idioma</translation>
+        </message>
+        <message>
+            <source>&amp;Left-&gt;Bottom</source>
+            <translation>&amp;Izquierda-&gt;Abajo</translation>
         </message>
         <message>
             <source>&amp;Line</source>
@@ -119,6 +143,10 @@
             <translation>&amp;Rehacer	Ctrl+Y</translation>
         </message>
         <message>
+            <source>&amp;Right-&gt;Top</source>
+            <translation>&amp;Derecha-&gt;Arriba</translation>
+        </message>
+        <message>
             <source>&amp;Run</source>
             <translation>&amp;Marcha</translation>
         </message>
@@ -137,6 +165,10 @@
         <message>
             <source>&amp;Toolbar</source>
             <translation>Barra de &amp;herramientas</translation>
+        </message>
+        <message>
+            <source>&amp;Top-&gt;Left</source>
+            <translation>&amp;Arriba-&gt;Izquierda</translation>
         </message>
         <message>
             <source>&amp;Undo	Ctrl+Z</source>
@@ -203,6 +235,10 @@
             <translation>Y</translation>
         </message>
         <message>
+            <source>Aqua</source>
+            <translation>Aguamarina</translation>
+        </message>
+        <message>
             <source>At least %1 x %2 %3, so that every block stays on the page</source>
             <translation>Al menos %1 x %2 %3, para que todos los bloques queden en la página</translation>
         </message>
@@ -211,8 +247,20 @@
             <translation>Trazado automático</translation>
         </message>
         <message>
+            <source>Avi</source>
+            <translation>Avi</translation>
+        </message>
+        <message>
             <source>B1~B127</source>
             <translation>B1~B127</translation>
+        </message>
+        <message>
+            <source>Bitmap</source>
+            <translation>Mapa de bits</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>Negro</translation>
         </message>
         <message>
             <source>Blinker</source>
@@ -223,6 +271,18 @@
             <source>Block without Input can not be written</source>
             <extracomment>string 340</extracomment>
             <translation>No se puede escribir un bloque sin entrada</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Azul</translation>
+        </message>
+        <message>
+            <source>brush color</source>
+            <translation>color de pincel</translation>
+        </message>
+        <message>
+            <source>brush style</source>
+            <translation>estilo de pincel</translation>
         </message>
         <message>
             <source>By &amp;Block Number	Ctrl+Shift+F</source>
@@ -247,6 +307,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>No se puede escribir el archivo de ajustes </translation>
+        </message>
+        <message>
+            <source>Canvas</source>
+            <translation>Lienzo</translation>
         </message>
         <message>
             <source>Change Block Number</source>
@@ -283,6 +347,10 @@
         <message>
             <source>Chinese Traditional</source>
             <translation>Chino tradicional</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Círculo</translation>
         </message>
         <message>
             <source>Clock Setup</source>
@@ -376,6 +444,10 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>CTRL</translation>
         </message>
         <message>
+            <source>Cu&amp;t</source>
+            <translation>Cor&amp;tar</translation>
+        </message>
+        <message>
             <source>Cu&amp;t	Ctrl+X</source>
             <translation>Cor&amp;tar	Ctrl+X</translation>
         </message>
@@ -407,6 +479,18 @@ Compruebe la línea o elija la opción para leer la dirección actual
         <message>
             <source>Cut</source>
             <translation>Cortar</translation>
+        </message>
+        <message>
+            <source>Dash</source>
+            <translation>Guion</translation>
+        </message>
+        <message>
+            <source>Dash Dot</source>
+            <translation>Guion punto</translation>
+        </message>
+        <message>
+            <source>Dash Dot Dot</source>
+            <translation>Guion punto punto</translation>
         </message>
         <message>
             <source>Data</source>
@@ -468,6 +552,10 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>mostrar parámetros</translation>
         </message>
         <message>
+            <source>Display rear</source>
+            <translation>Enviar al fondo</translation>
+        </message>
+        <message>
             <source>Do not show anymore</source>
             <translation>No volver a mostrar</translation>
         </message>
@@ -480,6 +568,10 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <source>Do you want to delete this recording?</source>
             <extracomment>string 286</extracomment>
             <translation>¿Desea eliminar esta grabación?</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>Punto</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -509,9 +601,21 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>&amp;Salir</translation>
         </message>
         <message>
+            <source>Elbow</source>
+            <translation>Codo</translation>
+        </message>
+        <message>
+            <source>Ellipse</source>
+            <translation>Elipse</translation>
+        </message>
+        <message>
             <source>Emulation</source>
             <extracomment>string 301</extracomment>
             <translation>Emulación</translation>
+        </message>
+        <message>
+            <source>end color</source>
+            <translation>color final</translation>
         </message>
         <message>
             <source>English</source>
@@ -591,6 +695,10 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Viernes</translation>
         </message>
         <message>
+            <source>Fuchsia</source>
+            <translation>Fucsia</translation>
+        </message>
+        <message>
             <source>Fun</source>
             <translation>Func</translation>
         </message>
@@ -608,6 +716,14 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Obtener dirección del Kavo Wexl</translation>
         </message>
         <message>
+            <source>Gray</source>
+            <translation>Gris</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Verde</translation>
+        </message>
+        <message>
             <source>Hardware does not match required configuration in software. 
 
 Do you want to continue?   
@@ -619,6 +735,14 @@ Do you want to continue?
 ¿Desea continuar?   
 
 </translation>
+        </message>
+        <message>
+            <source>Hollow</source>
+            <translation>Hueco</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Horizontal</translation>
         </message>
         <message>
             <source>Hour</source>
@@ -689,6 +813,10 @@ Do you want to continue?
             <translation>Introducir contraseña de Wexl</translation>
         </message>
         <message>
+            <source>Inside Frame</source>
+            <translation>Dentro del marco</translation>
+        </message>
+        <message>
             <source>Invalid link</source>
             <extracomment>string 327</extracomment>
             <translation>Conexión no válida</translation>
@@ -702,6 +830,10 @@ Do you want to continue?
             <source>Invalid Password</source>
             <extracomment>string 6125</extracomment>
             <translation>Contraseña no válida</translation>
+        </message>
+        <message>
+            <source>irregular</source>
+            <translation>irregular</translation>
         </message>
         <message>
             <source>Kavo Wexl</source>
@@ -723,6 +855,14 @@ Do you want to continue?
         <message>
             <source>LAD -&gt; FBD</source>
             <translation>KOP -&gt; FUP</translation>
+        </message>
+        <message>
+            <source>Lime</source>
+            <translation>Lima</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Línea</translation>
         </message>
         <message>
             <source>Line Error</source>
@@ -747,6 +887,10 @@ Do you want to continue?
             <translation>Trazado manual</translation>
         </message>
         <message>
+            <source>Maroon</source>
+            <translation>Granate</translation>
+        </message>
+        <message>
             <source>Max. 25 Digits</source>
             <translation>Máx. 25 dígitos</translation>
         </message>
@@ -769,6 +913,10 @@ Do you want to continue?
             <source>Memory Allocation Error. Please Close this menu and try again</source>
             <extracomment>string 221</extracomment>
             <translation>Error de asignación de memoria. Cierre este menú e inténtelo de nuevo</translation>
+        </message>
+        <message>
+            <source>middle color</source>
+            <translation>color central</translation>
         </message>
         <message>
             <source>Middle Relay</source>
@@ -848,6 +996,10 @@ Do you want to continue?
             <translation>NO-Y</translation>
         </message>
         <message>
+            <source>Navy</source>
+            <translation>Azul marino</translation>
+        </message>
+        <message>
             <source>New</source>
             <translation>Nuevo</translation>
         </message>
@@ -885,6 +1037,10 @@ Do you want to continue?
             <translation>Ningún bloque usado</translation>
         </message>
         <message>
+            <source>No Fill</source>
+            <translation>Sin relleno</translation>
+        </message>
+        <message>
             <source>No Kavo Wexl  Program available. Please enter Program</source>
             <extracomment>string 6121</extracomment>
             <translation>No hay ningún programa del Kavo Wexl. Introduzca un programa</translation>
@@ -896,6 +1052,10 @@ Do you want to continue?
         <message>
             <source>No program to show "</source>
             <translation>No hay programa que mostrar "</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ninguno</translation>
         </message>
         <message>
             <source>NOR</source>
@@ -985,6 +1145,10 @@ Do you want to continue?
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Versión antigua del Wexl o del DHK, o sin comunicación.</translation>
+        </message>
+        <message>
+            <source>Olive</source>
+            <translation>Oliva</translation>
         </message>
         <message>
             <source>ON</source>
@@ -1098,6 +1262,18 @@ Do you want to continue?
             <translation>Archivos PDF (*.pdf)</translation>
         </message>
         <message>
+            <source>pen color</source>
+            <translation>color de lápiz</translation>
+        </message>
+        <message>
+            <source>pen style</source>
+            <translation>estilo de lápiz</translation>
+        </message>
+        <message>
+            <source>pen width</source>
+            <translation>grosor de lápiz</translation>
+        </message>
+        <message>
             <source>Phone Number</source>
             <translation>Número de teléfono</translation>
         </message>
@@ -1178,6 +1354,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Espere, por favor. El Kavo Wexl está marcando o trabajando</translation>
         </message>
         <message>
+            <source>Polygon</source>
+            <translation>Polígono</translation>
+        </message>
+        <message>
             <source>Port</source>
             <translation>Puerto</translation>
         </message>
@@ -1239,6 +1419,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Reglas del programa</translation>
         </message>
         <message>
+            <source>Proper&amp;ties...</source>
+            <translation>&amp;Propiedades...</translation>
+        </message>
+        <message>
             <source>Properties</source>
             <translation>Propiedades</translation>
         </message>
@@ -1255,6 +1439,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <source>Pulse In</source>
             <extracomment>string 861</extracomment>
             <translation>Entrada de impulsos</translation>
+        </message>
+        <message>
+            <source>Purple</source>
+            <translation>Púrpura</translation>
         </message>
         <message>
             <source>Read</source>
@@ -1303,6 +1491,14 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Recording time 8 minutes (ordinary sound quality)</source>
             <translation>Tiempo de grabación 8 minutos (calidad de sonido normal)</translation>
+        </message>
+        <message>
+            <source>Rectangle</source>
+            <translation>Rectángulo</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rojo</translation>
         </message>
         <message>
             <source>Relation</source>
@@ -1420,6 +1616,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Segundo</translation>
         </message>
         <message>
+            <source>Select</source>
+            <translation>Seleccionar</translation>
+        </message>
+        <message>
             <source>Select &amp;All	Ctrl+A</source>
             <translation>Seleccionar &amp;todo	Ctrl+A</translation>
         </message>
@@ -1452,6 +1652,14 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Set Date</source>
             <translation>Ajustar fecha</translation>
+        </message>
+        <message>
+            <source>Set Fill Color</source>
+            <translation>Color de relleno</translation>
+        </message>
+        <message>
+            <source>Set Fill Style</source>
+            <translation>Estilo de relleno</translation>
         </message>
         <message>
             <source>Set first  voice message</source>
@@ -1545,6 +1753,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Mostrar</translation>
         </message>
         <message>
+            <source>Silver</source>
+            <translation>Plata</translation>
+        </message>
+        <message>
             <source>Simple</source>
             <translation>Simple</translation>
         </message>
@@ -1562,6 +1774,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Tamaño:</translation>
         </message>
         <message>
+            <source>Solid</source>
+            <translation>Sólido</translation>
+        </message>
+        <message>
             <source>Spanish</source>
             <translation>Español</translation>
         </message>
@@ -1572,6 +1788,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Standard</source>
             <translation>Estándar</translation>
+        </message>
+        <message>
+            <source>Start Color</source>
+            <translation>Color inicial</translation>
         </message>
         <message>
             <source>Status</source>
@@ -1594,14 +1814,26 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>¡Wexl parado!</translation>
         </message>
         <message>
+            <source>Style</source>
+            <translation>Estilo</translation>
+        </message>
+        <message>
             <source>Sunday</source>
             <extracomment>string 406</extracomment>
             <translation>Domingo</translation>
         </message>
         <message>
+            <source>Teal</source>
+            <translation>Verde azulado</translation>
+        </message>
+        <message>
             <source>Telephone Generator</source>
             <extracomment>string 833</extracomment>
             <translation>Generador telefónico</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Texto</translation>
         </message>
         <message>
             <source>Thanks to use Nuvel!</source>
@@ -1790,6 +2022,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>Versión 6.3.4 </translation>
         </message>
         <message>
+            <source>Vertical</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>Advertencia</translation>
@@ -1816,6 +2052,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Wexl Files (*.wex)</source>
             <translation>Archivos Wexl (*.wex)</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Blanco</translation>
         </message>
         <message>
             <source>Winter - Summer Time</source>
@@ -1877,6 +2117,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <source>XOR</source>
             <extracomment>string 804</extracomment>
             <translation>O exclusiva</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>Amarillo</translation>
         </message>
         <message>
             <source>Yes</source>

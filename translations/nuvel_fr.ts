@@ -31,6 +31,10 @@
             <translation>&amp;Réorganiser les icônes</translation>
         </message>
         <message>
+            <source>&amp;Bottom-&gt;Right</source>
+            <translation>&amp;Bas-&gt;Droite</translation>
+        </message>
+        <message>
             <source>&amp;Cascade</source>
             <translation>&amp;Cascade</translation>
         </message>
@@ -51,8 +55,16 @@
             <translation>Barre de l'a&amp;utomate</translation>
         </message>
         <message>
+            <source>&amp;Copy</source>
+            <translation>&amp;Copier</translation>
+        </message>
+        <message>
             <source>&amp;Copy	Ctrl+C</source>
             <translation>&amp;Copier	Ctrl+C</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Supprimer</translation>
         </message>
         <message>
             <source>&amp;Delete	Del</source>
@@ -67,12 +79,20 @@
             <translation>&amp;Déconnecter la liaison</translation>
         </message>
         <message>
+            <source>&amp;Display front</source>
+            <translation>&amp;Premier plan</translation>
+        </message>
+        <message>
             <source>&amp;Edit</source>
             <translation>&amp;Édition</translation>
         </message>
         <message>
             <source>&amp;File</source>
             <translation>&amp;Fichier</translation>
+        </message>
+        <message>
+            <source>&amp;Fill gradual color</source>
+            <translation>&amp;Remplir en dégradé</translation>
         </message>
         <message>
             <source>&amp;Find</source>
@@ -85,6 +105,10 @@
         <message>
             <source>&amp;Language</source>
             <translation>&amp;Langue</translation>
+        </message>
+        <message>
+            <source>&amp;Left-&gt;Bottom</source>
+            <translation>&amp;Gauche-&gt;Bas</translation>
         </message>
         <message>
             <source>&amp;Line</source>
@@ -119,6 +143,10 @@
             <translation>&amp;Rétablir	Ctrl+Y</translation>
         </message>
         <message>
+            <source>&amp;Right-&gt;Top</source>
+            <translation>&amp;Droite-&gt;Haut</translation>
+        </message>
+        <message>
             <source>&amp;Run</source>
             <translation>&amp;Marche</translation>
         </message>
@@ -137,6 +165,10 @@
         <message>
             <source>&amp;Toolbar</source>
             <translation>Barre d'&amp;outils</translation>
+        </message>
+        <message>
+            <source>&amp;Top-&gt;Left</source>
+            <translation>&amp;Haut-&gt;Gauche</translation>
         </message>
         <message>
             <source>&amp;Undo	Ctrl+Z</source>
@@ -203,6 +235,10 @@
             <translation>ET</translation>
         </message>
         <message>
+            <source>Aqua</source>
+            <translation>Cyan</translation>
+        </message>
+        <message>
             <source>At least %1 x %2 %3, so that every block stays on the page</source>
             <translation>Au moins %1 x %2 %3, pour que chaque bloc reste sur la page</translation>
         </message>
@@ -211,8 +247,20 @@
             <translation>Automatique</translation>
         </message>
         <message>
+            <source>Avi</source>
+            <translation>Avi</translation>
+        </message>
+        <message>
             <source>B1~B127</source>
             <translation>B1~B127</translation>
+        </message>
+        <message>
+            <source>Bitmap</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>Noir</translation>
         </message>
         <message>
             <source>Blinker</source>
@@ -223,6 +271,18 @@
             <source>Block without Input can not be written</source>
             <extracomment>string 340</extracomment>
             <translation>Un bloc sans entrée ne peut pas être écrit</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Bleu</translation>
+        </message>
+        <message>
+            <source>brush color</source>
+            <translation>couleur de pinceau</translation>
+        </message>
+        <message>
+            <source>brush style</source>
+            <translation>style de pinceau</translation>
         </message>
         <message>
             <source>By &amp;Block Number	Ctrl+Shift+F</source>
@@ -247,6 +307,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>Impossible d'écrire le fichier de réglages </translation>
+        </message>
+        <message>
+            <source>Canvas</source>
+            <translation>Dessin</translation>
         </message>
         <message>
             <source>Change Block Number</source>
@@ -283,6 +347,10 @@
         <message>
             <source>Chinese Traditional</source>
             <translation>Chinois traditionnel</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Cercle</translation>
         </message>
         <message>
             <source>Clock Setup</source>
@@ -376,6 +444,10 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>CTRL</translation>
         </message>
         <message>
+            <source>Cu&amp;t</source>
+            <translation>Co&amp;uper</translation>
+        </message>
+        <message>
             <source>Cu&amp;t	Ctrl+X</source>
             <translation>Co&amp;uper	Ctrl+X</translation>
         </message>
@@ -407,6 +479,18 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
         <message>
             <source>Cut</source>
             <translation>Couper</translation>
+        </message>
+        <message>
+            <source>Dash</source>
+            <translation>Tiret</translation>
+        </message>
+        <message>
+            <source>Dash Dot</source>
+            <translation>Tiret point</translation>
+        </message>
+        <message>
+            <source>Dash Dot Dot</source>
+            <translation>Tiret point point</translation>
         </message>
         <message>
             <source>Data</source>
@@ -468,6 +552,10 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>afficher les paramètres</translation>
         </message>
         <message>
+            <source>Display rear</source>
+            <translation>Arrière-plan</translation>
+        </message>
+        <message>
             <source>Do not show anymore</source>
             <translation>Ne plus afficher</translation>
         </message>
@@ -480,6 +568,10 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <source>Do you want to delete this recording?</source>
             <extracomment>string 286</extracomment>
             <translation>Voulez-vous supprimer cet enregistrement ?</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>Point</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -509,9 +601,21 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>&amp;Quitter</translation>
         </message>
         <message>
+            <source>Elbow</source>
+            <translation>Coude</translation>
+        </message>
+        <message>
+            <source>Ellipse</source>
+            <translation>Ellipse</translation>
+        </message>
+        <message>
             <source>Emulation</source>
             <extracomment>string 301</extracomment>
             <translation>Émulation</translation>
+        </message>
+        <message>
+            <source>end color</source>
+            <translation>couleur de fin</translation>
         </message>
         <message>
             <source>English</source>
@@ -591,6 +695,10 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Vendredi</translation>
         </message>
         <message>
+            <source>Fuchsia</source>
+            <translation>Fuchsia</translation>
+        </message>
+        <message>
             <source>Fun</source>
             <translation>Fonc</translation>
         </message>
@@ -608,6 +716,14 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Lire l'adresse du Kavo Wexl</translation>
         </message>
         <message>
+            <source>Gray</source>
+            <translation>Gris</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Vert</translation>
+        </message>
+        <message>
             <source>Hardware does not match required configuration in software. 
 
 Do you want to continue?   
@@ -619,6 +735,14 @@ Do you want to continue?
 Voulez-vous continuer ?   
 
 </translation>
+        </message>
+        <message>
+            <source>Hollow</source>
+            <translation>Creux</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Horizontal</translation>
         </message>
         <message>
             <source>Hour</source>
@@ -689,6 +813,10 @@ Voulez-vous continuer ?
             <translation>Saisir le mot de passe Wexl</translation>
         </message>
         <message>
+            <source>Inside Frame</source>
+            <translation>Intérieur du cadre</translation>
+        </message>
+        <message>
             <source>Invalid link</source>
             <extracomment>string 327</extracomment>
             <translation>Liaison non valide</translation>
@@ -702,6 +830,10 @@ Voulez-vous continuer ?
             <source>Invalid Password</source>
             <extracomment>string 6125</extracomment>
             <translation>Mot de passe non valide</translation>
+        </message>
+        <message>
+            <source>irregular</source>
+            <translation>irrégulier</translation>
         </message>
         <message>
             <source>Kavo Wexl</source>
@@ -723,6 +855,14 @@ Voulez-vous continuer ?
         <message>
             <source>LAD -&gt; FBD</source>
             <translation>CONT -&gt; LOG</translation>
+        </message>
+        <message>
+            <source>Lime</source>
+            <translation>Citron vert</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Ligne</translation>
         </message>
         <message>
             <source>Line Error</source>
@@ -747,6 +887,10 @@ Voulez-vous continuer ?
             <translation>Manuel</translation>
         </message>
         <message>
+            <source>Maroon</source>
+            <translation>Marron</translation>
+        </message>
+        <message>
             <source>Max. 25 Digits</source>
             <translation>25 chiffres max.</translation>
         </message>
@@ -769,6 +913,10 @@ Voulez-vous continuer ?
             <source>Memory Allocation Error. Please Close this menu and try again</source>
             <extracomment>string 221</extracomment>
             <translation>Erreur d'allocation mémoire. Fermez ce menu et réessayez</translation>
+        </message>
+        <message>
+            <source>middle color</source>
+            <translation>couleur du milieu</translation>
         </message>
         <message>
             <source>Middle Relay</source>
@@ -848,6 +996,10 @@ Voulez-vous continuer ?
             <translation>NON-ET</translation>
         </message>
         <message>
+            <source>Navy</source>
+            <translation>Bleu marine</translation>
+        </message>
+        <message>
             <source>New</source>
             <translation>Nouveau</translation>
         </message>
@@ -885,6 +1037,10 @@ Voulez-vous continuer ?
             <translation>Aucun bloc utilisé</translation>
         </message>
         <message>
+            <source>No Fill</source>
+            <translation>Sans remplissage</translation>
+        </message>
+        <message>
             <source>No Kavo Wexl  Program available. Please enter Program</source>
             <extracomment>string 6121</extracomment>
             <translation>Aucun programme Kavo Wexl disponible. Veuillez saisir un programme</translation>
@@ -896,6 +1052,10 @@ Voulez-vous continuer ?
         <message>
             <source>No program to show "</source>
             <translation>Aucun programme à afficher "</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Aucun</translation>
         </message>
         <message>
             <source>NOR</source>
@@ -985,6 +1145,10 @@ Voulez-vous continuer ?
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Ancienne version du Wexl ou du DHK, ou pas de communication.</translation>
+        </message>
+        <message>
+            <source>Olive</source>
+            <translation>Olive</translation>
         </message>
         <message>
             <source>ON</source>
@@ -1098,6 +1262,18 @@ Voulez-vous continuer ?
             <translation>Fichiers PDF (*.pdf)</translation>
         </message>
         <message>
+            <source>pen color</source>
+            <translation>couleur de crayon</translation>
+        </message>
+        <message>
+            <source>pen style</source>
+            <translation>style de crayon</translation>
+        </message>
+        <message>
+            <source>pen width</source>
+            <translation>épaisseur de crayon</translation>
+        </message>
+        <message>
             <source>Phone Number</source>
             <translation>Numéro de téléphone</translation>
         </message>
@@ -1178,6 +1354,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Veuillez patienter. Le Kavo Wexl compose ou travaille</translation>
         </message>
         <message>
+            <source>Polygon</source>
+            <translation>Polygone</translation>
+        </message>
+        <message>
             <source>Port</source>
             <translation>Port</translation>
         </message>
@@ -1239,6 +1419,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Règles du programme</translation>
         </message>
         <message>
+            <source>Proper&amp;ties...</source>
+            <translation>&amp;Propriétés...</translation>
+        </message>
+        <message>
             <source>Properties</source>
             <translation>Propriétés</translation>
         </message>
@@ -1255,6 +1439,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <source>Pulse In</source>
             <extracomment>string 861</extracomment>
             <translation>Entrée d'impulsion</translation>
+        </message>
+        <message>
+            <source>Purple</source>
+            <translation>Violet</translation>
         </message>
         <message>
             <source>Read</source>
@@ -1303,6 +1491,14 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Recording time 8 minutes (ordinary sound quality)</source>
             <translation>Durée d'enregistrement 8 minutes (qualité sonore normale)</translation>
+        </message>
+        <message>
+            <source>Rectangle</source>
+            <translation>Rectangle</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Rouge</translation>
         </message>
         <message>
             <source>Relation</source>
@@ -1420,6 +1616,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Seconde</translation>
         </message>
         <message>
+            <source>Select</source>
+            <translation>Sélection</translation>
+        </message>
+        <message>
             <source>Select &amp;All	Ctrl+A</source>
             <translation>&amp;Tout sélectionner	Ctrl+A</translation>
         </message>
@@ -1452,6 +1652,14 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Set Date</source>
             <translation>Régler la date</translation>
+        </message>
+        <message>
+            <source>Set Fill Color</source>
+            <translation>Couleur de remplissage</translation>
+        </message>
+        <message>
+            <source>Set Fill Style</source>
+            <translation>Style de remplissage</translation>
         </message>
         <message>
             <source>Set first  voice message</source>
@@ -1545,6 +1753,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Afficher</translation>
         </message>
         <message>
+            <source>Silver</source>
+            <translation>Argent</translation>
+        </message>
+        <message>
             <source>Simple</source>
             <translation>Simple</translation>
         </message>
@@ -1562,6 +1774,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Taille :</translation>
         </message>
         <message>
+            <source>Solid</source>
+            <translation>Plein</translation>
+        </message>
+        <message>
             <source>Spanish</source>
             <translation>Espagnol</translation>
         </message>
@@ -1572,6 +1788,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Standard</source>
             <translation>Standard</translation>
+        </message>
+        <message>
+            <source>Start Color</source>
+            <translation>Couleur de départ</translation>
         </message>
         <message>
             <source>Status</source>
@@ -1594,14 +1814,26 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Wexl arrêté !</translation>
         </message>
         <message>
+            <source>Style</source>
+            <translation>Style</translation>
+        </message>
+        <message>
             <source>Sunday</source>
             <extracomment>string 406</extracomment>
             <translation>Dimanche</translation>
         </message>
         <message>
+            <source>Teal</source>
+            <translation>Sarcelle</translation>
+        </message>
+        <message>
             <source>Telephone Generator</source>
             <extracomment>string 833</extracomment>
             <translation>Générateur téléphonique</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Texte</translation>
         </message>
         <message>
             <source>Thanks to use Nuvel!</source>
@@ -1790,6 +2022,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Version 6.3.4 </translation>
         </message>
         <message>
+            <source>Vertical</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>Avertissement</translation>
@@ -1816,6 +2052,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Wexl Files (*.wex)</source>
             <translation>Fichiers Wexl (*.wex)</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Blanc</translation>
         </message>
         <message>
             <source>Winter - Summer Time</source>
@@ -1877,6 +2117,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <source>XOR</source>
             <extracomment>string 804</extracomment>
             <translation>OU exclusif</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>Jaune</translation>
         </message>
         <message>
             <source>Yes</source>

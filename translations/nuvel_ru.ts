@@ -31,6 +31,10 @@
             <translation>&amp;Упорядочить значки</translation>
         </message>
         <message>
+            <source>&amp;Bottom-&gt;Right</source>
+            <translation>&amp;Низ-&gt;Право</translation>
+        </message>
+        <message>
             <source>&amp;Cascade</source>
             <translation>&amp;Каскадом</translation>
         </message>
@@ -51,8 +55,16 @@
             <translation>Панель &amp;контроллера</translation>
         </message>
         <message>
+            <source>&amp;Copy</source>
+            <translation>&amp;Копировать</translation>
+        </message>
+        <message>
             <source>&amp;Copy	Ctrl+C</source>
             <translation>&amp;Копировать	Ctrl+C</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Удалить</translation>
         </message>
         <message>
             <source>&amp;Delete	Del</source>
@@ -67,12 +79,20 @@
             <translation>&amp;Разорвать связь</translation>
         </message>
         <message>
+            <source>&amp;Display front</source>
+            <translation>&amp;На передний план</translation>
+        </message>
+        <message>
             <source>&amp;Edit</source>
             <translation>&amp;Правка</translation>
         </message>
         <message>
             <source>&amp;File</source>
             <translation>&amp;Файл</translation>
+        </message>
+        <message>
+            <source>&amp;Fill gradual color</source>
+            <translation>&amp;Градиентная заливка</translation>
         </message>
         <message>
             <source>&amp;Find</source>
@@ -85,6 +105,10 @@
         <message>
             <source>&amp;Language</source>
             <translation>&amp;Язык</translation>
+        </message>
+        <message>
+            <source>&amp;Left-&gt;Bottom</source>
+            <translation>&amp;Лево-&gt;Низ</translation>
         </message>
         <message>
             <source>&amp;Line</source>
@@ -119,6 +143,10 @@
             <translation>&amp;Повторить	Ctrl+Y</translation>
         </message>
         <message>
+            <source>&amp;Right-&gt;Top</source>
+            <translation>&amp;Право-&gt;Верх</translation>
+        </message>
+        <message>
             <source>&amp;Run</source>
             <translation>&amp;Пуск</translation>
         </message>
@@ -137,6 +165,10 @@
         <message>
             <source>&amp;Toolbar</source>
             <translation>Панель &amp;инструментов</translation>
+        </message>
+        <message>
+            <source>&amp;Top-&gt;Left</source>
+            <translation>&amp;Верх-&gt;Лево</translation>
         </message>
         <message>
             <source>&amp;Undo	Ctrl+Z</source>
@@ -203,6 +235,10 @@
             <translation>И</translation>
         </message>
         <message>
+            <source>Aqua</source>
+            <translation>Голубой</translation>
+        </message>
+        <message>
             <source>At least %1 x %2 %3, so that every block stays on the page</source>
             <translation>Не менее %1 x %2 %3, чтобы все блоки остались на странице</translation>
         </message>
@@ -211,8 +247,20 @@
             <translation>Автоматически</translation>
         </message>
         <message>
+            <source>Avi</source>
+            <translation>Avi</translation>
+        </message>
+        <message>
             <source>B1~B127</source>
             <translation>B1~B127</translation>
+        </message>
+        <message>
+            <source>Bitmap</source>
+            <translation>Рисунок</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>Чёрный</translation>
         </message>
         <message>
             <source>Blinker</source>
@@ -223,6 +271,18 @@
             <source>Block without Input can not be written</source>
             <extracomment>string 340</extracomment>
             <translation>Блок без входа нельзя записать</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>Синий</translation>
+        </message>
+        <message>
+            <source>brush color</source>
+            <translation>цвет кисти</translation>
+        </message>
+        <message>
+            <source>brush style</source>
+            <translation>стиль кисти</translation>
         </message>
         <message>
             <source>By &amp;Block Number	Ctrl+Shift+F</source>
@@ -247,6 +307,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>Не удаётся записать файл настроек </translation>
+        </message>
+        <message>
+            <source>Canvas</source>
+            <translation>Холст</translation>
         </message>
         <message>
             <source>Change Block Number</source>
@@ -283,6 +347,10 @@
         <message>
             <source>Chinese Traditional</source>
             <translation>Китайский (традиционный)</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>Круг</translation>
         </message>
         <message>
             <source>Clock Setup</source>
@@ -376,6 +444,10 @@ Please check line or select Option to read current Address
             <translation>CTRL</translation>
         </message>
         <message>
+            <source>Cu&amp;t</source>
+            <translation>&amp;Вырезать</translation>
+        </message>
+        <message>
             <source>Cu&amp;t	Ctrl+X</source>
             <translation>&amp;Вырезать	Ctrl+X</translation>
         </message>
@@ -407,6 +479,18 @@ Please check line or select Option to read current Address
         <message>
             <source>Cut</source>
             <translation>Вырезать</translation>
+        </message>
+        <message>
+            <source>Dash</source>
+            <translation>Штрих</translation>
+        </message>
+        <message>
+            <source>Dash Dot</source>
+            <translation>Штрих-пунктир</translation>
+        </message>
+        <message>
+            <source>Dash Dot Dot</source>
+            <translation>Штрих-две точки</translation>
         </message>
         <message>
             <source>Data</source>
@@ -468,6 +552,10 @@ Please check line or select Option to read current Address
             <translation>показывать параметры</translation>
         </message>
         <message>
+            <source>Display rear</source>
+            <translation>На задний план</translation>
+        </message>
+        <message>
             <source>Do not show anymore</source>
             <translation>Больше не показывать</translation>
         </message>
@@ -480,6 +568,10 @@ Please check line or select Option to read current Address
             <source>Do you want to delete this recording?</source>
             <extracomment>string 286</extracomment>
             <translation>Удалить эту запись?</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>Точки</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -509,9 +601,21 @@ Please check line or select Option to read current Address
             <translation>В&amp;ыход</translation>
         </message>
         <message>
+            <source>Elbow</source>
+            <translation>Колено</translation>
+        </message>
+        <message>
+            <source>Ellipse</source>
+            <translation>Эллипс</translation>
+        </message>
+        <message>
             <source>Emulation</source>
             <extracomment>string 301</extracomment>
             <translation>Эмуляция</translation>
+        </message>
+        <message>
+            <source>end color</source>
+            <translation>конечный цвет</translation>
         </message>
         <message>
             <source>English</source>
@@ -591,6 +695,10 @@ Please check line or select Option to read current Address
             <translation>Пятница</translation>
         </message>
         <message>
+            <source>Fuchsia</source>
+            <translation>Фуксия</translation>
+        </message>
+        <message>
             <source>Fun</source>
             <translation>Функ</translation>
         </message>
@@ -608,6 +716,14 @@ Please check line or select Option to read current Address
             <translation>Получить адрес Kavo Wexl</translation>
         </message>
         <message>
+            <source>Gray</source>
+            <translation>Серый</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>Зелёный</translation>
+        </message>
+        <message>
             <source>Hardware does not match required configuration in software. 
 
 Do you want to continue?   
@@ -619,6 +735,14 @@ Do you want to continue?
 Продолжить?   
 
 </translation>
+        </message>
+        <message>
+            <source>Hollow</source>
+            <translation>Пустая</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Горизонтально</translation>
         </message>
         <message>
             <source>Hour</source>
@@ -689,6 +813,10 @@ Do you want to continue?
             <translation>Введите пароль Wexl</translation>
         </message>
         <message>
+            <source>Inside Frame</source>
+            <translation>Внутри рамки</translation>
+        </message>
+        <message>
             <source>Invalid link</source>
             <extracomment>string 327</extracomment>
             <translation>Недопустимое соединение</translation>
@@ -702,6 +830,10 @@ Do you want to continue?
             <source>Invalid Password</source>
             <extracomment>string 6125</extracomment>
             <translation>Недопустимый пароль</translation>
+        </message>
+        <message>
+            <source>irregular</source>
+            <translation>неравномерно</translation>
         </message>
         <message>
             <source>Kavo Wexl</source>
@@ -723,6 +855,14 @@ Do you want to continue?
         <message>
             <source>LAD -&gt; FBD</source>
             <translation>РКС -&gt; ФБД</translation>
+        </message>
+        <message>
+            <source>Lime</source>
+            <translation>Салатовый</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Линия</translation>
         </message>
         <message>
             <source>Line Error</source>
@@ -747,6 +887,10 @@ Do you want to continue?
             <translation>Вручную</translation>
         </message>
         <message>
+            <source>Maroon</source>
+            <translation>Бордовый</translation>
+        </message>
+        <message>
             <source>Max. 25 Digits</source>
             <translation>Не более 25 цифр</translation>
         </message>
@@ -769,6 +913,10 @@ Do you want to continue?
             <source>Memory Allocation Error. Please Close this menu and try again</source>
             <extracomment>string 221</extracomment>
             <translation>Ошибка выделения памяти. Закройте это меню и повторите попытку</translation>
+        </message>
+        <message>
+            <source>middle color</source>
+            <translation>средний цвет</translation>
         </message>
         <message>
             <source>Middle Relay</source>
@@ -848,6 +996,10 @@ Do you want to continue?
             <translation>И-НЕ</translation>
         </message>
         <message>
+            <source>Navy</source>
+            <translation>Тёмно-синий</translation>
+        </message>
+        <message>
             <source>New</source>
             <translation>Создать</translation>
         </message>
@@ -885,6 +1037,10 @@ Do you want to continue?
             <translation>Блоки не заняты</translation>
         </message>
         <message>
+            <source>No Fill</source>
+            <translation>Без заливки</translation>
+        </message>
+        <message>
             <source>No Kavo Wexl  Program available. Please enter Program</source>
             <extracomment>string 6121</extracomment>
             <translation>Программа Kavo Wexl отсутствует. Введите программу</translation>
@@ -896,6 +1052,10 @@ Do you want to continue?
         <message>
             <source>No program to show "</source>
             <translation>Нет программы для показа "</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Нет</translation>
         </message>
         <message>
             <source>NOR</source>
@@ -985,6 +1145,10 @@ Do you want to continue?
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Старая версия Wexl или DHK, либо нет связи.</translation>
+        </message>
+        <message>
+            <source>Olive</source>
+            <translation>Оливковый</translation>
         </message>
         <message>
             <source>ON</source>
@@ -1098,6 +1262,18 @@ Do you want to continue?
             <translation>Файлы PDF (*.pdf)</translation>
         </message>
         <message>
+            <source>pen color</source>
+            <translation>цвет пера</translation>
+        </message>
+        <message>
+            <source>pen style</source>
+            <translation>стиль пера</translation>
+        </message>
+        <message>
+            <source>pen width</source>
+            <translation>толщина пера</translation>
+        </message>
+        <message>
             <source>Phone Number</source>
             <translation>Номер телефона</translation>
         </message>
@@ -1178,6 +1354,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Подождите. Kavo Wexl набирает номер или занят</translation>
         </message>
         <message>
+            <source>Polygon</source>
+            <translation>Многоугольник</translation>
+        </message>
+        <message>
             <source>Port</source>
             <translation>Порт</translation>
         </message>
@@ -1239,6 +1419,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Правила программы</translation>
         </message>
         <message>
+            <source>Proper&amp;ties...</source>
+            <translation>&amp;Свойства...</translation>
+        </message>
+        <message>
             <source>Properties</source>
             <translation>Свойства</translation>
         </message>
@@ -1255,6 +1439,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <source>Pulse In</source>
             <extracomment>string 861</extracomment>
             <translation>Импульсный вход</translation>
+        </message>
+        <message>
+            <source>Purple</source>
+            <translation>Фиолетовый</translation>
         </message>
         <message>
             <source>Read</source>
@@ -1303,6 +1491,14 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Recording time 8 minutes (ordinary sound quality)</source>
             <translation>Время записи 8 минут (обычное качество звука)</translation>
+        </message>
+        <message>
+            <source>Rectangle</source>
+            <translation>Прямоугольник</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>Красный</translation>
         </message>
         <message>
             <source>Relation</source>
@@ -1420,6 +1616,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Секунда</translation>
         </message>
         <message>
+            <source>Select</source>
+            <translation>Выбор</translation>
+        </message>
+        <message>
             <source>Select &amp;All	Ctrl+A</source>
             <translation>Выделить &amp;всё	Ctrl+A</translation>
         </message>
@@ -1452,6 +1652,14 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Set Date</source>
             <translation>Задать дату</translation>
+        </message>
+        <message>
+            <source>Set Fill Color</source>
+            <translation>Цвет заливки</translation>
+        </message>
+        <message>
+            <source>Set Fill Style</source>
+            <translation>Стиль заливки</translation>
         </message>
         <message>
             <source>Set first  voice message</source>
@@ -1545,6 +1753,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Показать</translation>
         </message>
         <message>
+            <source>Silver</source>
+            <translation>Серебряный</translation>
+        </message>
+        <message>
             <source>Simple</source>
             <translation>Простой</translation>
         </message>
@@ -1562,6 +1774,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Размер:</translation>
         </message>
         <message>
+            <source>Solid</source>
+            <translation>Сплошной</translation>
+        </message>
+        <message>
             <source>Spanish</source>
             <translation>Испанский</translation>
         </message>
@@ -1572,6 +1788,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Standard</source>
             <translation>Стандартная</translation>
+        </message>
+        <message>
+            <source>Start Color</source>
+            <translation>Начальный цвет</translation>
         </message>
         <message>
             <source>Status</source>
@@ -1594,14 +1814,26 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Wexl остановлен!</translation>
         </message>
         <message>
+            <source>Style</source>
+            <translation>Стиль</translation>
+        </message>
+        <message>
             <source>Sunday</source>
             <extracomment>string 406</extracomment>
             <translation>Воскресенье</translation>
         </message>
         <message>
+            <source>Teal</source>
+            <translation>Сине-зелёный</translation>
+        </message>
+        <message>
             <source>Telephone Generator</source>
             <extracomment>string 833</extracomment>
             <translation>Телефонный генератор</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>Текст</translation>
         </message>
         <message>
             <source>Thanks to use Nuvel!</source>
@@ -1790,6 +2022,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Версия 6.3.4 </translation>
         </message>
         <message>
+            <source>Vertical</source>
+            <translation>Вертикально</translation>
+        </message>
+        <message>
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>Предупреждение</translation>
@@ -1816,6 +2052,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Wexl Files (*.wex)</source>
             <translation>Файлы Wexl (*.wex)</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Белый</translation>
         </message>
         <message>
             <source>Winter - Summer Time</source>
@@ -1877,6 +2117,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <source>XOR</source>
             <extracomment>string 804</extracomment>
             <translation>Исключающее ИЛИ</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>Жёлтый</translation>
         </message>
         <message>
             <source>Yes</source>

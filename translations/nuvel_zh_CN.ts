@@ -31,6 +31,10 @@
             <translation>排列图标(&amp;A)</translation>
         </message>
         <message>
+            <source>&amp;Bottom-&gt;Right</source>
+            <translation>下-&gt;右(&amp;B)</translation>
+        </message>
+        <message>
             <source>&amp;Cascade</source>
             <translation>层叠(&amp;C)</translation>
         </message>
@@ -51,8 +55,16 @@
             <translation>控制器工具栏(&amp;C)</translation>
         </message>
         <message>
+            <source>&amp;Copy</source>
+            <translation>复制(&amp;C)</translation>
+        </message>
+        <message>
             <source>&amp;Copy	Ctrl+C</source>
             <translation>复制(&amp;C)	Ctrl+C</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>删除(&amp;D)</translation>
         </message>
         <message>
             <source>&amp;Delete	Del</source>
@@ -67,12 +79,20 @@
             <translation>断开线路(&amp;D)</translation>
         </message>
         <message>
+            <source>&amp;Display front</source>
+            <translation>置于顶层(&amp;D)</translation>
+        </message>
+        <message>
             <source>&amp;Edit</source>
             <translation>编辑(&amp;E)</translation>
         </message>
         <message>
             <source>&amp;File</source>
             <translation>文件(&amp;F)</translation>
+        </message>
+        <message>
+            <source>&amp;Fill gradual color</source>
+            <translation>渐变填充(&amp;F)</translation>
         </message>
         <message>
             <source>&amp;Find</source>
@@ -85,6 +105,10 @@
         <message>
             <source>&amp;Language</source>
             <translation>语言(&amp;L)</translation>
+        </message>
+        <message>
+            <source>&amp;Left-&gt;Bottom</source>
+            <translation>左-&gt;下(&amp;L)</translation>
         </message>
         <message>
             <source>&amp;Line</source>
@@ -119,6 +143,10 @@
             <translation>恢复(&amp;R)	Ctrl+Y</translation>
         </message>
         <message>
+            <source>&amp;Right-&gt;Top</source>
+            <translation>右-&gt;上(&amp;R)</translation>
+        </message>
+        <message>
             <source>&amp;Run</source>
             <translation>运行(&amp;R)</translation>
         </message>
@@ -137,6 +165,10 @@
         <message>
             <source>&amp;Toolbar</source>
             <translation>工具栏(&amp;T)</translation>
+        </message>
+        <message>
+            <source>&amp;Top-&gt;Left</source>
+            <translation>上-&gt;左(&amp;T)</translation>
         </message>
         <message>
             <source>&amp;Undo	Ctrl+Z</source>
@@ -203,6 +235,10 @@
             <translation>与</translation>
         </message>
         <message>
+            <source>Aqua</source>
+            <translation>浅绿</translation>
+        </message>
+        <message>
             <source>At least %1 x %2 %3, so that every block stays on the page</source>
             <translation>至少 %1 x %2 %3，使所有功能块都在页面内</translation>
         </message>
@@ -211,8 +247,20 @@
             <translation>自动</translation>
         </message>
         <message>
+            <source>Avi</source>
+            <translation>Avi</translation>
+        </message>
+        <message>
             <source>B1~B127</source>
             <translation>B1~B127</translation>
+        </message>
+        <message>
+            <source>Bitmap</source>
+            <translation>位图</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>黑色</translation>
         </message>
         <message>
             <source>Blinker</source>
@@ -223,6 +271,18 @@
             <source>Block without Input can not be written</source>
             <extracomment>string 340</extracomment>
             <translation>无输入的功能块不能写入</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>蓝色</translation>
+        </message>
+        <message>
+            <source>brush color</source>
+            <translation>画刷颜色</translation>
+        </message>
+        <message>
+            <source>brush style</source>
+            <translation>画刷样式</translation>
         </message>
         <message>
             <source>By &amp;Block Number	Ctrl+Shift+F</source>
@@ -247,6 +307,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>无法写入设置文件 </translation>
+        </message>
+        <message>
+            <source>Canvas</source>
+            <translation>画布</translation>
         </message>
         <message>
             <source>Change Block Number</source>
@@ -283,6 +347,10 @@
         <message>
             <source>Chinese Traditional</source>
             <translation>繁体中文</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>圆</translation>
         </message>
         <message>
             <source>Clock Setup</source>
@@ -376,6 +444,10 @@ Please check line or select Option to read current Address
             <translation>CTRL</translation>
         </message>
         <message>
+            <source>Cu&amp;t</source>
+            <translation>剪切(&amp;T)</translation>
+        </message>
+        <message>
             <source>Cu&amp;t	Ctrl+X</source>
             <translation>剪切(&amp;T)	Ctrl+X</translation>
         </message>
@@ -407,6 +479,18 @@ Please check line or select Option to read current Address
         <message>
             <source>Cut</source>
             <translation>剪切</translation>
+        </message>
+        <message>
+            <source>Dash</source>
+            <translation>虚线</translation>
+        </message>
+        <message>
+            <source>Dash Dot</source>
+            <translation>点划线</translation>
+        </message>
+        <message>
+            <source>Dash Dot Dot</source>
+            <translation>双点划线</translation>
         </message>
         <message>
             <source>Data</source>
@@ -468,6 +552,10 @@ Please check line or select Option to read current Address
             <translation>显示参数</translation>
         </message>
         <message>
+            <source>Display rear</source>
+            <translation>置于底层</translation>
+        </message>
+        <message>
             <source>Do not show anymore</source>
             <translation>不再显示</translation>
         </message>
@@ -480,6 +568,10 @@ Please check line or select Option to read current Address
             <source>Do you want to delete this recording?</source>
             <extracomment>string 286</extracomment>
             <translation>是否删除此记录？</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>点线</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -509,9 +601,21 @@ Please check line or select Option to read current Address
             <translation>退出(&amp;X)</translation>
         </message>
         <message>
+            <source>Elbow</source>
+            <translation>弯头</translation>
+        </message>
+        <message>
+            <source>Ellipse</source>
+            <translation>椭圆</translation>
+        </message>
+        <message>
             <source>Emulation</source>
             <extracomment>string 301</extracomment>
             <translation>仿真</translation>
+        </message>
+        <message>
+            <source>end color</source>
+            <translation>结束颜色</translation>
         </message>
         <message>
             <source>English</source>
@@ -591,6 +695,10 @@ Please check line or select Option to read current Address
             <translation>星期五</translation>
         </message>
         <message>
+            <source>Fuchsia</source>
+            <translation>紫红</translation>
+        </message>
+        <message>
             <source>Fun</source>
             <translation>功能</translation>
         </message>
@@ -608,6 +716,14 @@ Please check line or select Option to read current Address
             <translation>读取 Kavo Wexl 地址</translation>
         </message>
         <message>
+            <source>Gray</source>
+            <translation>灰色</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>绿色</translation>
+        </message>
+        <message>
             <source>Hardware does not match required configuration in software. 
 
 Do you want to continue?   
@@ -619,6 +735,14 @@ Do you want to continue?
 是否继续？   
 
 </translation>
+        </message>
+        <message>
+            <source>Hollow</source>
+            <translation>空心</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>水平</translation>
         </message>
         <message>
             <source>Hour</source>
@@ -689,6 +813,10 @@ Do you want to continue?
             <translation>输入 Wexl 密码</translation>
         </message>
         <message>
+            <source>Inside Frame</source>
+            <translation>框内</translation>
+        </message>
+        <message>
             <source>Invalid link</source>
             <extracomment>string 327</extracomment>
             <translation>无效连接</translation>
@@ -702,6 +830,10 @@ Do you want to continue?
             <source>Invalid Password</source>
             <extracomment>string 6125</extracomment>
             <translation>无效密码</translation>
+        </message>
+        <message>
+            <source>irregular</source>
+            <translation>不规则</translation>
         </message>
         <message>
             <source>Kavo Wexl</source>
@@ -723,6 +855,14 @@ Do you want to continue?
         <message>
             <source>LAD -&gt; FBD</source>
             <translation>梯形图 -&gt; 功能块图</translation>
+        </message>
+        <message>
+            <source>Lime</source>
+            <translation>亮绿</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>直线</translation>
         </message>
         <message>
             <source>Line Error</source>
@@ -747,6 +887,10 @@ Do you want to continue?
             <translation>手动</translation>
         </message>
         <message>
+            <source>Maroon</source>
+            <translation>栗色</translation>
+        </message>
+        <message>
             <source>Max. 25 Digits</source>
             <translation>最多 25 位</translation>
         </message>
@@ -769,6 +913,10 @@ Do you want to continue?
             <source>Memory Allocation Error. Please Close this menu and try again</source>
             <extracomment>string 221</extracomment>
             <translation>内存分配错误。请关闭此菜单后重试</translation>
+        </message>
+        <message>
+            <source>middle color</source>
+            <translation>中间颜色</translation>
         </message>
         <message>
             <source>Middle Relay</source>
@@ -848,6 +996,10 @@ Do you want to continue?
             <translation>与非</translation>
         </message>
         <message>
+            <source>Navy</source>
+            <translation>海军蓝</translation>
+        </message>
+        <message>
             <source>New</source>
             <translation>新建</translation>
         </message>
@@ -885,6 +1037,10 @@ Do you want to continue?
             <translation>未使用功能块</translation>
         </message>
         <message>
+            <source>No Fill</source>
+            <translation>无填充</translation>
+        </message>
+        <message>
             <source>No Kavo Wexl  Program available. Please enter Program</source>
             <extracomment>string 6121</extracomment>
             <translation>没有 Kavo Wexl 程序，请输入程序</translation>
@@ -896,6 +1052,10 @@ Do you want to continue?
         <message>
             <source>No program to show "</source>
             <translation>没有可显示的程序 "</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>无</translation>
         </message>
         <message>
             <source>NOR</source>
@@ -985,6 +1145,10 @@ Do you want to continue?
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Wexl 或 DHK 版本过旧，或无通讯。</translation>
+        </message>
+        <message>
+            <source>Olive</source>
+            <translation>橄榄色</translation>
         </message>
         <message>
             <source>ON</source>
@@ -1098,6 +1262,18 @@ Do you want to continue?
             <translation>PDF 文件 (*.pdf)</translation>
         </message>
         <message>
+            <source>pen color</source>
+            <translation>画笔颜色</translation>
+        </message>
+        <message>
+            <source>pen style</source>
+            <translation>画笔样式</translation>
+        </message>
+        <message>
+            <source>pen width</source>
+            <translation>画笔宽度</translation>
+        </message>
+        <message>
             <source>Phone Number</source>
             <translation>电话号码</translation>
         </message>
@@ -1178,6 +1354,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>请稍候，Kavo Wexl 正在拨号或处理</translation>
         </message>
         <message>
+            <source>Polygon</source>
+            <translation>多边形</translation>
+        </message>
+        <message>
             <source>Port</source>
             <translation>端口</translation>
         </message>
@@ -1239,6 +1419,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>程序规则</translation>
         </message>
         <message>
+            <source>Proper&amp;ties...</source>
+            <translation>属性(&amp;T)...</translation>
+        </message>
+        <message>
             <source>Properties</source>
             <translation>属性</translation>
         </message>
@@ -1255,6 +1439,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <source>Pulse In</source>
             <extracomment>string 861</extracomment>
             <translation>脉冲输入</translation>
+        </message>
+        <message>
+            <source>Purple</source>
+            <translation>紫色</translation>
         </message>
         <message>
             <source>Read</source>
@@ -1303,6 +1491,14 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
         <message>
             <source>Recording time 8 minutes (ordinary sound quality)</source>
             <translation>录音时间 8 分钟（普通音质）</translation>
+        </message>
+        <message>
+            <source>Rectangle</source>
+            <translation>矩形</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>红色</translation>
         </message>
         <message>
             <source>Relation</source>
@@ -1420,6 +1616,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>秒</translation>
         </message>
         <message>
+            <source>Select</source>
+            <translation>选择</translation>
+        </message>
+        <message>
             <source>Select &amp;All	Ctrl+A</source>
             <translation>全选(&amp;A)	Ctrl+A</translation>
         </message>
@@ -1452,6 +1652,14 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
         <message>
             <source>Set Date</source>
             <translation>设置日期</translation>
+        </message>
+        <message>
+            <source>Set Fill Color</source>
+            <translation>填充颜色</translation>
+        </message>
+        <message>
+            <source>Set Fill Style</source>
+            <translation>填充样式</translation>
         </message>
         <message>
             <source>Set first  voice message</source>
@@ -1545,6 +1753,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>显示</translation>
         </message>
         <message>
+            <source>Silver</source>
+            <translation>银色</translation>
+        </message>
+        <message>
             <source>Simple</source>
             <translation>简单</translation>
         </message>
@@ -1562,6 +1774,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>尺寸:</translation>
         </message>
         <message>
+            <source>Solid</source>
+            <translation>实心</translation>
+        </message>
+        <message>
             <source>Spanish</source>
             <translation>西班牙语</translation>
         </message>
@@ -1572,6 +1788,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
         <message>
             <source>Standard</source>
             <translation>标准</translation>
+        </message>
+        <message>
+            <source>Start Color</source>
+            <translation>起始颜色</translation>
         </message>
         <message>
             <source>Status</source>
@@ -1594,14 +1814,26 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>Wexl 停止成功！</translation>
         </message>
         <message>
+            <source>Style</source>
+            <translation>样式</translation>
+        </message>
+        <message>
             <source>Sunday</source>
             <extracomment>string 406</extracomment>
             <translation>星期日</translation>
         </message>
         <message>
+            <source>Teal</source>
+            <translation>蓝绿</translation>
+        </message>
+        <message>
             <source>Telephone Generator</source>
             <extracomment>string 833</extracomment>
             <translation>电话发生器</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>文本</translation>
         </message>
         <message>
             <source>Thanks to use Nuvel!</source>
@@ -1790,6 +2022,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>版本 6.3.4 </translation>
         </message>
         <message>
+            <source>Vertical</source>
+            <translation>垂直</translation>
+        </message>
+        <message>
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>警告</translation>
@@ -1816,6 +2052,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
         <message>
             <source>Wexl Files (*.wex)</source>
             <translation>Wexl 文件 (*.wex)</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>白色</translation>
         </message>
         <message>
             <source>Winter - Summer Time</source>
@@ -1877,6 +2117,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <source>XOR</source>
             <extracomment>string 804</extracomment>
             <translation>异或</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>黄色</translation>
         </message>
         <message>
             <source>Yes</source>

@@ -31,6 +31,10 @@
             <translation>排列圖示(&amp;A)</translation>
         </message>
         <message>
+            <source>&amp;Bottom-&gt;Right</source>
+            <translation>下-&gt;右(&amp;B)</translation>
+        </message>
+        <message>
             <source>&amp;Cascade</source>
             <translation>重疊顯示(&amp;C)</translation>
         </message>
@@ -51,8 +55,16 @@
             <translation>控制器工具列(&amp;C)</translation>
         </message>
         <message>
+            <source>&amp;Copy</source>
+            <translation>複製(&amp;C)</translation>
+        </message>
+        <message>
             <source>&amp;Copy	Ctrl+C</source>
             <translation>複製(&amp;C)	Ctrl+C</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>刪除(&amp;D)</translation>
         </message>
         <message>
             <source>&amp;Delete	Del</source>
@@ -67,12 +79,20 @@
             <translation>中斷線路(&amp;D)</translation>
         </message>
         <message>
+            <source>&amp;Display front</source>
+            <translation>置於頂層(&amp;D)</translation>
+        </message>
+        <message>
             <source>&amp;Edit</source>
             <translation>編輯(&amp;E)</translation>
         </message>
         <message>
             <source>&amp;File</source>
             <translation>檔案(&amp;F)</translation>
+        </message>
+        <message>
+            <source>&amp;Fill gradual color</source>
+            <translation>漸層填充(&amp;F)</translation>
         </message>
         <message>
             <source>&amp;Find</source>
@@ -85,6 +105,10 @@
         <message>
             <source>&amp;Language</source>
             <translation>語言(&amp;L)</translation>
+        </message>
+        <message>
+            <source>&amp;Left-&gt;Bottom</source>
+            <translation>左-&gt;下(&amp;L)</translation>
         </message>
         <message>
             <source>&amp;Line</source>
@@ -119,6 +143,10 @@
             <translation>取消復原(&amp;R)	Ctrl+Y</translation>
         </message>
         <message>
+            <source>&amp;Right-&gt;Top</source>
+            <translation>右-&gt;上(&amp;R)</translation>
+        </message>
+        <message>
             <source>&amp;Run</source>
             <translation>執行(&amp;R)</translation>
         </message>
@@ -137,6 +165,10 @@
         <message>
             <source>&amp;Toolbar</source>
             <translation>工具列(&amp;T)</translation>
+        </message>
+        <message>
+            <source>&amp;Top-&gt;Left</source>
+            <translation>上-&gt;左(&amp;T)</translation>
         </message>
         <message>
             <source>&amp;Undo	Ctrl+Z</source>
@@ -203,6 +235,10 @@
             <translation>及</translation>
         </message>
         <message>
+            <source>Aqua</source>
+            <translation>淺綠</translation>
+        </message>
+        <message>
             <source>At least %1 x %2 %3, so that every block stays on the page</source>
             <translation>至少 %1 x %2 %3，使所有功能塊都在頁面內</translation>
         </message>
@@ -211,8 +247,20 @@
             <translation>自動</translation>
         </message>
         <message>
+            <source>Avi</source>
+            <translation>Avi</translation>
+        </message>
+        <message>
             <source>B1~B127</source>
             <translation>B1~B127</translation>
+        </message>
+        <message>
+            <source>Bitmap</source>
+            <translation>點陣圖</translation>
+        </message>
+        <message>
+            <source>Black</source>
+            <translation>黑色</translation>
         </message>
         <message>
             <source>Blinker</source>
@@ -223,6 +271,18 @@
             <source>Block without Input can not be written</source>
             <extracomment>string 340</extracomment>
             <translation>無輸入的功能塊不能寫入</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <translation>藍色</translation>
+        </message>
+        <message>
+            <source>brush color</source>
+            <translation>畫刷顏色</translation>
+        </message>
+        <message>
+            <source>brush style</source>
+            <translation>畫刷樣式</translation>
         </message>
         <message>
             <source>By &amp;Block Number	Ctrl+Shift+F</source>
@@ -247,6 +307,10 @@
         <message>
             <source>Cannot write the settings file </source>
             <translation>無法寫入設定檔 </translation>
+        </message>
+        <message>
+            <source>Canvas</source>
+            <translation>畫布</translation>
         </message>
         <message>
             <source>Change Block Number</source>
@@ -283,6 +347,10 @@
         <message>
             <source>Chinese Traditional</source>
             <translation>繁體中文</translation>
+        </message>
+        <message>
+            <source>Circle</source>
+            <translation>圓</translation>
         </message>
         <message>
             <source>Clock Setup</source>
@@ -376,6 +444,10 @@ Please check line or select Option to read current Address
             <translation>CTRL</translation>
         </message>
         <message>
+            <source>Cu&amp;t</source>
+            <translation>剪下(&amp;T)</translation>
+        </message>
+        <message>
             <source>Cu&amp;t	Ctrl+X</source>
             <translation>剪下(&amp;T)	Ctrl+X</translation>
         </message>
@@ -407,6 +479,18 @@ Please check line or select Option to read current Address
         <message>
             <source>Cut</source>
             <translation>剪下</translation>
+        </message>
+        <message>
+            <source>Dash</source>
+            <translation>虛線</translation>
+        </message>
+        <message>
+            <source>Dash Dot</source>
+            <translation>點劃線</translation>
+        </message>
+        <message>
+            <source>Dash Dot Dot</source>
+            <translation>雙點劃線</translation>
         </message>
         <message>
             <source>Data</source>
@@ -468,6 +552,10 @@ Please check line or select Option to read current Address
             <translation>顯示參數</translation>
         </message>
         <message>
+            <source>Display rear</source>
+            <translation>置於底層</translation>
+        </message>
+        <message>
             <source>Do not show anymore</source>
             <translation>不再顯示</translation>
         </message>
@@ -480,6 +568,10 @@ Please check line or select Option to read current Address
             <source>Do you want to delete this recording?</source>
             <extracomment>string 286</extracomment>
             <translation>是否刪除此記錄？</translation>
+        </message>
+        <message>
+            <source>Dot</source>
+            <translation>點線</translation>
         </message>
         <message>
             <source>Down counter</source>
@@ -509,9 +601,21 @@ Please check line or select Option to read current Address
             <translation>結束(&amp;X)</translation>
         </message>
         <message>
+            <source>Elbow</source>
+            <translation>彎頭</translation>
+        </message>
+        <message>
+            <source>Ellipse</source>
+            <translation>橢圓</translation>
+        </message>
+        <message>
             <source>Emulation</source>
             <extracomment>string 301</extracomment>
             <translation>模擬</translation>
+        </message>
+        <message>
+            <source>end color</source>
+            <translation>結束顏色</translation>
         </message>
         <message>
             <source>English</source>
@@ -591,6 +695,10 @@ Please check line or select Option to read current Address
             <translation>星期五</translation>
         </message>
         <message>
+            <source>Fuchsia</source>
+            <translation>紫紅</translation>
+        </message>
+        <message>
             <source>Fun</source>
             <translation>功能</translation>
         </message>
@@ -608,6 +716,14 @@ Please check line or select Option to read current Address
             <translation>讀取 Kavo Wexl 位址</translation>
         </message>
         <message>
+            <source>Gray</source>
+            <translation>灰色</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <translation>綠色</translation>
+        </message>
+        <message>
             <source>Hardware does not match required configuration in software. 
 
 Do you want to continue?   
@@ -619,6 +735,14 @@ Do you want to continue?
 是否繼續？   
 
 </translation>
+        </message>
+        <message>
+            <source>Hollow</source>
+            <translation>空心</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>水平</translation>
         </message>
         <message>
             <source>Hour</source>
@@ -689,6 +813,10 @@ Do you want to continue?
             <translation>輸入 Wexl 密碼</translation>
         </message>
         <message>
+            <source>Inside Frame</source>
+            <translation>框內</translation>
+        </message>
+        <message>
             <source>Invalid link</source>
             <extracomment>string 327</extracomment>
             <translation>無效連接</translation>
@@ -702,6 +830,10 @@ Do you want to continue?
             <source>Invalid Password</source>
             <extracomment>string 6125</extracomment>
             <translation>無效密碼</translation>
+        </message>
+        <message>
+            <source>irregular</source>
+            <translation>不規則</translation>
         </message>
         <message>
             <source>Kavo Wexl</source>
@@ -723,6 +855,14 @@ Do you want to continue?
         <message>
             <source>LAD -&gt; FBD</source>
             <translation>階梯圖 -&gt; 功能塊圖</translation>
+        </message>
+        <message>
+            <source>Lime</source>
+            <translation>亮綠</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>直線</translation>
         </message>
         <message>
             <source>Line Error</source>
@@ -747,6 +887,10 @@ Do you want to continue?
             <translation>手動</translation>
         </message>
         <message>
+            <source>Maroon</source>
+            <translation>栗色</translation>
+        </message>
+        <message>
             <source>Max. 25 Digits</source>
             <translation>最多 25 位</translation>
         </message>
@@ -769,6 +913,10 @@ Do you want to continue?
             <source>Memory Allocation Error. Please Close this menu and try again</source>
             <extracomment>string 221</extracomment>
             <translation>記憶體配置錯誤。請關閉此選單後重試</translation>
+        </message>
+        <message>
+            <source>middle color</source>
+            <translation>中間顏色</translation>
         </message>
         <message>
             <source>Middle Relay</source>
@@ -848,6 +996,10 @@ Do you want to continue?
             <translation>反及</translation>
         </message>
         <message>
+            <source>Navy</source>
+            <translation>海軍藍</translation>
+        </message>
+        <message>
             <source>New</source>
             <translation>開新檔案</translation>
         </message>
@@ -885,6 +1037,10 @@ Do you want to continue?
             <translation>未使用功能塊</translation>
         </message>
         <message>
+            <source>No Fill</source>
+            <translation>無填充</translation>
+        </message>
+        <message>
             <source>No Kavo Wexl  Program available. Please enter Program</source>
             <extracomment>string 6121</extracomment>
             <translation>沒有 Kavo Wexl 程式，請輸入程式</translation>
@@ -896,6 +1052,10 @@ Do you want to continue?
         <message>
             <source>No program to show "</source>
             <translation>沒有可顯示的程式 "</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>無</translation>
         </message>
         <message>
             <source>NOR</source>
@@ -985,6 +1145,10 @@ Do you want to continue?
             <source>Old version of Wexl or DHK or no communication.</source>
             <extracomment>string 6115</extracomment>
             <translation>Wexl 或 DHK 版本過舊，或無通訊。</translation>
+        </message>
+        <message>
+            <source>Olive</source>
+            <translation>橄欖色</translation>
         </message>
         <message>
             <source>ON</source>
@@ -1098,6 +1262,18 @@ Do you want to continue?
             <translation>PDF 檔案 (*.pdf)</translation>
         </message>
         <message>
+            <source>pen color</source>
+            <translation>畫筆顏色</translation>
+        </message>
+        <message>
+            <source>pen style</source>
+            <translation>畫筆樣式</translation>
+        </message>
+        <message>
+            <source>pen width</source>
+            <translation>畫筆寬度</translation>
+        </message>
+        <message>
             <source>Phone Number</source>
             <translation>電話號碼</translation>
         </message>
@@ -1178,6 +1354,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>請稍候，Kavo Wexl 正在撥號或處理</translation>
         </message>
         <message>
+            <source>Polygon</source>
+            <translation>多邊形</translation>
+        </message>
+        <message>
             <source>Port</source>
             <translation>連接埠</translation>
         </message>
@@ -1239,6 +1419,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>程式規則</translation>
         </message>
         <message>
+            <source>Proper&amp;ties...</source>
+            <translation>屬性(&amp;T)...</translation>
+        </message>
+        <message>
             <source>Properties</source>
             <translation>屬性</translation>
         </message>
@@ -1255,6 +1439,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <source>Pulse In</source>
             <extracomment>string 861</extracomment>
             <translation>脈衝輸入</translation>
+        </message>
+        <message>
+            <source>Purple</source>
+            <translation>紫色</translation>
         </message>
         <message>
             <source>Read</source>
@@ -1303,6 +1491,14 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>Recording time 8 minutes (ordinary sound quality)</source>
             <translation>錄音時間 8 分鐘（普通音質）</translation>
+        </message>
+        <message>
+            <source>Rectangle</source>
+            <translation>矩形</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <translation>紅色</translation>
         </message>
         <message>
             <source>Relation</source>
@@ -1420,6 +1616,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>秒</translation>
         </message>
         <message>
+            <source>Select</source>
+            <translation>選取</translation>
+        </message>
+        <message>
             <source>Select &amp;All	Ctrl+A</source>
             <translation>全選(&amp;A)	Ctrl+A</translation>
         </message>
@@ -1452,6 +1652,14 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>Set Date</source>
             <translation>設定日期</translation>
+        </message>
+        <message>
+            <source>Set Fill Color</source>
+            <translation>填充顏色</translation>
+        </message>
+        <message>
+            <source>Set Fill Style</source>
+            <translation>填充樣式</translation>
         </message>
         <message>
             <source>Set first  voice message</source>
@@ -1545,6 +1753,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>顯示</translation>
         </message>
         <message>
+            <source>Silver</source>
+            <translation>銀色</translation>
+        </message>
+        <message>
             <source>Simple</source>
             <translation>簡單</translation>
         </message>
@@ -1562,6 +1774,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>大小:</translation>
         </message>
         <message>
+            <source>Solid</source>
+            <translation>實心</translation>
+        </message>
+        <message>
             <source>Spanish</source>
             <translation>西班牙文</translation>
         </message>
@@ -1572,6 +1788,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>Standard</source>
             <translation>標準</translation>
+        </message>
+        <message>
+            <source>Start Color</source>
+            <translation>起始顏色</translation>
         </message>
         <message>
             <source>Status</source>
@@ -1594,14 +1814,26 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>Wexl 停止成功！</translation>
         </message>
         <message>
+            <source>Style</source>
+            <translation>樣式</translation>
+        </message>
+        <message>
             <source>Sunday</source>
             <extracomment>string 406</extracomment>
             <translation>星期日</translation>
         </message>
         <message>
+            <source>Teal</source>
+            <translation>藍綠</translation>
+        </message>
+        <message>
             <source>Telephone Generator</source>
             <extracomment>string 833</extracomment>
             <translation>電話產生器</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>文字</translation>
         </message>
         <message>
             <source>Thanks to use Nuvel!</source>
@@ -1790,6 +2022,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>版本 6.3.4 </translation>
         </message>
         <message>
+            <source>Vertical</source>
+            <translation>垂直</translation>
+        </message>
+        <message>
             <source>Warning</source>
             <extracomment>string 6123</extracomment>
             <translation>警告</translation>
@@ -1816,6 +2052,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>Wexl Files (*.wex)</source>
             <translation>Wexl 檔案 (*.wex)</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>白色</translation>
         </message>
         <message>
             <source>Winter - Summer Time</source>
@@ -1877,6 +2117,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <source>XOR</source>
             <extracomment>string 804</extracomment>
             <translation>互斥或</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <translation>黃色</translation>
         </message>
         <message>
             <source>Yes</source>

@@ -85,10 +85,13 @@ std::optional<CCommandUi> FrameCommandUi(int command, const CFrameState& s) {
     case cmd::kHelpContents:
     case cmd::kPrintSetup:
       return Enabled(true);
-    // Printing switches the editor view's zoom and the page size and label
-    // change the diagram: not while the simulation works on its blocks.
+    // The emulation view prints itself as it shows, also while simulating.
     case cmd::kPrint:
     case cmd::kPrintPreview:
+      if (s.documentViewActive && !s.editorViewActive) return Enabled(true);
+      return Enabled(s.editorViewActive && !s.simulating);
+    // Printing switches the editor view's zoom and the page size and label
+    // change the diagram: not while the simulation works on its blocks.
     case cmd::kPrintLabel:
     case cmd::kPageSize:
       return Enabled(s.editorViewActive && !s.simulating);

@@ -100,6 +100,7 @@ constexpr CMenuEntry kDocumentMenu[] = {
     Sep(),
     Item(cmd::kChangeBlockNumber, "Change Block Number..."),
     Item(cmd::kProperties, "Pr&operties..."),
+    Item(cmd::kFillGradualColor, "&Fill gradual color"),
     Popup("&Find"),
     Item(cmd::kFindByName, "By &Name\tCtrl+F"),
     Item(cmd::kFindByNumber, "By &Block Number\tCtrl+Shift+F"),
@@ -244,6 +245,7 @@ std::span<const char* const> ExtraShortcuts(int command) {
   static constexpr const char* kCopy[] = {"Ctrl+Ins"};
   static constexpr const char* kPaste[] = {"Shift+Ins"};
   static constexpr const char* kZoomIn[] = {"Ctrl+="};
+  static constexpr const char* kProperties[] = {"Alt+Return"};
   switch (command) {
     case cmd::kEditUndo:
       return kUndo;
@@ -257,6 +259,8 @@ std::span<const char* const> ExtraShortcuts(int command) {
       return kPaste;
     case cmd::kZoomIn:
       return kZoomIn;
+    case cmd::kProperties:
+      return kProperties;
     default:
       return {};
   }

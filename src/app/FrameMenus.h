@@ -40,7 +40,8 @@ std::string MenuItemShortcut(const char* text);
 
 // The keys a command takes besides the one its menu text shows: the
 // application's accelerators (Shift+Delete cut, Ctrl+Insert copy,
-// Shift+Insert paste, Alt+Backspace undo) and the desktop's redo.
+// Shift+Insert paste, Alt+Backspace undo, Alt+Enter properties) and the
+// desktop's redo.
 std::span<const char* const> ExtraShortcuts(int command);
 
 struct CToolbarButton {

@@ -98,6 +98,27 @@ constexpr int kLibraryWindowColor = 32818;
 constexpr int kWindowColor = 32796;
 constexpr int kWireColor = 32795;
 constexpr int kGridColor = 32817;
+// The emulation view's own commands. The numbers its menus once had for
+// "Fill gradual color" (32820) and the elbow styles (32825 to 32828) belong
+// to "FBD -> LAD", the voice menu and "Set Kavo Wexl Type" in the shared
+// document menu, so these take free numbers; Edit > Properties (kProperties)
+// opens the drawing objects' properties.
+constexpr int kFillGradualColor = 34120;
+constexpr int kElbowLeftBottom = 34121;  // .. kElbowTopLeft: elbow styles 0 to 3
+constexpr int kElbowTopLeft = 34124;
+constexpr int kDisplayFront = 32832;
+constexpr int kDisplayRear = 32833;
+// The emulation view's drawing toolbar, in button order.
+constexpr int kToolSelect = 34100;
+constexpr int kToolLine = 34101;
+constexpr int kToolRectangle = 34102;
+constexpr int kToolCircle = 34103;
+constexpr int kToolEllipse = 34104;
+constexpr int kToolPolygon = 34105;
+constexpr int kToolText = 34106;
+constexpr int kToolBitmap = 34108;
+constexpr int kToolAvi = 32830;
+constexpr int kToolElbow = 32831;
 // Window
 constexpr int kWindowNew = 57648;
 constexpr int kWindowArrange = 57649;

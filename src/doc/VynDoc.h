@@ -112,7 +112,10 @@ class CVynDoc : public CDocContext {
   COLORREF m_clrBorderPen = 0;
 
   COLORREF m_clrLibraryWindow = 0xEEFFF7;
-  COLORREF m_clrWindow = 0xCDD2C8;
+  // "Set Window Color"; the emulation view keeps its own light background
+  // until it is changed.
+  static constexpr COLORREF kDefaultWindowColor = 0xCDD2C8;
+  COLORREF m_clrWindow = kDefaultWindowColor;
   COLORREF m_clrWire = 0x800000;
   COLORREF m_clrGrid = 0xFFFFFF;
   COLORREF m_clrFrameBk = 0x808040;

@@ -69,18 +69,24 @@ void CBlockInOut::Draw(const CDocContext& /*doc*/, CDrawContext& dc, int /*flag*
   DrawComment(dc);
 }
 
+bool TerminalSymbolPicture(int picture, bool output, bool lit, int& strip, int& cell) {
+  if (picture <= 0) return false;
+  cell = picture - (output ? 50 : 10);
+  if (cell < 0 || cell >= (output ? kOutputPictures : kInputPictures)) return false;
+  strip = output ? (lit ? strips::kOutputsLit : strips::kOutputs)
+                 : (lit ? strips::kInputsLit : strips::kInputs);
+  return true;
+}
+
 void CBlockInOut::DrawPicture(CDrawContext& dc, const CRect& body) {
-  if (m_nPicture <= 0) return;
-  const bool output = IsOutputTerminal();
-  const int cell = m_nPicture - (output ? 50 : 10);
-  // A picture number that names no cell of the strip (a damaged file) shows none.
-  if (cell < 0 || cell >= (output ? kOutputPictures : kInputPictures)) return;
   // The lit picture needs a state of exactly 1, also for an analog input,
   // whose fill colour follows the 6.0 V threshold instead.
   const bool lit = m_nPinState[static_cast<size_t>(MainPin())] == 1;
-  const int strip = output ? (lit ? strips::kOutputsLit : strips::kOutputs)
-                           : (lit ? strips::kInputsLit : strips::kInputs);
-  dc.DrawImageCell(strip, cell, body);
+  int strip = 0;
+  int cell = 0;
+  if (TerminalSymbolPicture(m_nPicture, IsOutputTerminal(), lit, strip, cell)) {
+    dc.DrawImageCell(strip, cell, body);
+  }
 }
 
 void CBlockInOut::DrawLabel(CDrawContext& dc) {

@@ -9,6 +9,12 @@
 
 namespace nuvel {
 
+// The picture of a terminal symbol (`m_nPicture`: 10 to 25 for inputs, 50
+// to 57 for outputs), lit or not: its strip and cell; false without a
+// symbol or for a number that names no cell (a damaged file). The editor
+// and the emulation view show the same picture.
+bool TerminalSymbolPicture(int picture, bool output, bool lit, int& strip, int& cell);
+
 class CBlockInOut : public CBlockObj {
   NUVEL_DECLARE_SERIAL(CBlockInOut)
  public:

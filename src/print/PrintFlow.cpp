@@ -49,14 +49,14 @@ class CWaitCursor {
 }  // namespace
 
 CSize CPrintPage::Size() const {
-  const CRect& w = m_view.Document().m_rectLogic;
+  const CRect& w = m_pView->Document().m_rectLogic;
   return {w.right + pages::kMargin, w.bottom + pages::kMargin};
 }
 
 void CPrintPage::Draw(CDrawContext& dc) {
   const CSize s = Size();
   dc.FillSolidRect({0, 0, s.cx, s.cy}, clr::kWhite);
-  m_view.DrawPage(dc);
+  m_pView->DrawPage(dc);
 }
 
 CPrintSettings InitialPrintSettings() {

@@ -44,14 +44,19 @@ class CPrintableView {
 
 // The page a printout shows: white, with the diagram drawn on it as the view
 // draws it. Its size is the active window's right and bottom plus the margin.
+// A page of another view (the emulation view) overrides both.
 class CPrintPage {
  public:
-  explicit CPrintPage(CPrintableView& view) : m_view(view) {}
-  CSize Size() const;
-  void Draw(CDrawContext& dc);
+  explicit CPrintPage(CPrintableView& view) : m_pView(&view) {}
+  virtual ~CPrintPage() = default;
+  virtual CSize Size() const;
+  virtual void Draw(CDrawContext& dc);
+
+ protected:
+  CPrintPage() = default;
 
  private:
-  CPrintableView& m_view;
+  CPrintableView* m_pView = nullptr;
 };
 
 }  // namespace nuvel

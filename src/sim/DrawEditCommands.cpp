@@ -50,6 +50,13 @@ void CDrawSelection::Add(CDrawObj* obj) {
   if (obj && !IsSelected(obj)) m_objects.push_back(obj);
 }
 
+void CDrawSelection::Prune(const CVynDoc& doc) {
+  std::erase_if(m_objects, [&doc](const CDrawObj* obj) {
+    return std::none_of(doc.m_listDrawObjs.begin(), doc.m_listDrawObjs.end(),
+                        [obj](const auto& owned) { return owned.get() == obj; });
+  });
+}
+
 bool CDrawSelection::SelectAll(CVynDoc& doc) {
   if (doc.m_listDrawObjs.empty()) return false;
   m_objects.clear();

@@ -20,13 +20,6 @@ class CVynDoc;
 inline constexpr const char* kDrawClipboardFormat = "BrantelVYN";
 constexpr int kNotPossibleToDeleteIo = 334;  // "Not possible to delete Input/Output Block"
 
-namespace drawcmd {
-constexpr int kElbowLeftBottom = 32825;  // .. 32828: elbow styles 0 to 3
-constexpr int kElbowTopLeft = 32828;
-constexpr int kDisplayFront = 32832;
-constexpr int kDisplayRear = 32833;
-}  // namespace drawcmd
-
 // The objects in clipboard form: a count, then each object with its class.
 std::vector<uint8_t> WriteDrawClipboard(std::span<CDrawObj* const> objects);
 // Reads clipboard bytes; false with the cause when they are damaged.
@@ -40,6 +33,10 @@ class CDrawSelection {
   CDrawObj* Single() const { return m_objects.size() == 1 ? m_objects.front() : nullptr; }
   void Clear() { m_objects.clear(); }
   void Add(CDrawObj* obj);
+  void Remove(const CDrawObj* obj) { std::erase(m_objects, obj); }
+  // Forgets objects that are no longer in the document (an undo or a
+  // reload replaced its list).
+  void Prune(const CVynDoc& doc);
 
   // Select All; false when the document has no drawing objects.
   bool SelectAll(CVynDoc& doc);

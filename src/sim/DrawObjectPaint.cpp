@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "model/BitmapObj.h"
+#include "model/BlockInOut.h"
 #include "model/Catalogue.h"
 #include "model/DrawAvi.h"
 #include "model/DrawElbow.h"
@@ -82,18 +83,53 @@ void PaintGradient(const CDrawRect& r, CDrawContext& dc) {
   }
 }
 
+void PaintBoundLabel(int terminal, const CRect& box, CDrawContext& dc) {
+  CFontRequest font;
+  dc.SelectFont(font);
+  dc.SetBkMode(BkMode::transparent);
+  dc.SetTextColor(kBlack);
+  const std::string label = BoundRectLabel(terminal);
+  const CPoint c = box.CenterPoint();
+  dc.TextOut(c.x - dc.GetTextExtent(label).cx / 2, c.y - 15 - kBoundSize / 2, label);
+}
+
+// A terminal with a symbol shows its picture, lit or not, framed by the
+// rectangle's pen, instead of the plain fill. False without a symbol.
+bool PaintTerminalSymbol(int terminal, const CRect& box, const CEmulationIo& io, CDrawContext& dc) {
+  const int output = terminal - kFirstOutputTerminalNo;
+  const int input = terminal - kFirstInputTerminalNo;
+  int symbol = 0;
+  if (output >= 0 && output < CEmulationIo::kOutputs) {
+    symbol = io.nOutSymbol[static_cast<size_t>(output)];
+  } else if (input >= 0 && input < CEmulationIo::kInputs) {
+    symbol = io.nInSymbol[static_cast<size_t>(input)];
+  }
+  int strip = 0;
+  int cell = 0;
+  if (!TerminalSymbolPicture(symbol, output >= 0, IsBoundRectOn(io, terminal), strip, cell)) {
+    return false;
+  }
+  dc.DrawImageCell(strip, cell, box);
+  dc.SelectNullBrush();
+  dc.Rectangle(box);
+  return true;
+}
+
 void PaintRect(const CDrawRect& stored, CDrawContext& dc, const CEmulationIo& io, int simType) {
   // A rectangle bound to a terminal is drawn 25 x 25 in the terminal's
   // colour; the stored record keeps its own size and brush, so showing a
   // state never changes what is saved.
   CDrawRect r = stored;
   if (r.m_nTerminal != 0) {
-    r.m_position.right = r.m_position.left + kBoundSize;
-    r.m_position.bottom = r.m_position.top + kBoundSize;
+    r.m_position = ShownRect(r);
     r.m_logbrush.lbColor = IsBoundRectOn(io, r.m_nTerminal) ? kRed : kWhite;
   }
   SelectPenAndBrush(r, dc);
   const CRect& p = r.m_position;
+  if (r.m_nTerminal != 0 && PaintTerminalSymbol(r.m_nTerminal, p, io, dc)) {
+    if (simType == 0) PaintBoundLabel(r.m_nTerminal, p, dc);
+    return;
+  }
   switch (r.m_nShape) {
     case CDrawRect::roundRectangle:
       dc.RoundRect(p, r.m_roundness);
@@ -114,15 +150,7 @@ void PaintRect(const CDrawRect& stored, CDrawContext& dc, const CEmulationIo& io
   if (gradient && (r.m_nShape == CDrawRect::rectangle || r.m_nShape == CDrawRect::ellipse)) {
     PaintGradient(r, dc);
   }
-  if (r.m_nTerminal != 0 && simType == 0) {
-    CFontRequest font;
-    dc.SelectFont(font);
-    dc.SetBkMode(BkMode::transparent);
-    dc.SetTextColor(kBlack);
-    const std::string label = BoundRectLabel(r.m_nTerminal);
-    const CPoint c = p.CenterPoint();
-    dc.TextOut(c.x - dc.GetTextExtent(label).cx / 2, c.y - 15 - kBoundSize / 2, label);
-  }
+  if (r.m_nTerminal != 0 && simType == 0) PaintBoundLabel(r.m_nTerminal, p, dc);
 }
 
 CFontRequest FontOf(const LOGFONT& f) {
@@ -145,8 +173,9 @@ void PaintText(const CFontRequest& font, COLORREF color, const CRect& at, const 
   dc.TextOut(box.left, box.top, text);
 }
 
-// A picture or an animation without anything to show: its frame and a cross.
-void PaintEmptyFrame(const CRect& position, CDrawContext& dc) {
+// A picture or an animation without anything to show: its frame, a cross
+// and the name of its file, so that the user sees which one is missing.
+void PaintEmptyFrame(const CRect& position, const std::string& path, CDrawContext& dc) {
   const CRect box = position.Normalized();
   dc.SelectPen(PenStyle::solid, 1, RGB(128, 128, 128));
   dc.SelectNullBrush();
@@ -155,6 +184,13 @@ void PaintEmptyFrame(const CRect& position, CDrawContext& dc) {
   dc.LineTo(box.BottomRight());
   dc.MoveTo({box.left, box.bottom});
   dc.LineTo({box.right, box.top});
+  const std::string name = FrameName(path);
+  if (name.empty()) return;
+  dc.SelectFont(CFontRequest{});
+  dc.SetBkMode(BkMode::opaque);
+  dc.SetBkColor(kWhite);
+  dc.SetTextColor(kBlack);
+  dc.TextOut(box.left + 2, box.top + 2, name);
 }
 
 }  // namespace
@@ -219,6 +255,19 @@ std::vector<CElbowArc> ElbowArcs(const CRect& position, int style, COLORREF star
   return arcs;
 }
 
+CRect ShownRect(const CDrawObj& obj) {
+  const auto* r = dynamic_cast<const CDrawRect*>(&obj);
+  if (!r || r->m_nTerminal == 0) return obj.m_position;
+  const CPoint at = r->m_position.TopLeft();
+  return {at.x, at.y, at.x + kBoundSize, at.y + kBoundSize};
+}
+
+std::string FrameName(const std::string& path) {
+  // Stored paths may come from Windows: either separator ends a folder.
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::string BoundRectLabel(int terminal) {
   if (terminal >= kFirstOutputTerminalNo) {
     return "O" + std::to_string(terminal - kFirstOutputTerminalNo + 1);
@@ -251,8 +300,10 @@ void PaintDrawObject(CDrawObj& obj, CDrawContext& dc, const CEmulationIo& io, in
     if (!poly->m_points.empty()) dc.Polygon(poly->m_points);
   } else if (auto* text = dynamic_cast<CDrawText*>(&obj)) {
     PaintText(FontOf(text->m_logfont), text->m_clrText, text->m_position, text->m_strText, dc);
-  } else if (dynamic_cast<CBitmapObj*>(&obj) || dynamic_cast<CDrawAvi*>(&obj)) {
-    PaintEmptyFrame(obj.m_position, dc);
+  } else if (auto* picture = dynamic_cast<CBitmapObj*>(&obj)) {
+    PaintEmptyFrame(obj.m_position, picture->m_strPath, dc);
+  } else if (auto* avi = dynamic_cast<CDrawAvi*>(&obj)) {
+    PaintEmptyFrame(obj.m_position, avi->m_strPath, dc);
   }
 }
 

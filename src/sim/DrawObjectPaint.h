@@ -43,6 +43,10 @@ std::vector<CElbowArc> ElbowArcs(const CRect& position, int style, COLORREF star
 // A rectangle bound to a terminal is drawn 25 x 25 from its top-left corner;
 // "I1".."I12" or "O1".."O8" above it.
 std::string BoundRectLabel(int terminal);
+// The file name a picture or animation frame shows: the path's last part.
+std::string FrameName(const std::string& path);
+// Where an object shows: its position, or the 25 x 25 box of a bound rectangle.
+CRect ShownRect(const CDrawObj& obj);
 bool IsBoundRectOn(const CEmulationIo& io, int terminal);
 
 // Draws one object as the view shows it. `simType` 0 ("Standard") labels

@@ -12,6 +12,7 @@
 #include "base/OleDate.h"
 #include "doc/SimInputs.h"
 #include "sim/DrawEditCommands.h"
+#include "sim/DrawProperties.h"
 #include "sim/EmulationPanel.h"
 
 namespace nuvel {
@@ -26,6 +27,14 @@ class CDrawViewHost {
   // The "BrantelVYN" clipboard: empty when it holds no drawing objects.
   virtual void SetClipboard(std::vector<uint8_t> data) = 0;
   virtual std::vector<uint8_t> Clipboard() = 0;
+  // The Properties dialog showing the groups in `groups` (PropertyGroup):
+  // the values after OK, nothing after Cancel.
+  virtual std::optional<CDrawProperties> EditProperties(const CDrawProperties& /*shown*/,
+                                                        unsigned /*groups*/) {
+    return std::nullopt;
+  }
+  // The colour dialog for the view's background; nothing after Cancel.
+  virtual std::optional<COLORREF> ChooseColor(COLORREF /*initial*/) { return std::nullopt; }
 };
 
 class CDrawView {
@@ -40,22 +49,47 @@ class CDrawView {
   CEmulationPanel Panel() const;
   CEmulationIo Io() const { return EmulationIoOf(m_doc, Mode()); }
 
-  // Panel, drawing objects in list order, caption, selection handles.
-  void OnDraw(CDrawContext& dc, const CRect& client);
+  // Panel, drawing objects in list order, caption, selection handles (left
+  // out of printouts).
+  void OnDraw(CDrawContext& dc, const CRect& client, bool withHandles = true);
+  // The background under the panel: the document's window colour once it
+  // was set, else the panel's own light colour.
+  COLORREF Background() const;
   // The eight handles of a selected object's rectangle.
   static std::vector<CRect> Handles(const CRect& position);
 
-  // The edit commands (Select All, Delete, Copy, Cut, Paste, Display front
-  // and rear, the elbow styles); false for a command the view has no rule for.
+  // The edit commands (Select All, Delete, Copy, Cut, Paste, Properties,
+  // Fill gradual color, Display front and rear, the elbow styles, Set Window
+  // Color, the drawing tools); false for a command the view has no rule for.
   bool OnCommand(int id, CDrawViewHost& host);
   // -1 for a command the view does not know; else enabled (1) and checked (2).
   int CommandState(int id, CDrawViewHost& host) const;
   CDrawSelection& Selection() { return m_selection; }
+  // The topmost drawing object at a canvas point, nullptr when none.
+  CDrawObj* ObjectAt(CPoint point) const;
+  // A click outside simulation selects the object under the point (`add`
+  // keeps the others, and takes an object out when it was selected);
+  // nothing under it clears the selection. True when the selection changed.
+  bool SelectAt(CPoint point, bool add);
   // A left click at a canvas point: only while simulating, on an input box,
   // the input toggles or asks for its value. True when an input changed.
   bool OnLButtonDown(CPoint point, const AskAnalogValue& ask);
   // Whether the hand cursor shows at the point.
   bool IsHandCursorAt(CPoint point) const;
+
+  // Drawing a new object with the current tool (line, rectangle, circle,
+  // ellipse, elbow) outside simulation: the button goes down at one corner,
+  // a dotted frame follows the mouse, and the object is made where the
+  // button comes up. BeginDraw is false when the tool draws nothing (the
+  // selection, or a tool that makes no object by hand yet).
+  bool BeginDraw(CPoint point);
+  bool IsDrawing() const { return m_drawFrom.has_value(); }
+  void DragTo(CPoint point);
+  // The new object, added last and selected; nullptr for a frame too small
+  // to be meant (less than 4 pixels).
+  CDrawObj* EndDraw(CPoint point);
+  // The dotted frame while drawing.
+  std::optional<CRect> Rubber() const;
 
   // The period of the view's element timer: the interval of the last
   // element in the list (the last one loaded wins); 0 without elements.
@@ -65,8 +99,14 @@ class CDrawView {
   bool Animate(const SYSTEMTIME& now);
 
  private:
+  bool EditProperties(CDrawViewHost& host, unsigned groups);
+  bool ChooseWindowColor(CDrawViewHost& host);
+
   CVynDoc& m_doc;
-  CDrawSelection m_selection;
+  std::optional<CPoint> m_drawFrom;
+  CPoint m_drawTo;
+  // Mutable: reading the command states forgets objects the document lost.
+  mutable CDrawSelection m_selection;
 };
 
 }  // namespace nuvel

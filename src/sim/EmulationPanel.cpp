@@ -56,6 +56,8 @@ CEmulationIo EmulationIoOf(const CVynDoc& doc, DisplayMode mode) {
       if (k >= CEmulationIo::kInputs) continue;
       const auto i = static_cast<size_t>(k);
       io.bInUsed[i] = TerminalHasLine(doc, *b);
+      if (const auto* t = dynamic_cast<const CBlockInOut*>(b.get()))
+        io.nInSymbol[i] = t->m_nPicture;
       io.bAnalog[i] = IsAnalogInputNumber(doc, k + 1);
       if (mode == DisplayMode::simulation) {
         io.nIn[i] = b->m_nPinState[0];
@@ -68,6 +70,8 @@ CEmulationIo EmulationIoOf(const CVynDoc& doc, DisplayMode mode) {
       if (k >= CEmulationIo::kOutputs) continue;
       const auto o = static_cast<size_t>(k);
       io.bOutUsed[o] = TerminalHasLine(doc, *b);
+      if (const auto* t = dynamic_cast<const CBlockInOut*>(b.get()))
+        io.nOutSymbol[o] = t->m_nPicture;
       if (mode != DisplayMode::programming) io.nOut[o] = b->m_nPinState[0];
     }
   }
@@ -125,9 +129,9 @@ std::vector<std::pair<CPoint, CPoint>> CEmulationPanel::Ticks() {
   return ticks;
 }
 
-void CEmulationPanel::DrawPanel(CDrawContext& dc, const CRect& client,
-                                const CEmulationIo& io) const {
-  dc.FillSolidRect(client, kBackground);
+void CEmulationPanel::DrawPanel(CDrawContext& dc, const CRect& client, const CEmulationIo& io,
+                                COLORREF background) const {
+  dc.FillSolidRect(client, background);
   dc.SelectPen(PenStyle::solid, 1, kFrame);
   dc.SelectNullBrush();
   dc.Rectangle(OuterFrame());

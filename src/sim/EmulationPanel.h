@@ -25,6 +25,9 @@ struct CEmulationIo {
   std::array<bool, kInputs> bInUsed{};
   std::array<int, kOutputs> nOut{};
   std::array<bool, kOutputs> bOutUsed{};
+  // The terminals' symbols (0 none), for the rectangles bound to them.
+  std::array<int, kInputs> nInSymbol{};
+  std::array<int, kOutputs> nOutSymbol{};
 };
 
 // The terminal states as the display mode shows them: the simulated states,
@@ -66,7 +69,8 @@ class CEmulationPanel {
   static std::vector<std::pair<CPoint, CPoint>> Ticks();
 
   // Everything but the drawing objects: background, frame, picture, boxes.
-  void DrawPanel(CDrawContext& dc, const CRect& client, const CEmulationIo& io) const;
+  void DrawPanel(CDrawContext& dc, const CRect& client, const CEmulationIo& io,
+                 COLORREF background = kBackground) const;
   void DrawCaption(CDrawContext& dc, DisplayMode mode) const;
 
  private:

@@ -26,7 +26,8 @@ TEST(FrameCommands, PrintingCommandsFollowTheActiveView) {
   struct Case {
     const char* name;
     CFrameState state;
-    bool print, pageSetup;  // print: Print, Print preview, label data and page size
+    bool print, pageSetup;  // print: Print and Print preview
+    bool label;             // label data and page size (the editor view's page)
   };
   CFrameState none;
   CFrameState editor = Online();
@@ -35,15 +36,20 @@ TEST(FrameCommands, PrintingCommandsFollowTheActiveView) {
   emulation.editorViewActive = false;
   CFrameState simulating = editor;
   simulating.simulating = true;
+  CFrameState emulationSimulating = emulation;
+  emulationSimulating.simulating = true;
   const Case cases[] = {
-      {"no document", none, false, false},
-      {"editor view", editor, true, true},
-      {"emulation view", emulation, false, true},
-      {"simulating", simulating, false, true},
+      {"no document", none, false, false, false},
+      {"editor view", editor, true, true, true},
+      {"emulation view", emulation, true, true, false},
+      {"emulation view, simulating", emulationSimulating, true, true, false},
+      {"simulating", simulating, false, true, false},
   };
   for (const Case& c : cases) {
-    for (int id : {cmd::kPrint, cmd::kPrintPreview, cmd::kPrintLabel, cmd::kPageSize})
+    for (int id : {cmd::kPrint, cmd::kPrintPreview})
       EXPECT_EQ(Enabled(id, c.state), c.print) << c.name << " " << id;
+    for (int id : {cmd::kPrintLabel, cmd::kPageSize})
+      EXPECT_EQ(Enabled(id, c.state), c.label) << c.name << " " << id;
     EXPECT_EQ(Enabled(cmd::kPageSetup, c.state), c.pageSetup) << c.name;
     EXPECT_TRUE(Enabled(cmd::kPrintSetup, c.state)) << c.name;
   }

@@ -58,6 +58,7 @@ TEST(FrameMenus, CommandTextsAreTheProgramsOwn) {
       {cmd::kEditRedo, true, "&Restore\tCtrl+Y"},
       {cmd::kEditSelectAll, true, "Select &All\tCtrl+A"},
       {cmd::kProperties, true, "Pr&operties..."},
+      {cmd::kFillGradualColor, true, "&Fill gradual color"},
       {cmd::kSetWexlType12, true, "Set Kavo Wexl Type [12I /8Q]"},
       {cmd::kPcToWexl, true, "PC->Kavo Wexl\tCtrl+W"},
       {cmd::kWexlToPc, true, "Kavo Wexl->PC"},
@@ -95,6 +96,7 @@ TEST(FrameMenus, NoTwoCommandsShareAShortcut) {
       {"Del", cmd::kEditDelete},        {"Ctrl+A", cmd::kEditSelectAll},
       {"Ctrl+F", cmd::kFindByName},     {"Ctrl+W", cmd::kPcToWexl},
       {"Ctrl+F4", cmd::kFileClose},     {"Alt+Backspace", cmd::kEditUndo},
+      {"Alt+Return", cmd::kProperties},
   };
   for (const auto& [key, id] : expected) EXPECT_EQ(owner[key], id) << key;
 }

@@ -10,9 +10,13 @@
 #include "base/CommandIds.h"
 #include "base/DrawContext.h"
 #include "doc/SimInputs.h"
+#include "model/BitmapObj.h"
+#include "model/BlockInOut.h"
+#include "model/DrawAvi.h"
 #include "model/DrawElbow.h"
 #include "model/ElementClasses.h"
 #include "sim/DrawObjectPaint.h"
+#include "sim/DrawTool.h"
 #include "sim/DrawView.h"
 #include "sim/ElementSteps.h"
 
@@ -298,9 +302,10 @@ TEST_F(DrawViewTest, EditCommandsRunOnTheSelectionAndSayWhenTheyApply) {
   EXPECT_FALSE(view.OnCommand(cmd::kZoomIn, host));
 
   view.Selection().Add(bench.doc.m_listDrawObjs.back().get());
-  EXPECT_EQ(view.CommandState(32827, host), 1);  // Right->Top, not the current style
-  EXPECT_TRUE(view.OnCommand(32827, host));
-  EXPECT_EQ(view.CommandState(32827, host), 3);
+  EXPECT_EQ(view.CommandState(cmd::kElbowLeftBottom + 2, host),
+            1);  // Right->Top, not the current style
+  EXPECT_TRUE(view.OnCommand(cmd::kElbowLeftBottom + 2, host));
+  EXPECT_EQ(view.CommandState(cmd::kElbowLeftBottom + 2, host), 3);
   ASSERT_TRUE(view.OnCommand(cmd::kEditCut, host));
   EXPECT_EQ(bench.doc.m_listDrawObjs.size(), terminals);
   EXPECT_EQ(view.CommandState(cmd::kEditPaste, host), 1);
@@ -317,6 +322,231 @@ TEST_F(DrawViewTest, EditCommandsRunOnTheSelectionAndSayWhenTheyApply) {
                        std::to_string(h.right) + "," + std::to_string(h.bottom) + ")"));
   }
   EXPECT_TRUE(host.messages.m_messages.empty());
+}
+
+// A host whose dialogs answer as a user would: the properties dialog
+// changes what `answer` says (or is cancelled), the colour dialog picks one.
+class CDialogHost : public CClipboardOnly {
+ public:
+  std::optional<CDrawProperties> EditProperties(const CDrawProperties& shown,
+                                                unsigned groups) override {
+    asked.push_back(groups);
+    if (!answer) return std::nullopt;
+    CDrawProperties p = shown;
+    answer(p);
+    return p;
+  }
+  std::optional<COLORREF> ChooseColor(COLORREF initial) override {
+    initialColor = initial;
+    return color;
+  }
+  std::function<void(CDrawProperties&)> answer;
+  std::vector<unsigned> asked;
+  std::optional<COLORREF> color;
+  COLORREF initialColor = 0;
+};
+
+TEST_F(DrawViewTest, PropertiesAndFillGradualColorChangeTheSelectionOnOkOnly) {
+  CDialogHost host;
+  auto* rect = static_cast<CDrawRect*>(
+      bench.doc.m_listDrawObjs.emplace_back(std::make_unique<CDrawRect>(CRect{100, 620, 200, 680}))
+          .get());
+  auto* elbow = static_cast<CDrawElbow*>(
+      bench.doc.m_listDrawObjs.emplace_back(std::make_unique<CDrawElbow>()).get());
+  elbow->m_position = {300, 620, 360, 680};
+  bench.doc.SetModifiedFlag(false);
+
+  // Nothing selected: neither command opens anything.
+  EXPECT_EQ(view.CommandState(cmd::kProperties, host), 0);
+  EXPECT_EQ(view.CommandState(cmd::kFillGradualColor, host), 0);
+  EXPECT_TRUE(view.OnCommand(cmd::kProperties, host));
+  EXPECT_TRUE(host.asked.empty());
+
+  // A click selects the topmost object; a second click with `add` adds.
+  EXPECT_TRUE(view.SelectAt({150, 650}, false));
+  EXPECT_EQ(view.Selection().Single(), rect);
+  EXPECT_TRUE(view.SelectAt({330, 650}, true));
+  EXPECT_EQ(view.Selection().Objects().size(), 2u);
+  EXPECT_EQ(view.CommandState(cmd::kProperties, host), 1);
+  EXPECT_EQ(view.CommandState(cmd::kFillGradualColor, host), 0);  // not a single rectangle
+
+  // Cancel changes nothing.
+  ASSERT_TRUE(view.OnCommand(cmd::kProperties, host));
+  EXPECT_EQ(host.asked.back(), unsigned(kFillStyleGroup | kFillColorGroup | kCanvasGroup));
+  EXPECT_FALSE(bench.doc.m_bModified);
+
+  // OK: the changed colour goes to both, the fill style to the rectangle.
+  host.answer = [](CDrawProperties& p) {
+    p.start = RGB(0, 0, 255);
+    p.fillStyle = CDrawRect::horizontalGradient;
+  };
+  ASSERT_TRUE(view.OnCommand(cmd::kProperties, host));
+  EXPECT_EQ(rect->m_clrStart, RGB(0, 0, 255));
+  EXPECT_EQ(elbow->m_clrStart, RGB(0, 0, 255));
+  EXPECT_EQ(rect->m_nFillStyle, CDrawRect::horizontalGradient);
+  EXPECT_TRUE(bench.doc.m_bModified);
+
+  // Fill gradual color: the single rectangle, the fill groups only.
+  EXPECT_TRUE(view.SelectAt({150, 650}, false));
+  EXPECT_EQ(view.CommandState(cmd::kFillGradualColor, host), 1);
+  host.answer = [](CDrawProperties& p) { p.fillStyle = CDrawRect::verticalGradient; };
+  ASSERT_TRUE(view.OnCommand(cmd::kFillGradualColor, host));
+  EXPECT_EQ(host.asked.back(), unsigned(kFillStyleGroup | kFillColorGroup));
+  EXPECT_EQ(rect->m_nFillStyle, CDrawRect::verticalGradient);
+
+  // An empty spot clears the selection.
+  EXPECT_TRUE(view.SelectAt({990, 790}, false));
+  EXPECT_TRUE(view.Selection().Objects().empty());
+}
+
+TEST_F(DrawViewTest, SetWindowColorIsStoredInTheDocumentsWindowColour) {
+  CDialogHost host;
+  CRecordingDrawContext dc;
+  view.OnDraw(dc, {0, 0, 1000, 800});
+  EXPECT_EQ(view.Background(), CEmulationPanel::kBackground);
+  bench.doc.SetModifiedFlag(false);
+  ASSERT_TRUE(view.OnCommand(cmd::kWindowColor, host));  // cancelled
+  EXPECT_EQ(host.initialColor, CEmulationPanel::kBackground);
+  EXPECT_FALSE(bench.doc.m_bModified);
+  host.color = RGB(10, 20, 30);
+  ASSERT_TRUE(view.OnCommand(cmd::kWindowColor, host));
+  EXPECT_EQ(bench.doc.m_clrWindow, RGB(10, 20, 30));
+  EXPECT_TRUE(bench.doc.m_bModified);
+  EXPECT_EQ(view.Background(), RGB(10, 20, 30));
+  dc.Clear();
+  view.OnDraw(dc, {0, 0, 1000, 800});
+  EXPECT_EQ(dc.Calls("FillSolidRect(").front(), "FillSolidRect(0,0,1000,800,0x1E140A)");
+}
+
+TEST_F(DrawViewTest, TheDrawingToolIsSharedAndSimpleTypeKeepsTheSelectionTool) {
+  CClipboardOnly host;
+  CDrawView other{bench.doc};
+  ASSERT_TRUE(view.OnCommand(cmd::kToolElbow, host));
+  EXPECT_EQ(CDrawTool::Current(), 9);
+  EXPECT_EQ(other.CommandState(cmd::kToolElbow, host), 3);
+  EXPECT_EQ(other.CommandState(cmd::kToolSelect, host), 1);
+  EXPECT_EQ(DrawToolOf(cmd::kToolText), 7);
+  EXPECT_EQ(DrawToolOf(cmd::kToolBitmap), 6);
+  EXPECT_EQ(DrawToolOf(cmd::kEditCopy), -1);
+
+  bench.doc.m_nSimType = 1;
+  EXPECT_EQ(view.CommandState(cmd::kToolLine, host), 0);
+  ASSERT_TRUE(view.OnCommand(cmd::kToolLine, host));
+  EXPECT_EQ(CDrawTool::Current(), 9);
+  ASSERT_TRUE(view.OnCommand(cmd::kToolSelect, host));
+  EXPECT_EQ(CDrawTool::Current(), 0);
+}
+
+TEST_F(DrawViewTest, ASelectionForgetsObjectsTheDocumentNoLongerHolds) {
+  CClipboardOnly host;
+  view.OnCommand(cmd::kEditSelectAll, host);
+  ASSERT_FALSE(view.Selection().Objects().empty());
+  // An undo or reload replaces the list under the view.
+  bench.doc.m_listDrawObjs.clear();
+  EXPECT_EQ(view.CommandState(cmd::kEditCopy, host), 0);
+  EXPECT_TRUE(view.Selection().Objects().empty());
+}
+
+TEST_F(DrawViewTest, TerminalSymbolsShowTheirPictureAndFilesTheirName) {
+  bench.doc.m_listDrawObjs.clear();
+  for (int terminal : {10, 50}) {
+    auto r = std::make_unique<CDrawRect>(CRect{100, 620, 125, 645});
+    r->m_nTerminal = terminal;
+    bench.doc.m_listDrawObjs.push_back(std::move(r));
+  }
+  auto picture = std::make_unique<CBitmapObj>();
+  picture->m_position = {300, 620, 400, 700};
+  picture->m_strPath = "C:\\pictures\\pump.bmp";
+  bench.doc.m_listDrawObjs.push_back(std::move(picture));
+  auto avi = std::make_unique<CDrawAvi>();
+  avi->m_position = {500, 620, 600, 700};
+  avi->m_strPath = "clips/fan.avi";
+  bench.doc.m_listDrawObjs.push_back(std::move(avi));
+  dynamic_cast<CBlockInOut*>(bench.Terminal(10))->m_nPicture = 12;  // input cell 2
+  dynamic_cast<CBlockInOut*>(bench.Terminal(50))->m_nPicture = 99;  // names no cell
+
+  CRecordingDrawContext dc;
+  view.OnDraw(dc, {0, 0, 1000, 800});
+  EXPECT_TRUE(dc.Has("Image(162,2,100,620,125,645)"));
+  // The output's damaged symbol number shows the plain fill.
+  EXPECT_EQ(dc.Calls("Image(").size(), 1u);
+  EXPECT_TRUE(dc.HasPrefix("TextOut(302,622,\"pump.bmp\")"));
+  EXPECT_TRUE(dc.HasPrefix("TextOut(502,622,\"fan.avi\")"));
+
+  // Switched on while simulating: the lit picture.
+  bench.doc.m_bSimulating = 1;
+  bench.SetInput(1, 1);
+  dc.Clear();
+  view.OnDraw(dc, {0, 0, 1000, 800});
+  EXPECT_TRUE(dc.Has("Image(160,2,100,620,125,645)"));
+}
+
+TEST_F(DrawViewTest, TheDrawingToolsMakeObjectsByDragging) {
+  CClipboardOnly host;
+  struct Case {
+    int tool;
+    CPoint from, to;
+    const char* made;  // class name, "" for nothing
+    int shape;
+    CRect position;
+  };
+  const Case cases[] = {
+      {cmd::kToolRectangle,
+       {300, 650},
+       {200, 600},
+       "CDrawRect",
+       CDrawRect::rectangle,
+       {200, 600, 300, 650}},
+      {cmd::kToolEllipse,
+       {200, 600},
+       {260, 640},
+       "CDrawRect",
+       CDrawRect::ellipse,
+       {200, 600, 260, 640}},
+      {cmd::kToolCircle,
+       {200, 600},
+       {260, 640},
+       "CDrawRect",
+       CDrawRect::ellipse,
+       {200, 600, 240, 640}},
+      // A line keeps its direction.
+      {cmd::kToolLine, {300, 600}, {200, 602}, "CDrawRect", CDrawRect::line, {300, 600, 200, 602}},
+      {cmd::kToolElbow, {200, 600}, {260, 660}, "CDrawElbow", 0, {200, 600, 260, 660}},
+      {cmd::kToolRectangle, {200, 600}, {202, 700}, "", 0, {}},  // too narrow
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    ASSERT_TRUE(view.OnCommand(c.tool, host));
+    const size_t before = bench.doc.m_listDrawObjs.size();
+    bench.doc.SetModifiedFlag(false);
+    ASSERT_TRUE(view.BeginDraw(c.from));
+    view.DragTo(c.to);
+    ASSERT_TRUE(view.Rubber());
+    CDrawObj* made = view.EndDraw(c.to);
+    EXPECT_FALSE(view.IsDrawing());
+    if (std::string(c.made).empty()) {
+      EXPECT_EQ(made, nullptr);
+      EXPECT_EQ(bench.doc.m_listDrawObjs.size(), before);
+      EXPECT_FALSE(bench.doc.m_bModified);
+      continue;
+    }
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(bench.doc.m_listDrawObjs.back().get(), made);
+    EXPECT_STREQ(made->GetRuntimeClass()->m_lpszClassName, c.made);
+    EXPECT_EQ(made->m_position, c.position);
+    if (auto* r = dynamic_cast<CDrawRect*>(made)) {
+      EXPECT_EQ(r->m_nShape, c.shape);
+    }
+    EXPECT_EQ(view.Selection().Single(), made);
+    EXPECT_TRUE(bench.doc.m_bModified);
+  }
+  // The selection tool and a running simulation draw nothing.
+  view.OnCommand(cmd::kToolRectangle, host);
+  bench.doc.m_bSimulating = 1;
+  EXPECT_FALSE(view.BeginDraw({200, 600}));
+  bench.doc.m_bSimulating = 0;
+  view.OnCommand(cmd::kToolSelect, host);
+  EXPECT_FALSE(view.BeginDraw({200, 600}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/qt/ChildFrame.h"
+#include "app/qt/EmulationPrinting.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/QtText.h"
 #include "app/qt/ViewContract.h"
@@ -20,6 +21,7 @@
 #include "print/qt/QtPrintHost.h"
 #include "print/qt/QtPrintLibrary.h"
 #include "print/qt/TablePrinting.h"
+#include "sim/qt/EmulationView.h"
 
 namespace nuvel {
 
@@ -55,11 +57,22 @@ CEditorView* CFramePrinting::ActiveEditor() const {
   return qobject_cast<CEditorView*>(FindCommandTarget(frame->View()));
 }
 
+CEmulationView* CFramePrinting::ActiveEmulation() const {
+  CChildFrame* frame = m_frame.ActiveFrame();
+  if (!frame || frame->Kind() != ChildViewKind::emulation) return nullptr;
+  return qobject_cast<CEmulationView*>(FindCommandTarget(frame->View()));
+}
+
 bool CFramePrinting::OnCommand(int id) {
   switch (id) {
     case cmd::kPrint:
     case cmd::kPrintPreview:
-      if (CEditorView* editor = ActiveEditor()) Print(*editor, id == cmd::kPrintPreview);
+      if (CEditorView* editor = ActiveEditor()) {
+        Print(*editor, id == cmd::kPrintPreview);
+      } else if (CEmulationView* emulation = ActiveEmulation()) {
+        PrintEmulationView(emulation->View(), m_pLib->Printer(), &m_frame,
+                           id == cmd::kPrintPreview);
+      }
       return true;
     case cmd::kPrintLabel:
       if (CEditorView* editor = ActiveEditor()) EditLabel(*editor, &m_frame);

@@ -1,6 +1,6 @@
 #pragma once
 // The main frame's printing commands: Print and Print preview of the active
-// editor view, the print label and page size dialogs, Page Setup and Print
+// editor or emulation view, the print label and page size dialogs, Page Setup and Print
 // Setup. It owns the printing back end and the print settings that stay
 // while the program runs.
 
@@ -14,6 +14,7 @@ class QWidget;
 namespace nuvel {
 
 class CEditorView;
+class CEmulationView;
 class CMainFrame;
 class CQtPrintLibrary;
 
@@ -31,6 +32,7 @@ class CFramePrinting {
 
  private:
   CEditorView* ActiveEditor() const;
+  CEmulationView* ActiveEmulation() const;
   void Print(CEditorView& editor, bool preview);
   void EditLabel(CEditorView& editor, QWidget* parent);
   void ChoosePageSize(CEditorView& editor);

@@ -1,5 +1,6 @@
 #include "sim/qt/EmulationView.h"
 
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
 #include "sim/SimClock.h"
+#include "sim/qt/DrawPropertiesDialog.h"
 #include "ui/qt/ClipboardBytes.h"
 #include "ui/qt/QtDrawContext.h"
 
@@ -28,6 +30,10 @@ CPoint ToPoint(const QMouseEvent& e) {
   return {p.x(), p.y()};
 }
 
+QString Translated(const char* text) {
+  return QCoreApplication::translate("Nuvel", text);
+}
+
 }  // namespace
 
 CEmulationView::CEmulationView(CVynDoc& doc, QWidget* parent) : QScrollArea(parent), m_view(doc) {
@@ -39,6 +45,7 @@ CEmulationView::CEmulationView(CVynDoc& doc, QWidget* parent) : QScrollArea(pare
   canvas->installEventFilter(this);
   setWidget(canvas);
   setMinimumSize(200, 150);
+  BuildToolbar();
   connect(&m_elementTimer, &QTimer::timeout, this, &CEmulationView::OnElementTimer);
   RestartElementTimer();
 }
@@ -58,11 +65,74 @@ std::vector<uint8_t> CEmulationView::Clipboard() {
   return ClipboardBytes(kDrawClipboardFormat);
 }
 
+std::optional<CDrawProperties> CEmulationView::EditProperties(const CDrawProperties& shown,
+                                                              unsigned groups) {
+  CDrawPropertiesDialog dialog(shown, groups, this);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Values();
+}
+
+std::optional<COLORREF> CEmulationView::ChooseColor(COLORREF initial) {
+  if (m_fnChooseColor) return m_fnChooseColor(initial);
+  const QColor c = QColorDialog::getColor(ToQColor(initial), this, Translated("Set Window Color"));
+  if (!c.isValid()) return std::nullopt;
+  return FromQColor(c);
+}
+
 bool CEmulationView::OnCommand(int id) {
   if (!m_view.OnCommand(id, *this)) return false;
   RestartElementTimer();
   widget()->update();
+  UpdateToolbar();
   return true;
+}
+
+void CEmulationView::BuildToolbar() {
+  // The drawing toolbar (resource 139): the tools, one choice shared by all views.
+  struct Tool {
+    int id;
+    const char* text;
+  };
+  static constexpr Tool kTools[] = {
+      {cmd::kToolSelect, QT_TRANSLATE_NOOP("Nuvel", "Select")},
+      {cmd::kToolLine, QT_TRANSLATE_NOOP("Nuvel", "Line")},
+      {cmd::kToolRectangle, QT_TRANSLATE_NOOP("Nuvel", "Rectangle")},
+      {cmd::kToolCircle, QT_TRANSLATE_NOOP("Nuvel", "Circle")},
+      {cmd::kToolEllipse, QT_TRANSLATE_NOOP("Nuvel", "Ellipse")},
+      {cmd::kToolPolygon, QT_TRANSLATE_NOOP("Nuvel", "Polygon")},
+      {cmd::kToolText, QT_TRANSLATE_NOOP("Nuvel", "Text")},
+      {cmd::kToolBitmap, QT_TRANSLATE_NOOP("Nuvel", "Bitmap")},
+      {cmd::kToolAvi, QT_TRANSLATE_NOOP("Nuvel", "Avi")},
+      {cmd::kToolElbow, QT_TRANSLATE_NOOP("Nuvel", "Elbow")},
+  };
+  m_pToolbar = new QToolBar(this);
+  m_pToolbar->setObjectName(QStringLiteral("DrawingToolbar"));
+  m_pToolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  for (const Tool& tool : kTools) {
+    QAction* a = m_pToolbar->addAction(Translated(tool.text));
+    a->setCheckable(true);
+    a->setData(tool.id);
+    connect(a, &QAction::triggered, this, [this, id = tool.id] { OnCommand(id); });
+  }
+  setViewportMargins(0, m_pToolbar->sizeHint().height(), 0, 0);
+  UpdateToolbar();
+}
+
+void CEmulationView::UpdateToolbar() {
+  for (QAction* a : m_pToolbar->actions()) {
+    const int state = CommandState(a->data().toInt());
+    const bool enabled = (state & 1) != 0;
+    const bool checked = (state & 2) != 0;
+    if (a->isEnabled() != enabled) a->setEnabled(enabled);
+    if (a->isChecked() != checked) a->setChecked(checked);
+  }
+}
+
+void CEmulationView::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  const QRect inside = contentsRect();
+  m_pToolbar->setGeometry(inside.left(), inside.top(), inside.width(),
+                          m_pToolbar->sizeHint().height());
 }
 
 int CEmulationView::CommandState(int id) {
@@ -70,36 +140,74 @@ int CEmulationView::CommandState(int id) {
 }
 
 void CEmulationView::ShowContextMenu(const QPoint& global) {
-  // The shapes' menu, or the elbows' with their four styles.
+  // Context menu 109: the shapes' popup, or the elbows' with the Style submenu.
   struct Item {
     int id;
     const char* text;
   };
-  static constexpr Item kShapes[] = {{cmd::kEditCut, "Cu&t"},
-                                     {cmd::kEditCopy, "&Copy"},
-                                     {cmd::kEditDelete, "&Delete"},
-                                     {drawcmd::kDisplayFront, "&Display front"},
-                                     {drawcmd::kDisplayRear, "Display rear"}};
-  static constexpr Item kStyles[] = {{32825, "&Left->Bottom"},
-                                     {32826, "&Bottom->Right"},
-                                     {32827, "&Right->Top"},
-                                     {32828, "&Top->Left"}};
-  auto translated = [](const char* text) { return QCoreApplication::translate("Nuvel", text); };
+  static constexpr Item kEdit[] = {{cmd::kEditCut, QT_TRANSLATE_NOOP("Nuvel", "Cu&t")},
+                                   {cmd::kEditCopy, QT_TRANSLATE_NOOP("Nuvel", "&Copy")},
+                                   {cmd::kEditDelete, QT_TRANSLATE_NOOP("Nuvel", "&Delete")}};
+  static constexpr Item kShapeOnly[] = {
+      {cmd::kProperties, QT_TRANSLATE_NOOP("Nuvel", "Proper&ties...")},
+      {cmd::kFillGradualColor, QT_TRANSLATE_NOOP("Nuvel", "&Fill gradual color")}};
+  static constexpr Item kOrder[] = {
+      {cmd::kDisplayFront, QT_TRANSLATE_NOOP("Nuvel", "&Display front")},
+      {cmd::kDisplayRear, QT_TRANSLATE_NOOP("Nuvel", "Display rear")}};
+  static constexpr Item kStyles[] = {
+      {cmd::kElbowLeftBottom, QT_TRANSLATE_NOOP("Nuvel", "&Left->Bottom")},
+      {cmd::kElbowLeftBottom + 1, QT_TRANSLATE_NOOP("Nuvel", "&Bottom->Right")},
+      {cmd::kElbowLeftBottom + 2, QT_TRANSLATE_NOOP("Nuvel", "&Right->Top")},
+      {cmd::kElbowTopLeft, QT_TRANSLATE_NOOP("Nuvel", "&Top->Left")}};
   QMenu menu(this);
   auto add = [&](QMenu& to, const Item& item) {
-    QAction* a = to.addAction(translated(item.text));
+    QAction* a = to.addAction(Translated(item.text));
     const int state = CommandState(item.id);
     a->setData(item.id);
     a->setEnabled((state & 1) != 0);
     a->setCheckable((state & 2) != 0);
     a->setChecked((state & 2) != 0);
   };
-  for (const Item& item : kShapes) add(menu, item);
+  for (const Item& item : kEdit) add(menu, item);
   if (m_view.Selection().ElbowStyle() >= 0) {
-    QMenu* styles = menu.addMenu(translated("Style"));
+    QMenu* styles = menu.addMenu(Translated("Style"));
     for (const Item& item : kStyles) add(*styles, item);
+  } else {
+    for (const Item& item : kShapeOnly) add(menu, item);
   }
+  for (const Item& item : kOrder) add(menu, item);
   if (QAction* chosen = menu.exec(global)) OnCommand(chosen->data().toInt());
+}
+
+bool CEmulationView::OnMousePress(QMouseEvent& e) {
+  const CPoint point = ToPoint(e);
+  const bool simulating = m_view.Mode() == DisplayMode::simulation;
+  if (e.button() == Qt::RightButton) {
+    // The menu works on the object under the mouse.
+    if (!simulating) {
+      CDrawObj* hit = m_view.ObjectAt(point);
+      if (hit && !m_view.Selection().IsSelected(hit) && m_view.SelectAt(point, false)) {
+        widget()->update();
+      }
+    }
+    ShowContextMenu(e.globalPosition().toPoint());
+    return true;
+  }
+  if (e.button() != Qt::LeftButton) return false;
+  if (!simulating) {
+    const bool add = (e.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) != 0;
+    if (!add && m_view.BeginDraw(point)) return true;
+    if (m_view.SelectAt(point, add)) widget()->update();
+    return true;
+  }
+  const auto ask = [this](double volts) -> std::optional<double> {
+    return m_fnAskAnalogData ? m_fnAskAnalogData(volts) : std::nullopt;
+  };
+  if (m_view.OnLButtonDown(point, ask)) {
+    widget()->update();
+    emit simulationInputsChanged();
+  }
+  return true;
 }
 
 void CEmulationView::RestartElementTimer() {
@@ -134,25 +242,36 @@ bool CEmulationView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Paint: {
       QPainter painter(widget());
       PaintCanvas(painter);
+      // The tool is shared: another view may have changed it.
+      UpdateToolbar();
       return true;
     }
-    case QEvent::MouseButtonPress: {
+    case QEvent::MouseButtonPress:
+      return OnMousePress(*static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonDblClick: {
+      // A double click on an object opens its properties.
       auto* e = static_cast<QMouseEvent*>(event);
-      if (e->button() == Qt::RightButton) {
-        ShowContextMenu(e->globalPosition().toPoint());
-        return true;
+      if (e->button() != Qt::LeftButton || m_view.Mode() == DisplayMode::simulation) {
+        return OnMousePress(*e);
       }
-      if (e->button() != Qt::LeftButton) return false;
-      const auto ask = [this](double volts) -> std::optional<double> {
-        return m_fnAskAnalogData ? m_fnAskAnalogData(volts) : std::nullopt;
-      };
-      if (m_view.OnLButtonDown(ToPoint(*e), ask)) {
-        widget()->update();
-        emit simulationInputsChanged();
-      }
+      m_view.SelectAt(ToPoint(*e), false);
+      widget()->update();
+      if (m_view.ObjectAt(ToPoint(*e))) OnCommand(cmd::kProperties);
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      if (e->button() != Qt::LeftButton || !m_view.IsDrawing()) return false;
+      if (m_view.EndDraw(ToPoint(*e))) RestartElementTimer();
+      widget()->update();
       return true;
     }
     case QEvent::MouseMove: {
+      if (m_view.IsDrawing()) {
+        m_view.DragTo(ToPoint(*static_cast<QMouseEvent*>(event)));
+        widget()->update();
+        return true;
+      }
       const bool hand = m_view.IsHandCursorAt(ToPoint(*static_cast<QMouseEvent*>(event)));
       widget()->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
       return false;

@@ -1,12 +1,14 @@
 #pragma once
 // The emulation view's window: a scroll area over the fixed 1000 x 800
-// canvas that CDrawView paints. It forwards clicks and mouse moves, shows
-// the hand cursor over input boxes while simulating, and runs the element
-// timer. No rule is decided here.
+// canvas that CDrawView paints, with the drawing toolbar above it. It
+// forwards clicks, double clicks and mouse moves, shows the hand cursor over
+// input boxes while simulating, runs the element timer and shows the
+// Properties and colour dialogs. No rule is decided here.
 
 #include <QImage>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolBar>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +42,13 @@ class CEmulationView : public QScrollArea, public CDrawViewHost {
   CMessageHost& Messages() override;
   void SetClipboard(std::vector<uint8_t> data) override;
   std::vector<uint8_t> Clipboard() override;
+  std::optional<CDrawProperties> EditProperties(const CDrawProperties& shown,
+                                                unsigned groups) override;
+  std::optional<COLORREF> ChooseColor(COLORREF initial) override;
+
+  QToolBar* DrawingToolbar() const { return m_pToolbar; }
+  // The colour dialog of Set Window Color; without it Qt's colour dialog.
+  std::function<std::optional<COLORREF>(COLORREF initial)> m_fnChooseColor;
 
   // The "Analog data" dialog; without it analog inputs keep their value.
   std::function<std::optional<double>(double volts)> m_fnAskAnalogData;
@@ -50,14 +59,19 @@ class CEmulationView : public QScrollArea, public CDrawViewHost {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void PaintCanvas(QPainter& painter);
   void OnElementTimer();
   void ShowContextMenu(const QPoint& global);
+  void BuildToolbar();
+  void UpdateToolbar();
+  bool OnMousePress(QMouseEvent& e);
 
   CDrawView m_view;
   QTimer m_elementTimer;
+  QToolBar* m_pToolbar = nullptr;
   std::unique_ptr<CMessageHost> m_pMessages;
 };
 

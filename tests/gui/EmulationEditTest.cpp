@@ -1,0 +1,198 @@
+// Editing drawing objects in the emulation view with real Qt events: a
+// double click opens the Properties dialog, OK changes the object and Cancel
+// does not; Fill gradual color and Set Window Color; the drawing toolbar's
+// shared tool; and the view printed into a PDF file.
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <functional>
+
+#include "app/qt/ChildFrame.h"
+#include "app/qt/EmulationPrinting.h"
+#include "app/qt/MainFrame.h"
+#include "doc/VynDoc.h"
+#include "gui/GuiTestSupport.h"
+#include "sim/DrawTool.h"
+#include "sim/qt/DrawPropertiesDialog.h"
+#include "sim/qt/EmulationView.h"
+
+using namespace nuvel;
+using namespace nuvel::test;
+
+namespace {
+
+// Runs `answer` on the Properties dialog once it is open, then presses the
+// button with `button`'s text.
+void AnswerPropertiesDialog(std::function<void(CDrawPropertiesDialog&)> answer,
+                            const QString& button, bool* seen) {
+  QTimer::singleShot(0, [answer, button, seen] {
+    auto* dialog = qobject_cast<CDrawPropertiesDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    *seen = true;
+    answer(*dialog);
+    for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+      if (b->text() == button) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        return;
+      }
+    }
+    dialog->reject();
+  });
+}
+
+QToolButton* ToolButton(CEmulationView& view, const QString& text) {
+  for (QAction* a : view.DrawingToolbar()->actions()) {
+    if (a->text() == text)
+      return qobject_cast<QToolButton*>(view.DrawingToolbar()->widgetForAction(a));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class EmulationEditTest : public QObject {
+  Q_OBJECT
+
+  struct Opened {
+    CVynDoc* doc = nullptr;
+    CEmulationView* view = nullptr;
+    CDrawRect* rect = nullptr;
+  };
+
+  // A new 6/4 diagram with one plain rectangle, its emulation view shown and active.
+  static Opened Open(CStartedApp& s) {
+    Opened o;
+    o.doc = s.NewDiagram(1);
+    if (!o.doc) return o;
+    auto rect = std::make_unique<CDrawRect>(CRect{100, 620, 200, 680});
+    o.rect = rect.get();
+    o.doc->m_listDrawObjs.push_back(std::move(rect));
+    o.doc->SetModifiedFlag(false);
+    s.frame->OnCommand(cmd::kEmulationView);
+    CChildFrame* frame = s.frame->EmulationFrame(*o.doc);
+    s.frame->ActivateFrame(frame);
+    o.view = qobject_cast<CEmulationView*>(frame->View());
+    return o;
+  }
+
+ private slots:
+  void aDoubleClickOpensThePropertiesAndOkChangesTheObject() {
+    CStartedApp s;
+    Opened o = Open(s);
+    QVERIFY(o.view);
+    const QPoint at(150, 650);
+
+    // Cancel: the object and the diagram stay as they were.
+    bool seen = false;
+    AnswerPropertiesDialog([](CDrawPropertiesDialog& d) { d.PenWidth()->setValue(5); },
+                           QStringLiteral("Cancel"), &seen);
+    QTest::mouseDClick(o.view->Canvas(), Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(seen);
+    QCOMPARE(o.view->View().Selection().Single(), static_cast<CDrawObj*>(o.rect));
+    QCOMPARE(o.rect->m_logpen.lopnWidth.x, 1);
+    QVERIFY(!o.doc->m_bModified);
+
+    // OK: the horizontal gradient and the wider pen go to the rectangle.
+    seen = false;
+    AnswerPropertiesDialog(
+        [](CDrawPropertiesDialog& d) {
+          QCOMPARE(d.windowTitle(), QStringLiteral("Properties"));
+          QTest::mouseClick(d.FillStyles()->button(0), Qt::LeftButton);
+          d.PenWidth()->setValue(3);
+          // The swatch opens the colour dialog; this one answers blue.
+          d.m_fnChooseColor = [](COLORREF) { return RGB(0, 0, 255); };
+          QTest::mouseClick(d.Swatch(0), Qt::LeftButton);
+        },
+        QStringLiteral("Ok"), &seen);
+    QTest::mouseDClick(o.view->Canvas(), Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(seen);
+    QCOMPARE(o.rect->m_nFillStyle, int(CDrawRect::horizontalGradient));
+    QCOMPARE(o.rect->m_logpen.lopnWidth.x, 3);
+    QCOMPARE(o.rect->m_clrStart, RGB(0, 0, 255));
+    QVERIFY(o.doc->m_bModified);
+    // The gradient shows: ten pixels in from the left, a fifth of the way
+    // from the start colour to the middle's white.
+    QCOMPARE(o.view->RenderCanvas().pixelColor(110, 630), QColor(51, 51, 255));
+
+    // Edit > Properties of the main menu opens the same dialog; Fill gradual
+    // color only its fill groups.
+    s.frame->UpdateCommandUi();
+    QVERIFY(s.frame->Action(cmd::kProperties)->isEnabled());
+    seen = false;
+    AnswerPropertiesDialog(
+        [](CDrawPropertiesDialog& d) {
+          QVERIFY(!d.PenWidth()->isVisibleTo(&d));
+          QTest::mouseClick(d.FillStyles()->button(1), Qt::LeftButton);
+        },
+        QStringLiteral("Ok"), &seen);
+    QVERIFY(o.view->OnCommand(cmd::kFillGradualColor));
+    QVERIFY(seen);
+    QCOMPARE(o.rect->m_nFillStyle, int(CDrawRect::verticalGradient));
+  }
+
+  void theToolbarKeepsTheChosenToolAndWindowColourIsStored() {
+    CStartedApp s;
+    Opened o = Open(s);
+    QVERIFY(o.view);
+    QToolButton* elbow = ToolButton(*o.view, QStringLiteral("Elbow"));
+    QVERIFY(elbow);
+    QTest::mouseClick(elbow, Qt::LeftButton);
+    QCOMPARE(CDrawTool::Current(), 9);
+    QVERIFY(elbow->isChecked());
+    // A second diagram's view shows the same tool.
+    Opened other = Open(s);
+    QVERIFY(other.view);
+    QTRY_VERIFY(ToolButton(*other.view, QStringLiteral("Elbow"))->isChecked());
+    QVERIFY(!ToolButton(*other.view, QStringLiteral("Select"))->isChecked());
+    QTest::mouseClick(ToolButton(*other.view, QStringLiteral("Select")), Qt::LeftButton);
+    QCOMPARE(CDrawTool::Current(), 0);
+
+    // Set Window Color from the View menu: stored in the diagram, shown as the background.
+    o.view->m_fnChooseColor = [](COLORREF) { return RGB(200, 220, 255); };
+    s.frame->ActivateFrame(s.frame->EmulationFrame(*o.doc));
+    s.frame->UpdateCommandUi();
+    QAction* windowColor = s.frame->Action(cmd::kWindowColor);
+    QVERIFY(windowColor && windowColor->isEnabled());
+    windowColor->trigger();
+    QCOMPARE(o.doc->m_clrWindow, RGB(200, 220, 255));
+    QVERIFY(o.doc->m_bModified);
+    QCOMPARE(o.view->RenderCanvas().pixelColor(5, 5), QColor(200, 220, 255));
+  }
+
+  void theViewPrintsIntoAPdfFileOnOnePage() {
+    CStartedApp s;
+    Opened o = Open(s);
+    QVERIFY(o.view);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("emulation.pdf"));
+    {
+      QPdfWriter pdf(file);
+      pdf.setPageSize(QPageSize(QPageSize::A4));
+      pdf.setPageOrientation(QPageLayout::Landscape);
+      QCOMPARE(PrintEmulationPages(o.view->View(), pdf), 1);
+    }
+    const std::string bytes = ReadFile(file.toStdString());
+    QVERIFY(bytes.rfind("%PDF", 0) == 0);
+    size_t pages = 0;
+    for (size_t at = bytes.find("/Type /Page\n"); at != std::string::npos;
+         at = bytes.find("/Type /Page\n", at + 1))
+      ++pages;
+    QCOMPARE(pages, size_t{1});
+    // Print and Print preview are offered while the emulation view is active.
+    s.frame->UpdateCommandUi();
+    QVERIFY(s.frame->Action(cmd::kPrint)->isEnabled());
+    QVERIFY(s.frame->Action(cmd::kPrintPreview)->isEnabled());
+  }
+};
+
+NUVEL_GUI_TEST_MAIN(EmulationEditTest)
+#include "EmulationEditTest.moc"
