@@ -36,6 +36,7 @@ CORE_TEXT_FILES = [
     "src/editor/Palette.cpp",
     "src/app/qt/ControllerTypeDialog.cpp",
     "src/sim/DrawProperties.cpp",
+    "src/doc/SimInputs.h",
 ]
 # Calls whose literal first argument is shown to the user, in any file.
 SHOWN_CALLS = r"(?:\bTr|\bTranslated|ShowText|ShowMessage|Ask|QT_TRANSLATE_NOOP\(\s*\"Nuvel\"\s*,)"

@@ -226,6 +226,14 @@
             <translation>Analogkomparator</translation>
         </message>
         <message>
+            <source>Analog Data</source>
+            <translation>Analogwert</translation>
+        </message>
+        <message>
+            <source>Analog data</source>
+            <translation>Analogwert</translation>
+        </message>
+        <message>
             <source>Analog Input</source>
             <translation>Analogeingang</translation>
         </message>
@@ -1295,6 +1303,14 @@ Möchten Sie fortfahren?
             <source>Please enter a number between %s and %s.</source>
             <extracomment>string 1962</extracomment>
             <translation>Bitte eine Zahl zwischen %s und %s eingeben.</translation>
+        </message>
+        <message>
+            <source>Please enter a number between 0.0 and 10.0.</source>
+            <translation>Bitte geben Sie eine Zahl zwischen 0,0 und 10,0 ein.</translation>
+        </message>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>Bitte geben Sie eine Zahl ein.</translation>
         </message>
         <message>
             <source>Please enter an integer between %s and %s.</source>

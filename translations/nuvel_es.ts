@@ -226,6 +226,14 @@
             <translation>Comparador analógico</translation>
         </message>
         <message>
+            <source>Analog Data</source>
+            <translation>Valor analógico</translation>
+        </message>
+        <message>
+            <source>Analog data</source>
+            <translation>Valor analógico</translation>
+        </message>
+        <message>
             <source>Analog Input</source>
             <translation>Entrada analógica</translation>
         </message>
@@ -1295,6 +1303,14 @@ Do you want to continue?
             <source>Please enter a number between %s and %s.</source>
             <extracomment>string 1962</extracomment>
             <translation>Introduzca un número entre %s y %s.</translation>
+        </message>
+        <message>
+            <source>Please enter a number between 0.0 and 10.0.</source>
+            <translation>Introduzca un número entre 0,0 y 10,0.</translation>
+        </message>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>Introduzca un número.</translation>
         </message>
         <message>
             <source>Please enter an integer between %s and %s.</source>

@@ -226,6 +226,14 @@
             <translation>Comparateur analogique</translation>
         </message>
         <message>
+            <source>Analog Data</source>
+            <translation>Valeur analogique</translation>
+        </message>
+        <message>
+            <source>Analog data</source>
+            <translation>Valeur analogique</translation>
+        </message>
+        <message>
             <source>Analog Input</source>
             <translation>Entrée analogique</translation>
         </message>
@@ -1295,6 +1303,14 @@ Voulez-vous continuer ?
             <source>Please enter a number between %s and %s.</source>
             <extracomment>string 1962</extracomment>
             <translation>Veuillez saisir un nombre entre %s et %s.</translation>
+        </message>
+        <message>
+            <source>Please enter a number between 0.0 and 10.0.</source>
+            <translation>Veuillez entrer un nombre entre 0,0 et 10,0.</translation>
+        </message>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>Veuillez entrer un nombre.</translation>
         </message>
         <message>
             <source>Please enter an integer between %s and %s.</source>

@@ -226,6 +226,14 @@
             <translation>Аналоговый компаратор</translation>
         </message>
         <message>
+            <source>Analog Data</source>
+            <translation>Аналоговое значение</translation>
+        </message>
+        <message>
+            <source>Analog data</source>
+            <translation>Аналоговые данные</translation>
+        </message>
+        <message>
             <source>Analog Input</source>
             <translation>Аналоговый вход</translation>
         </message>
@@ -1295,6 +1303,14 @@ Do you want to continue?
             <source>Please enter a number between %s and %s.</source>
             <extracomment>string 1962</extracomment>
             <translation>Введите число от %s до %s.</translation>
+        </message>
+        <message>
+            <source>Please enter a number between 0.0 and 10.0.</source>
+            <translation>Введите число от 0,0 до 10,0.</translation>
+        </message>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>Введите число.</translation>
         </message>
         <message>
             <source>Please enter an integer between %s and %s.</source>

@@ -226,6 +226,14 @@
             <translation>模拟比较器</translation>
         </message>
         <message>
+            <source>Analog Data</source>
+            <translation>模拟量</translation>
+        </message>
+        <message>
+            <source>Analog data</source>
+            <translation>模拟量数据</translation>
+        </message>
+        <message>
             <source>Analog Input</source>
             <translation>模拟输入</translation>
         </message>
@@ -1295,6 +1303,14 @@ Do you want to continue?
             <source>Please enter a number between %s and %s.</source>
             <extracomment>string 1962</extracomment>
             <translation>请输入 %s 到 %s 之间的数字。</translation>
+        </message>
+        <message>
+            <source>Please enter a number between 0.0 and 10.0.</source>
+            <translation>请输入 0.0 到 10.0 之间的数字。</translation>
+        </message>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>请输入数字。</translation>
         </message>
         <message>
             <source>Please enter an integer between %s and %s.</source>

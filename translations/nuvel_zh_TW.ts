@@ -226,6 +226,14 @@
             <translation>類比比較器</translation>
         </message>
         <message>
+            <source>Analog Data</source>
+            <translation>類比量</translation>
+        </message>
+        <message>
+            <source>Analog data</source>
+            <translation>類比量資料</translation>
+        </message>
+        <message>
             <source>Analog Input</source>
             <translation>類比輸入</translation>
         </message>
@@ -1295,6 +1303,14 @@ Do you want to continue?
             <source>Please enter a number between %s and %s.</source>
             <extracomment>string 1962</extracomment>
             <translation>請輸入 %s 到 %s 之間的數字。</translation>
+        </message>
+        <message>
+            <source>Please enter a number between 0.0 and 10.0.</source>
+            <translation>請輸入 0.0 到 10.0 之間的數字。</translation>
+        </message>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>請輸入數字。</translation>
         </message>
         <message>
             <source>Please enter an integer between %s and %s.</source>
