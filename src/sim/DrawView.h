@@ -85,6 +85,8 @@ class CDrawView {
   bool BeginDraw(CPoint point);
   bool IsDrawing() const { return m_drawFrom.has_value(); }
   void DragTo(CPoint point);
+  // Escape: the drawing is dropped and the button's release makes nothing.
+  void CancelDraw() { m_drawFrom.reset(); }
   // The new object, added last and selected; nullptr for a frame too small
   // to be meant (less than 4 pixels).
   CDrawObj* EndDraw(CPoint point);

@@ -168,6 +168,29 @@ class EmulationEditTest : public QObject {
     QCOMPARE(o.view->RenderCanvas().pixelColor(5, 5), QColor(200, 220, 255));
   }
 
+  void aDragDrawsARectangleAndEscapeDropsTheDrawing() {
+    CStartedApp s;
+    Opened o = Open(s);
+    QVERIFY(o.view);
+    QTest::mouseClick(ToolButton(*o.view, QStringLiteral("Rectangle")), Qt::LeftButton);
+    const size_t before = o.doc->m_listDrawObjs.size();
+    QWidget* canvas = o.view->Canvas();
+
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QTest::mouseMove(canvas, QPoint(380, 360));
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(380, 360));
+    QCOMPARE(o.doc->m_listDrawObjs.size(), before + 1);
+
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(300, 400));
+    QTest::mouseMove(canvas, QPoint(380, 460));
+    QVERIFY(o.view->View().IsDrawing());
+    QTest::keyClick(o.view, Qt::Key_Escape);
+    QVERIFY(!o.view->View().IsDrawing());
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(380, 460));
+    QCOMPARE(o.doc->m_listDrawObjs.size(), before + 1);
+    QTest::mouseClick(ToolButton(*o.view, QStringLiteral("Select")), Qt::LeftButton);
+  }
+
   void theViewPrintsIntoAPdfFileOnOnePage() {
     CStartedApp s;
     Opened o = Open(s);

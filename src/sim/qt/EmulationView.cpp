@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -279,6 +280,15 @@ bool CEmulationView::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+void CEmulationView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && m_view.IsDrawing()) {
+    m_view.CancelDraw();
+    widget()->update();
+    return;
+  }
+  QScrollArea::keyPressEvent(event);
 }
 
 }  // namespace nuvel

@@ -60,6 +60,7 @@ class CEmulationView : public QScrollArea, public CDrawViewHost {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void PaintCanvas(QPainter& painter);
