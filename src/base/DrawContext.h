@@ -71,6 +71,11 @@ class CDrawContext {
   virtual CSize GetTextExtent(const std::string& text) = 0;
   // One cell of a picture strip, stretched into `dest`.
   virtual void DrawImageCell(int strip, int cell, const CRect& dest) = 0;
+  // A picture given as the bytes of a bitmap file, stretched into `dest`.
+  // False when the context cannot show it; the caller then draws a frame.
+  virtual bool DrawPicture(std::span<const uint8_t> /*file*/, const CRect& /*dest*/) {
+    return false;
+  }
 
  private:
   CPoint m_ptPrintPage;

@@ -301,7 +301,8 @@ void PaintDrawObject(CDrawObj& obj, CDrawContext& dc, const CEmulationIo& io, in
   } else if (auto* text = dynamic_cast<CDrawText*>(&obj)) {
     PaintText(FontOf(text->m_logfont), text->m_clrText, text->m_position, text->m_strText, dc);
   } else if (auto* picture = dynamic_cast<CBitmapObj*>(&obj)) {
-    PaintEmptyFrame(obj.m_position, picture->m_strPath, dc);
+    if (!picture->HasPicture() || !dc.DrawPicture(picture->m_picture, obj.m_position.Normalized()))
+      PaintEmptyFrame(obj.m_position, picture->m_strPath, dc);
   } else if (auto* avi = dynamic_cast<CDrawAvi*>(&obj)) {
     PaintEmptyFrame(obj.m_position, avi->m_strPath, dc);
   }

@@ -3,6 +3,7 @@
 // does not; Fill gradual color and Set Window Color; the drawing toolbar's
 // shared tool; and the view printed into a PDF file.
 
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QPdfWriter>
@@ -21,6 +22,7 @@
 #include "app/qt/MainFrame.h"
 #include "doc/VynDoc.h"
 #include "gui/GuiTestSupport.h"
+#include "model/BitmapObj.h"
 #include "sim/DrawTool.h"
 #include "sim/qt/DrawPropertiesDialog.h"
 #include "sim/qt/EmulationView.h"
@@ -189,6 +191,32 @@ class EmulationEditTest : public QObject {
     QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(380, 460));
     QCOMPARE(o.doc->m_listDrawObjs.size(), before + 1);
     QTest::mouseClick(ToolButton(*o.view, QStringLiteral("Select")), Qt::LeftButton);
+  }
+
+  // A loaded picture shows itself; one whose file could not be read shows
+  // an empty frame.
+  void aLoadedPictureIsDrawnAndAMissingOneAsAFrame() {
+    CStartedApp s;
+    Opened o = Open(s);
+    QVERIFY(o.view);
+    QImage red(10, 10, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(red.save(&buffer, "BMP"));
+    auto loaded = std::make_unique<CBitmapObj>();
+    loaded->m_position = CRect{300, 300, 340, 340};
+    loaded->m_picture.assign(bmp.begin(), bmp.end());
+    auto missing = std::make_unique<CBitmapObj>();
+    missing->m_position = CRect{400, 300, 440, 340};
+    missing->m_strPath = "gone.bmp";
+    o.doc->m_listDrawObjs.push_back(std::move(loaded));
+    o.doc->m_listDrawObjs.push_back(std::move(missing));
+    const QImage canvas = o.view->RenderCanvas();
+    QCOMPARE(canvas.pixelColor(320, 320), QColor(255, 0, 0));
+    QCOMPARE(canvas.pixelColor(400, 320), QColor(128, 128, 128));  // the frame's edge
+    QVERIFY(canvas.pixelColor(430, 320) != QColor(255, 0, 0));
   }
 
   void theViewPrintsIntoAPdfFileOnOnePage() {

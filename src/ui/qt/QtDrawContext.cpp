@@ -1,6 +1,7 @@
 #include "ui/qt/QtDrawContext.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -222,6 +223,18 @@ CSize CQtDrawContext::GetTextExtent(const std::string& text) {
   const CMappedFont& f = MapFont(m_font);
   const double advance = QFontMetricsF(f.font).horizontalAdvance(DecodeText(text)) * f.stretch;
   return {static_cast<int32_t>(std::lround(advance)), f.height};
+}
+
+bool CQtDrawContext::DrawPicture(std::span<const uint8_t> file, const CRect& dest) {
+  QImage picture;
+  if (!picture.loadFromData(file.data(), static_cast<int>(file.size()), "BMP")) return false;
+  const QRect r = ToQRect(dest);
+  if (r.isEmpty()) return true;
+  m_p.save();
+  m_p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  m_p.drawImage(r, picture);
+  m_p.restore();
+  return true;
 }
 
 void CQtDrawContext::DrawImageCell(int strip, int cell, const CRect& dest) {

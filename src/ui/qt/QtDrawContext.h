@@ -55,6 +55,7 @@ class CQtDrawContext : public CDrawContext {
   void TextOut(int x, int y, const std::string& text) override;
   CSize GetTextExtent(const std::string& text) override;
   void DrawImageCell(int strip, int cell, const CRect& dest) override;
+  bool DrawPicture(std::span<const uint8_t> file, const CRect& dest) override;
 
   QPainter& Painter() { return m_p; }
   CPoint CurrentPosition() const { return m_ptCurrent; }
