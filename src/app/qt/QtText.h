@@ -2,25 +2,14 @@
 // The shell's way to show a system text: translated into the chosen language
 // when a translation has it, the English text otherwise.
 
-#include <QCoreApplication>
-#include <QString>
-#include <string>
+#include "ui/qt/UiText.h"
 
 namespace nuvel {
 
-inline QString Tr(const char* text) {
-  return QCoreApplication::translate("Nuvel", text);
-}
-inline QString Tr(const std::string& text) {
-  return Tr(text.c_str());
-}
 // A menu item's caption: the whole item ("&New\tCtrl+N") is translated, so the
 // translation sees the shortcut, and the part before the tab is shown.
 inline QString MenuItemTr(const char* item) {
   return Tr(item).section(QLatin1Char('\t'), 0, 0);
-}
-inline QString ToQ(const std::string& text) {
-  return QString::fromStdString(text);
 }
 
 }  // namespace nuvel

@@ -16,14 +16,11 @@
 
 #include "ui/qt/DialogFit.h"
 #include "ui/qt/QtDrawContext.h"
+#include "ui/qt/UiText.h"
 
 namespace nuvel {
 
 namespace {
-
-QString Tr(std::string_view text) {
-  return QCoreApplication::translate("Nuvel", std::string(text).c_str());
-}
 
 QIcon ColorIcon(COLORREF color) {
   QPixmap pixmap(16, 12);

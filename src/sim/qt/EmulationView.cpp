@@ -15,6 +15,7 @@
 #include "sim/qt/DrawPropertiesDialog.h"
 #include "ui/qt/ClipboardBytes.h"
 #include "ui/qt/QtDrawContext.h"
+#include "ui/qt/UiText.h"
 
 namespace nuvel {
 
@@ -29,10 +30,6 @@ class CCanvas : public QWidget {
 CPoint ToPoint(const QMouseEvent& e) {
   const QPoint p = e.position().toPoint();
   return {p.x(), p.y()};
-}
-
-QString Translated(const char* text) {
-  return QCoreApplication::translate("Nuvel", text);
 }
 
 }  // namespace
@@ -75,7 +72,7 @@ std::optional<CDrawProperties> CEmulationView::EditProperties(const CDrawPropert
 
 std::optional<COLORREF> CEmulationView::ChooseColor(COLORREF initial) {
   if (m_fnChooseColor) return m_fnChooseColor(initial);
-  const QColor c = QColorDialog::getColor(ToQColor(initial), this, Translated("Set Window Color"));
+  const QColor c = QColorDialog::getColor(ToQColor(initial), this, Tr("Set Window Color"));
   if (!c.isValid()) return std::nullopt;
   return FromQColor(c);
 }
@@ -110,7 +107,7 @@ void CEmulationView::BuildToolbar() {
   m_pToolbar->setObjectName(QStringLiteral("DrawingToolbar"));
   m_pToolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   for (const Tool& tool : kTools) {
-    QAction* a = m_pToolbar->addAction(Translated(tool.text));
+    QAction* a = m_pToolbar->addAction(Tr(tool.text));
     a->setCheckable(true);
     a->setData(tool.id);
     connect(a, &QAction::triggered, this, [this, id = tool.id] { OnCommand(id); });
@@ -162,7 +159,7 @@ void CEmulationView::ShowContextMenu(const QPoint& global) {
       {cmd::kElbowTopLeft, QT_TRANSLATE_NOOP("Nuvel", "&Top->Left")}};
   QMenu menu(this);
   auto add = [&](QMenu& to, const Item& item) {
-    QAction* a = to.addAction(Translated(item.text));
+    QAction* a = to.addAction(Tr(item.text));
     const int state = CommandState(item.id);
     a->setData(item.id);
     a->setEnabled((state & 1) != 0);
@@ -171,7 +168,7 @@ void CEmulationView::ShowContextMenu(const QPoint& global) {
   };
   for (const Item& item : kEdit) add(menu, item);
   if (m_view.Selection().ElbowStyle() >= 0) {
-    QMenu* styles = menu.addMenu(Translated("Style"));
+    QMenu* styles = menu.addMenu(Tr("Style"));
     for (const Item& item : kStyles) add(*styles, item);
   } else {
     for (const Item& item : kShapeOnly) add(menu, item);
