@@ -15,6 +15,7 @@
 #include "app/AppTexts.h"
 #include "app/Language.h"
 #include "app/qt/ChildFrame.h"
+#include "app/qt/InstanceGuard.h"
 #include "base/CommandIds.h"
 #include "doc/VynDoc.h"
 #include "gui/GuiTestSupport.h"
@@ -245,6 +246,32 @@ class StartUpTest : public QObject {
     QCOMPARE(third.m_dialogs.m_nTypeAsked, 0);
     QTRY_COMPARE(handOver.count(), 1);
     QCOMPARE(frame->OpenDiagramCount(), 1);
+  }
+
+  void guardNameIsPerUserAndDisplay() {
+    // A start on another display must not hand its file to a window shown
+    // elsewhere; a start on the same display must find the running copy.
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray x11 = qgetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    qputenv("DISPLAY", ":57");
+    const QString first = CInstanceGuard::DefaultName();
+    const QString again = CInstanceGuard::DefaultName();
+    qputenv("DISPLAY", "remote-host:10.0");
+    const QString remote = CInstanceGuard::DefaultName();
+    qputenv("WAYLAND_DISPLAY", "wayland-1");
+    const QString onWayland = CInstanceGuard::DefaultName();
+    qputenv("DISPLAY", x11);
+    qputenv("WAYLAND_DISPLAY", wayland);
+    if (wayland.isNull()) qunsetenv("WAYLAND_DISPLAY");
+    if (x11.isNull()) qunsetenv("DISPLAY");
+
+    QCOMPARE(first, again);
+    QVERIFY(first != remote);
+    QVERIFY(remote != onWayland);
+    // The name stays a plain socket name: no path separators or colons.
+    for (const QString& name : {first, remote, onWayland})
+      QVERIFY(!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char(':')));
   }
 
   void handOverTextsOtherThanOpenAreIgnored() {

@@ -4,6 +4,7 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QRegularExpression>
 
 namespace nuvel {
 
@@ -12,7 +13,13 @@ constexpr int kWaitMs = 2000;
 }
 
 QString CInstanceGuard::DefaultName() {
-  return QStringLiteral("CInstanceChecker_MMF_Nuvel-%1").arg(getuid());
+  // One copy per user and desktop: a start on another display (a second
+  // seat, a remote session, Xvfb) opens its own window instead of handing
+  // its file to a window the user cannot see.
+  QString desktop = qEnvironmentVariable("WAYLAND_DISPLAY");
+  if (desktop.isEmpty()) desktop = qEnvironmentVariable("DISPLAY");
+  desktop.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
+  return QStringLiteral("CInstanceChecker_MMF_Nuvel-%1-%2").arg(getuid()).arg(desktop);
 }
 
 CInstanceGuard::CInstanceGuard(QString name, QObject* parent)

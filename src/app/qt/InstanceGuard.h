@@ -1,6 +1,6 @@
 #pragma once
-// One running copy per user. The first copy listens on a local socket named
-// for the user; a later start connects, hands over its command text
+// One running copy per user and desktop. The first copy listens on a local
+// socket named for the user and the display; a later start connects, hands over its command text
 // (`[open("path")]`, or nothing) and ends.
 
 #include <QObject>
@@ -13,7 +13,7 @@ namespace nuvel {
 class CInstanceGuard : public QObject {
   Q_OBJECT
  public:
-  // The socket name of this user's guard.
+  // The socket name of this user's guard on this display.
   static QString DefaultName();
 
   explicit CInstanceGuard(QString name, QObject* parent = nullptr);
