@@ -38,6 +38,10 @@ std::filesystem::path CliTempFolder() {
   return CliPaths().TempFolder();
 }
 
+std::filesystem::path CliConfigFile() {
+  return CliPaths().ConfigIni();
+}
+
 CCliControllerSession::CCliControllerSession(CCliContext& ctx, const CCliLinkOptions& options)
     : m_ctx(ctx), m_options(options), m_parts(std::make_unique<CCliLinkParts>(*this, *this)) {
   m_parts->engine.m_statusFolder = CliTempFolder();

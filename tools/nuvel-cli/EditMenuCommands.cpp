@@ -4,6 +4,7 @@
 
 #include "EditSession.h"
 #include "base/CommandIds.h"
+#include "base/StoredText.h"
 #include "doc/BlockNumbers.h"
 #include "editor/EditCommands.h"
 
@@ -106,7 +107,8 @@ bool Find(CEditSession& s, std::span<const std::string> args, bool byNumber) {
   std::string text = args[0];
   for (size_t i = 1; i < args.size(); ++i) text += " " + args[i];
   if (byNumber && ParseInt(text)) text = "B" + text;
-  if (!(byNumber ? SearchByNumber(s.view, text) : SearchByComment(s.view, text))) return false;
+  if (!(byNumber ? SearchByNumber(s.view, text) : SearchByComment(s.view, Utf8ToStoredText(text))))
+    return false;
   s.out << s.SelectionNames() << '\n';
   return true;
 }

@@ -8,6 +8,7 @@
 #include "EditSession.h"
 #include "base/CommandIds.h"
 #include "base/OleDate.h"
+#include "base/StoredText.h"
 #include "base/StringTable.h"
 #include "editor/props/BlockProperties.h"
 #include "model/BlockComp.h"
@@ -109,7 +110,8 @@ bool SetInput(CEditSession& s, CBlockProperties& p, size_t pin, const std::strin
 bool SetKey(CEditSession& s, CBlockProperties& p, const std::string& key,
             const std::string& value) {
   if (key == "comment") {
-    p.strComment = value;
+    // Typed as UTF-8, stored in the text code page as the dialog stores it.
+    p.strComment = Utf8ToStoredText(value);
   } else if (key == "show-comment" || key == "show-params") {
     const auto flag = ParseFlag(value);
     if (!flag) return s.Refuse(key + ": 0 or 1");
