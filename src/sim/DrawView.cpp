@@ -161,6 +161,11 @@ bool CDrawView::BeginDraw(CPoint point, CDrawViewHost& host) {
 }
 
 void CDrawView::DragTo(CPoint point) {
+  // A simulation started meanwhile ends the drawing.
+  if (Mode() != DisplayMode::programming) {
+    CancelDraw();
+    return;
+  }
   if (auto* frame = std::get_if<CFrameGesture>(&m_gesture)) frame->DragTo(point);
   if (auto* polygon = std::get_if<CPolygonGesture>(&m_gesture)) polygon->MoveTo(point);
 }

@@ -197,10 +197,13 @@ TEST_F(DrawToolsTest, APolygonInProgressShowsItsLinesAndEscapeOrAnotherToolDrops
   view.EndPolygon(host);
   EXPECT_EQ(Count(), before);
 
-  // Simulating, nothing is drawn and a drawing in progress goes.
+  // Simulating, nothing is drawn and a drawing in progress goes with the
+  // next move or click.
   Choose(cmd::kToolPolygon);
   view.BeginDraw({100, 600}, host);
   bench.doc.m_bSimulating = 1;
+  view.DragTo({150, 650});
+  EXPECT_FALSE(view.IsDrawing());
   EXPECT_FALSE(view.BeginDraw({200, 600}, host));
   EXPECT_FALSE(view.IsDrawing());
 }

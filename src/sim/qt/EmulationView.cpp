@@ -83,6 +83,8 @@ std::optional<COLORREF> CEmulationView::ChooseColor(COLORREF initial) {
 
 std::optional<std::string> CEmulationView::AskText() {
   if (m_fnAskText) return m_fnAskText();
+  // The dotted frame is gone: the canvas shows so behind the dialog.
+  widget()->update();
   bool ok = false;
   const QString text =
       QInputDialog::getText(this, Tr("Text"), Tr("Text:"), QLineEdit::Normal, QString(), &ok);
@@ -92,6 +94,7 @@ std::optional<std::string> CEmulationView::AskText() {
 
 std::optional<std::string> CEmulationView::AskFile(FileKind kind) {
   if (m_fnAskFile) return m_fnAskFile(kind);
+  widget()->update();
   const bool bitmap = kind == FileKind::bitmap;
   const QString filter = (bitmap ? Tr("Bitmap Files (*.bmp)") : Tr("Avi Files (*.avi)")) +
                          QStringLiteral(";;") + Tr("All Files (*)");
