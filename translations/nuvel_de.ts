@@ -259,12 +259,20 @@
             <translation>Avi</translation>
         </message>
         <message>
+            <source>Avi Files (*.avi)</source>
+            <translation>Avi-Dateien (*.avi)</translation>
+        </message>
+        <message>
             <source>B1~B127</source>
             <translation>B1~B127</translation>
         </message>
         <message>
             <source>Bitmap</source>
             <translation>Bitmap</translation>
+        </message>
+        <message>
+            <source>Bitmap Files (*.bmp)</source>
+            <translation>Bitmap-Dateien (*.bmp)</translation>
         </message>
         <message>
             <source>Black</source>
@@ -1850,6 +1858,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Text</source>
             <translation>Text</translation>
+        </message>
+        <message>
+            <source>Text:</source>
+            <translation>Text:</translation>
         </message>
         <message>
             <source>Thanks to use Nuvel!</source>

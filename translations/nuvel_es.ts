@@ -259,12 +259,20 @@
             <translation>Avi</translation>
         </message>
         <message>
+            <source>Avi Files (*.avi)</source>
+            <translation>Archivos Avi (*.avi)</translation>
+        </message>
+        <message>
             <source>B1~B127</source>
             <translation>B1~B127</translation>
         </message>
         <message>
             <source>Bitmap</source>
             <translation>Mapa de bits</translation>
+        </message>
+        <message>
+            <source>Bitmap Files (*.bmp)</source>
+            <translation>Archivos de mapa de bits (*.bmp)</translation>
         </message>
         <message>
             <source>Black</source>
@@ -1850,6 +1858,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Text</source>
             <translation>Texto</translation>
+        </message>
+        <message>
+            <source>Text:</source>
+            <translation>Texto:</translation>
         </message>
         <message>
             <source>Thanks to use Nuvel!</source>

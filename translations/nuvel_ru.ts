@@ -259,12 +259,20 @@
             <translation>Avi</translation>
         </message>
         <message>
+            <source>Avi Files (*.avi)</source>
+            <translation>Файлы Avi (*.avi)</translation>
+        </message>
+        <message>
             <source>B1~B127</source>
             <translation>B1~B127</translation>
         </message>
         <message>
             <source>Bitmap</source>
             <translation>Рисунок</translation>
+        </message>
+        <message>
+            <source>Bitmap Files (*.bmp)</source>
+            <translation>Файлы точечных рисунков (*.bmp)</translation>
         </message>
         <message>
             <source>Black</source>
@@ -1850,6 +1858,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Text</source>
             <translation>Текст</translation>
+        </message>
+        <message>
+            <source>Text:</source>
+            <translation>Текст:</translation>
         </message>
         <message>
             <source>Thanks to use Nuvel!</source>

@@ -259,12 +259,20 @@
             <translation>Avi</translation>
         </message>
         <message>
+            <source>Avi Files (*.avi)</source>
+            <translation>Avi 文件 (*.avi)</translation>
+        </message>
+        <message>
             <source>B1~B127</source>
             <translation>B1~B127</translation>
         </message>
         <message>
             <source>Bitmap</source>
             <translation>位图</translation>
+        </message>
+        <message>
+            <source>Bitmap Files (*.bmp)</source>
+            <translation>位图文件 (*.bmp)</translation>
         </message>
         <message>
             <source>Black</source>
@@ -1850,6 +1858,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
         <message>
             <source>Text</source>
             <translation>文本</translation>
+        </message>
+        <message>
+            <source>Text:</source>
+            <translation>文本:</translation>
         </message>
         <message>
             <source>Thanks to use Nuvel!</source>

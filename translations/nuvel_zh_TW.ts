@@ -259,12 +259,20 @@
             <translation>Avi</translation>
         </message>
         <message>
+            <source>Avi Files (*.avi)</source>
+            <translation>Avi 檔案 (*.avi)</translation>
+        </message>
+        <message>
             <source>B1~B127</source>
             <translation>B1~B127</translation>
         </message>
         <message>
             <source>Bitmap</source>
             <translation>點陣圖</translation>
+        </message>
+        <message>
+            <source>Bitmap Files (*.bmp)</source>
+            <translation>點陣圖檔案 (*.bmp)</translation>
         </message>
         <message>
             <source>Black</source>
@@ -1850,6 +1858,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>Text</source>
             <translation>文字</translation>
+        </message>
+        <message>
+            <source>Text:</source>
+            <translation>文字:</translation>
         </message>
         <message>
             <source>Thanks to use Nuvel!</source>

@@ -101,6 +101,15 @@ constexpr CMenuEntry kDocumentMenu[] = {
     Item(cmd::kChangeBlockNumber, "Change Block Number..."),
     Item(cmd::kProperties, "Pr&operties..."),
     Item(cmd::kFillGradualColor, "&Fill gradual color"),
+    // The emulation view's drawing objects; hidden while the editor view is active.
+    Popup("Style"),
+    Item(cmd::kElbowLeftBottom, "&Left->Bottom"),
+    Item(cmd::kElbowLeftBottom + 1, "&Bottom->Right"),
+    Item(cmd::kElbowLeftBottom + 2, "&Right->Top"),
+    Item(cmd::kElbowTopLeft, "&Top->Left"),
+    End(),
+    Item(cmd::kDisplayFront, "&Display front"),
+    Item(cmd::kDisplayRear, "Display rear"),
     Popup("&Find"),
     Item(cmd::kFindByName, "By &Name\tCtrl+F"),
     Item(cmd::kFindByNumber, "By &Block Number\tCtrl+Shift+F"),
@@ -222,6 +231,11 @@ std::span<const CMenuEntry> FrameMenu() {
 }
 std::span<const CMenuEntry> DocumentMenu() {
   return kDocumentMenu;
+}
+
+bool IsEmulationViewCommand(int command) {
+  return (command >= cmd::kElbowLeftBottom && command <= cmd::kElbowTopLeft) ||
+         command == cmd::kDisplayFront || command == cmd::kDisplayRear;
 }
 
 std::optional<std::string> MenuText(int command, bool documentMenu) {

@@ -31,6 +31,11 @@ std::span<const CMenuEntry> FrameMenu();
 // The menu while a diagram window is open (the editor view's commands).
 std::span<const CMenuEntry> DocumentMenu();
 
+// The document menu's commands shown only while an emulation view is
+// active (the elbow styles, the drawing order); the editor view's menu
+// stays as it was.
+bool IsEmulationViewCommand(int command);
+
 // The menu text of a command ("&New\tCtrl+N"), the first in the frame menu
 // then the document menu; nothing for a command in neither.
 std::optional<std::string> MenuText(int command, bool documentMenu);

@@ -69,6 +69,7 @@ class CDrawObj : public CObject {
 
   CRect m_position;
   void* m_pDocument = nullptr;  // not stored
+  bool m_bLoaded = false;       // not stored: AfterLoad ran in a view
   int32_t m_bPen = 1;
   LOGPEN m_logpen;
   int32_t m_bBrush = 1;

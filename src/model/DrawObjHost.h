@@ -22,8 +22,9 @@ class CEmulationHost {
   virtual int StartElementTimer(int intervalMs) = 0;
 };
 
-// The steps after loading, for every object of the list in order; nothing
-// when no view exists.
+// The steps after loading, in list order, for every object that has not had
+// them yet (a list an undo put back holds new objects); nothing when no view
+// exists.
 void AfterLoadDrawObjs(CObList<CDrawObj>& list, CEmulationHost* host);
 
 }  // namespace nuvel

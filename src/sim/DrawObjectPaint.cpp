@@ -153,17 +153,6 @@ void PaintRect(const CDrawRect& stored, CDrawContext& dc, const CEmulationIo& io
   if (r.m_nTerminal != 0 && simType == 0) PaintBoundLabel(r.m_nTerminal, p, dc);
 }
 
-CFontRequest FontOf(const LOGFONT& f) {
-  CFontRequest font;
-  if (!f.FaceName().empty()) font.face = f.FaceName();
-  font.height = f.lfHeight == 0 ? 16 : std::abs(f.lfHeight);
-  font.width = std::abs(f.lfWidth);
-  font.weight = f.lfWeight == 0 ? 400 : f.lfWeight;
-  font.italic = f.lfItalic != 0;
-  font.underline = f.lfUnderline != 0;
-  return font;
-}
-
 void PaintText(const CFontRequest& font, COLORREF color, const CRect& at, const std::string& text,
                CDrawContext& dc) {
   dc.SelectFont(font);
@@ -194,6 +183,17 @@ void PaintEmptyFrame(const CRect& position, const std::string& path, CDrawContex
 }
 
 }  // namespace
+
+CFontRequest FontRequestOf(const LOGFONT& f) {
+  CFontRequest font;
+  if (!f.FaceName().empty()) font.face = f.FaceName();
+  font.height = f.lfHeight == 0 ? 16 : std::abs(f.lfHeight);
+  font.width = std::abs(f.lfWidth);
+  font.weight = f.lfWeight == 0 ? 400 : f.lfWeight;
+  font.italic = f.lfItalic != 0;
+  font.underline = f.lfUnderline != 0;
+  return font;
+}
 
 COLORREF BlendColor(COLORREF from, COLORREF to, int num, int den) {
   return RGB(static_cast<uint8_t>(Channel(GetRValue(from), GetRValue(to), num, den)),
@@ -299,7 +299,8 @@ void PaintDrawObject(CDrawObj& obj, CDrawContext& dc, const CEmulationIo& io, in
     SelectPenAndBrush(*poly, dc);
     if (!poly->m_points.empty()) dc.Polygon(poly->m_points);
   } else if (auto* text = dynamic_cast<CDrawText*>(&obj)) {
-    PaintText(FontOf(text->m_logfont), text->m_clrText, text->m_position, text->m_strText, dc);
+    PaintText(FontRequestOf(text->m_logfont), text->m_clrText, text->m_position, text->m_strText,
+              dc);
   } else if (auto* picture = dynamic_cast<CBitmapObj*>(&obj)) {
     if (!picture->HasPicture() || !dc.DrawPicture(picture->m_picture, obj.m_position.Normalized()))
       PaintEmptyFrame(obj.m_position, picture->m_strPath, dc);

@@ -13,6 +13,7 @@ namespace nuvel {
 
 class CDrawObj;
 class CDrawRect;
+struct LOGFONT;
 
 // One channel of a gradient between two colours at step `num` of `den`:
 // from + (to - from) x num / den, truncated toward zero.
@@ -48,6 +49,10 @@ std::string FrameName(const std::string& path);
 // Where an object shows: its position, or the 25 x 25 box of a bound rectangle.
 CRect ShownRect(const CDrawObj& obj);
 bool IsBoundRectOn(const CEmulationIo& io, int terminal);
+
+// The font a stored LOGFONT asks for; an empty face or a zero height takes
+// the drawing's defaults.
+CFontRequest FontRequestOf(const LOGFONT& font);
 
 // Draws one object as the view shows it. `simType` 0 ("Standard") labels
 // terminal rectangles.

@@ -1,16 +1,18 @@
 #include "sim/DrawView.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
+#include <set>
 
 #include "base/CommandIds.h"
 #include "doc/VynDoc.h"
-#include "model/DrawElbow.h"
+#include "model/BitmapObj.h"
+#include "model/DrawAvi.h"
 #include "model/ElementWnd.h"
 #include "sim/DrawObjectPaint.h"
 #include "sim/DrawTool.h"
 #include "sim/ElementSteps.h"
+#include "sim/NewDrawObjects.h"
 
 namespace nuvel {
 
@@ -35,11 +37,8 @@ void CDrawView::OnDraw(CDrawContext& dc, const CRect& client, bool withHandles) 
   for (auto& obj : m_doc.m_listDrawObjs) PaintDrawObject(*obj, dc, io, m_doc.m_nSimType);
   panel.DrawCaption(dc, mode);
   if (!withHandles || dc.IsPrinting()) return;
-  if (const auto rubber = Rubber()) {
-    dc.SelectPen(PenStyle::dot, 1, RGB(0, 0, 0));
-    dc.SelectNullBrush();
-    dc.Rectangle(*rubber);
-  }
+  if (const auto* frame = std::get_if<CFrameGesture>(&m_gesture)) frame->DrawRubber(dc);
+  if (const auto* polygon = std::get_if<CPolygonGesture>(&m_gesture)) polygon->DrawRubber(dc);
   m_selection.Prune(m_doc);
   dc.SelectPen(PenStyle::solid, 1, RGB(0, 0, 0));
   dc.SelectBrush(RGB(0, 0, 0));
@@ -95,67 +94,170 @@ bool CDrawView::SelectAt(CPoint point, bool add) {
 }
 
 namespace {
-constexpr int kSmallest = 4;  // pixels: a smaller frame was a click, not a drawing
+
+// An animation placed by a click, before its clip says how large it is.
+constexpr CSize kClickedAviSize{160, 120};
+
+// Passes the steps after loading on to the view's host; a message shows
+// once however many objects give it, and none when quiet.
+class CLoadingPass : public CEmulationHost, private CMessageHost {
+ public:
+  CLoadingPass(CEmulationHost& host, bool quiet) : m_host(host), m_bQuiet(quiet) {}
+  CMessageHost& Messages() override { return *this; }
+  void CreateAnimation(CDrawAvi& avi) override { m_host.CreateAnimation(avi); }
+  int StartElementTimer(int intervalMs) override { return m_host.StartElementTimer(intervalMs); }
+
+ private:
+  MsgAnswer Show(const std::string& text, MsgIcon icon, MsgButtons buttons,
+                 const std::string& caption) override {
+    if (m_bQuiet || !m_shown.insert(text).second) return FirstButton(buttons);
+    return m_host.Messages().Show(text, icon, buttons, caption);
+  }
+  void Beep(int kind) override {
+    if (!m_bQuiet) m_host.Messages().Beep(kind);
+  }
+
+  CEmulationHost& m_host;
+  bool m_bQuiet;
+  std::set<std::string> m_shown;
+};
+
 }  // namespace
 
-bool CDrawView::BeginDraw(CPoint point) {
+CSize CDrawViewHost::TextExtent(const CFontRequest& font, const std::string& text) {
+  const int width = font.width > 0 ? font.width : font.height / 2;
+  return {static_cast<int32_t>(text.size()) * width, font.height};
+}
+
+bool CDrawView::BeginDraw(CPoint point, CDrawViewHost& host) {
+  if (Mode() != DisplayMode::programming) {
+    CancelDraw();
+    return false;
+  }
+  if (auto* polygon = std::get_if<CPolygonGesture>(&m_gesture)) {
+    if (polygon->Click(point)) EndPolygon(host);
+    return true;
+  }
   const int tool = CDrawTool::Current();
-  const bool draws = tool == drawtool::kLine || tool == drawtool::kRectangle ||
-                     tool == drawtool::kCircle || tool == drawtool::kEllipse ||
-                     tool == drawtool::kElbow;
-  if (!draws || Mode() != DisplayMode::programming) return false;
-  m_drawFrom = point;
-  m_drawTo = point;
+  switch (tool) {
+    case drawtool::kPolygon:
+      m_gesture = CPolygonGesture(point);
+      break;
+    case drawtool::kLine:
+    case drawtool::kRectangle:
+    case drawtool::kCircle:
+    case drawtool::kEllipse:
+    case drawtool::kElbow:
+    case drawtool::kText:
+    case drawtool::kBitmap:
+    case drawtool::kAvi:
+      m_gesture = CFrameGesture(point, tool == drawtool::kCircle);
+      break;
+    default:
+      return false;
+  }
+  m_nGestureTool = tool;
   return true;
 }
 
 void CDrawView::DragTo(CPoint point) {
-  if (!m_drawFrom) return;
-  m_drawTo = point;
-  if (CDrawTool::Current() == drawtool::kCircle) {
-    // A circle keeps its frame square: the shorter side wins.
-    const int side = std::min(std::abs(point.x - m_drawFrom->x), std::abs(point.y - m_drawFrom->y));
-    m_drawTo = {m_drawFrom->x + (point.x < m_drawFrom->x ? -side : side),
-                m_drawFrom->y + (point.y < m_drawFrom->y ? -side : side)};
+  // A simulation started meanwhile ends the drawing.
+  if (Mode() != DisplayMode::programming) {
+    CancelDraw();
+    return;
   }
+  if (auto* frame = std::get_if<CFrameGesture>(&m_gesture)) frame->DragTo(point);
+  if (auto* polygon = std::get_if<CPolygonGesture>(&m_gesture)) polygon->MoveTo(point);
 }
 
 std::optional<CRect> CDrawView::Rubber() const {
-  if (!m_drawFrom) return std::nullopt;
-  return CRect{m_drawFrom->x, m_drawFrom->y, m_drawTo.x, m_drawTo.y}.Normalized();
+  if (const auto* frame = std::get_if<CFrameGesture>(&m_gesture)) return frame->Box();
+  return std::nullopt;
 }
 
-CDrawObj* CDrawView::EndDraw(CPoint point) {
-  if (!m_drawFrom) return nullptr;
-  DragTo(point);
-  const CPoint from = *m_drawFrom;
-  const CRect box = *Rubber();
-  m_drawFrom.reset();
-  const int tool = CDrawTool::Current();
-  const bool line = tool == drawtool::kLine;
-  if (line ? std::max(box.Width(), box.Height()) < kSmallest
-           : std::min(box.Width(), box.Height()) < kSmallest) {
-    return nullptr;
-  }
+std::vector<CPoint> CDrawView::PolygonPoints() const {
+  if (const auto* polygon = std::get_if<CPolygonGesture>(&m_gesture)) return polygon->Points();
+  return {};
+}
+
+CDrawObj* CDrawView::EndDraw(CPoint point, CDrawViewHost& host) {
+  auto* drawn = std::get_if<CFrameGesture>(&m_gesture);
+  if (!drawn) return nullptr;
+  drawn->DragTo(point);
+  const CFrameGesture frame = *drawn;
+  // The frame goes before any dialog opens, so that none shows behind it.
+  CancelDraw();
+  const int tool = m_nGestureTool;
   std::unique_ptr<CDrawObj> made;
-  if (tool == drawtool::kElbow) {
-    made = std::make_unique<CDrawElbow>();
-    made->m_position = box;
-  } else {
-    // A line runs from where the button went down to where it came up.
-    auto rect =
-        std::make_unique<CDrawRect>(line ? CRect{from.x, from.y, m_drawTo.x, m_drawTo.y} : box);
-    rect->m_nShape = line                           ? CDrawRect::line
-                     : tool == drawtool::kRectangle ? CDrawRect::rectangle
-                                                    : CDrawRect::ellipse;
-    made = std::move(rect);
+  if (tool == drawtool::kText || tool == drawtool::kBitmap || tool == drawtool::kAvi) {
+    made = MakeFromDialog(tool, frame, host);
+  } else if (!frame.IsClick(tool == drawtool::kLine)) {
+    made = MakeShape(tool, frame);
   }
+  return made ? AddNew(std::move(made), host) : nullptr;
+}
+
+CDrawObj* CDrawView::EndPolygon(CDrawViewHost& host) {
+  const std::vector<CPoint> points = PolygonPoints();
+  CancelDraw();
+  auto made = MakePolygon(points);
+  return made ? AddNew(std::move(made), host) : nullptr;
+}
+
+std::unique_ptr<CDrawObj> CDrawView::MakeFromDialog(int tool, const CFrameGesture& frame,
+                                                    CDrawViewHost& host) {
+  // A click places the object at the point in its natural size; a frame
+  // gives it the frame.
+  const bool click = frame.IsClick(false);
+  if (tool == drawtool::kText) {
+    const auto text = host.AskText();
+    if (!text || text->empty()) return nullptr;
+    const CSize extent = host.TextExtent(FontRequestOf(NewTextFont()), *text);
+    return MakeText(*text, click ? FrameAt(frame.From(), extent) : frame.Box());
+  }
+  const auto path = host.AskFile(tool == drawtool::kBitmap ? CDrawViewHost::FileKind::bitmap
+                                                           : CDrawViewHost::FileKind::avi);
+  if (!path || path->empty()) return nullptr;
+  if (tool == drawtool::kAvi) {
+    auto avi = std::make_unique<CDrawAvi>();
+    avi->m_strPath = *path;
+    avi->m_position = click ? FrameAt(frame.From(), kClickedAviSize) : frame.Box();
+    return avi;
+  }
+  // A picture that does not load says why and makes nothing.
+  auto picture = std::make_unique<CBitmapObj>();
+  picture->m_strPath = *path;
+  picture->m_bLoaded = true;
+  picture->AfterLoad(host);
+  if (!picture->HasPicture()) return nullptr;
+  picture->m_position =
+      click ? FrameAt(frame.From(), {picture->m_nWidth, picture->m_nHeight}) : frame.Box();
+  return picture;
+}
+
+CDrawObj* CDrawView::AddNew(std::unique_ptr<CDrawObj> made, CDrawViewHost& host) {
   CDrawObj* obj = made.get();
   m_doc.m_listDrawObjs.push_back(std::move(made));
   m_selection.Clear();
   m_selection.Add(obj);
   m_doc.SetModifiedFlag();
+  if (!obj->m_bLoaded) {
+    obj->m_bLoaded = true;
+    obj->AfterLoad(host);
+  }
   return obj;
+}
+
+bool CDrawView::LoadObjects(CEmulationHost& host, bool quiet) {
+  if (!NeedsLoading()) return false;
+  CLoadingPass pass(host, quiet);
+  AfterLoadDrawObjs(m_doc.m_listDrawObjs, &pass);
+  return true;
+}
+
+bool CDrawView::NeedsLoading() const {
+  return std::any_of(m_doc.m_listDrawObjs.begin(), m_doc.m_listDrawObjs.end(),
+                     [](const auto& obj) { return !obj->m_bLoaded; });
 }
 
 bool CDrawView::EditProperties(CDrawViewHost& host, unsigned groups) {
@@ -182,6 +284,7 @@ bool CDrawView::OnCommand(int id, CDrawViewHost& host) {
     return true;
   }
   if (DrawToolOf(id) >= 0) {
+    CancelDraw();
     CDrawTool::Choose(id, m_doc.m_nSimType);
     return true;
   }
@@ -215,9 +318,12 @@ bool CDrawView::OnCommand(int id, CDrawViewHost& host) {
     case cmd::kEditPaste: {
       std::string error;
       const std::vector<uint8_t> data = host.Clipboard();
-      if (!data.empty() && !m_selection.Paste(m_doc, data, error)) {
+      if (data.empty()) return true;
+      if (!m_selection.Paste(m_doc, data, error)) {
         host.Messages().ShowText(error, MsgIcon::error);
+        return true;
       }
+      LoadObjects(host);
       return true;
     }
     case cmd::kDisplayFront:

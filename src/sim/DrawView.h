@@ -5,13 +5,19 @@
 // animation on the view's timer. The Qt widget only forwards events and
 // paints through a draw context.
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "base/DrawContext.h"
 #include "base/Geometry.h"
 #include "base/OleDate.h"
 #include "doc/SimInputs.h"
+#include "model/DrawObjHost.h"
 #include "sim/DrawEditCommands.h"
+#include "sim/DrawGestures.h"
 #include "sim/DrawProperties.h"
 #include "sim/EmulationPanel.h"
 
@@ -19,11 +25,17 @@ namespace nuvel {
 
 class CVynDoc;
 
-// What the view's commands need from its window.
-class CDrawViewHost {
+// What the view's commands and tools need from its window. As the drawing
+// objects' host after loading it runs their element timer and animations;
+// the defaults do nothing.
+class CDrawViewHost : public CEmulationHost {
  public:
-  virtual ~CDrawViewHost() = default;
-  virtual CMessageHost& Messages() = 0;
+  // The id of the view's one element timer.
+  static constexpr int kElementTimerId = 1;
+  enum class FileKind { bitmap, avi };
+
+  void CreateAnimation(CDrawAvi& /*avi*/) override {}
+  int StartElementTimer(int /*intervalMs*/) override { return kElementTimerId; }
   // The "BrantelVYN" clipboard: empty when it holds no drawing objects.
   virtual void SetClipboard(std::vector<uint8_t> data) = 0;
   virtual std::vector<uint8_t> Clipboard() = 0;
@@ -35,6 +47,14 @@ class CDrawViewHost {
   }
   // The colour dialog for the view's background; nothing after Cancel.
   virtual std::optional<COLORREF> ChooseColor(COLORREF /*initial*/) { return std::nullopt; }
+  // The Text tool's dialog: the text typed; nothing after Cancel.
+  virtual std::optional<std::string> AskText() { return std::nullopt; }
+  // The Bitmap and Avi tools' file dialog: the file chosen; nothing after Cancel.
+  virtual std::optional<std::string> AskFile(FileKind /*kind*/) { return std::nullopt; }
+  // The size of a one-line text in a font as the window draws it; without a
+  // window the font's character width (half its height when it has none)
+  // times the length.
+  virtual CSize TextExtent(const CFontRequest& font, const std::string& text);
 };
 
 class CDrawView {
@@ -77,21 +97,36 @@ class CDrawView {
   // Whether the hand cursor shows at the point.
   bool IsHandCursorAt(CPoint point) const;
 
-  // Drawing a new object with the current tool (line, rectangle, circle,
-  // ellipse, elbow) outside simulation: the button goes down at one corner,
-  // a dotted frame follows the mouse, and the object is made where the
-  // button comes up. BeginDraw is false when the tool draws nothing (the
-  // selection, or a tool that makes no object by hand yet).
-  bool BeginDraw(CPoint point);
-  bool IsDrawing() const { return m_drawFrom.has_value(); }
+  // Drawing a new object with the current tool outside simulation (the
+  // gestures are in DrawGestures.h). The button going down starts a frame or
+  // a polygon, or adds a corner to the polygon being drawn (a click back on
+  // its first corner ends it). False when the tool draws nothing (the
+  // selection) or the view is not in programming mode.
+  bool BeginDraw(CPoint point, CDrawViewHost& host);
+  bool IsDrawing() const { return !std::holds_alternative<std::monostate>(m_gesture); }
   void DragTo(CPoint point);
+  // The button coming up ends a frame: the tool's object is made (a text,
+  // picture or animation after its dialog), added last, selected and
+  // loaded. nullptr when nothing was made: a shape's frame too small to be
+  // meant (less than 4 pixels), a dialog cancelled, a picture that did not
+  // load. A polygon goes on until EndPolygon.
+  CDrawObj* EndDraw(CPoint point, CDrawViewHost& host);
+  // A double click ends the polygon; fewer than three corners make nothing.
+  CDrawObj* EndPolygon(CDrawViewHost& host);
   // Escape: the drawing is dropped and the button's release makes nothing.
-  void CancelDraw() { m_drawFrom.reset(); }
-  // The new object, added last and selected; nullptr for a frame too small
-  // to be meant (less than 4 pixels).
-  CDrawObj* EndDraw(CPoint point);
-  // The dotted frame while drawing.
+  void CancelDraw() { m_gesture = std::monostate{}; }
+  // The frame being drawn.
   std::optional<CRect> Rubber() const;
+  // The corners of the polygon being drawn; empty when none is.
+  std::vector<CPoint> PolygonPoints() const;
+
+  // The steps after loading (pictures, animation controls, element timers)
+  // for every drawing object that has not had them: all of them when the
+  // view opens, the new ones after a paste or an undo that put the list
+  // back. A message shows once per call however many objects give it;
+  // `quiet` holds them all back. True when any object was loaded.
+  bool LoadObjects(CEmulationHost& host, bool quiet = false);
+  bool NeedsLoading() const;
 
   // The period of the view's element timer: the interval of the last
   // element in the list (the last one loaded wins); 0 without elements.
@@ -103,10 +138,15 @@ class CDrawView {
  private:
   bool EditProperties(CDrawViewHost& host, unsigned groups);
   bool ChooseWindowColor(CDrawViewHost& host);
+  // The object of a text, picture or animation tool from its frame.
+  std::unique_ptr<CDrawObj> MakeFromDialog(int tool, const CFrameGesture& frame,
+                                           CDrawViewHost& host);
+  // Adds a new object last, selects it and runs its steps after loading.
+  CDrawObj* AddNew(std::unique_ptr<CDrawObj> made, CDrawViewHost& host);
 
   CVynDoc& m_doc;
-  std::optional<CPoint> m_drawFrom;
-  CPoint m_drawTo;
+  std::variant<std::monostate, CFrameGesture, CPolygonGesture> m_gesture;
+  int m_nGestureTool = 0;  // the tool the gesture draws with
   // Mutable: reading the command states forgets objects the document lost.
   mutable CDrawSelection m_selection;
 };

@@ -59,6 +59,8 @@ TEST(FrameMenus, CommandTextsAreTheProgramsOwn) {
       {cmd::kEditSelectAll, true, "Select &All\tCtrl+A"},
       {cmd::kProperties, true, "Pr&operties..."},
       {cmd::kFillGradualColor, true, "&Fill gradual color"},
+      {cmd::kElbowLeftBottom + 1, true, "&Bottom->Right"},
+      {cmd::kDisplayRear, true, "Display rear"},
       {cmd::kSetWexlType12, true, "Set Kavo Wexl Type [12I /8Q]"},
       {cmd::kPcToWexl, true, "PC->Kavo Wexl\tCtrl+W"},
       {cmd::kWexlToPc, true, "Kavo Wexl->PC"},
@@ -99,6 +101,14 @@ TEST(FrameMenus, NoTwoCommandsShareAShortcut) {
       {"Alt+Return", cmd::kProperties},
   };
   for (const auto& [key, id] : expected) EXPECT_EQ(owner[key], id) << key;
+}
+
+TEST(FrameMenus, TheElbowStylesAndDrawingOrderShowOnlyForTheEmulationView) {
+  for (int id : {cmd::kElbowLeftBottom, cmd::kElbowTopLeft, cmd::kDisplayFront, cmd::kDisplayRear})
+    EXPECT_TRUE(IsEmulationViewCommand(id)) << id;
+  // The Edit menu's items both views offer stay.
+  for (int id : {cmd::kFillGradualColor, cmd::kProperties, cmd::kEditCut, cmd::kElbowTopLeft + 1})
+    EXPECT_FALSE(IsEmulationViewCommand(id)) << id;
 }
 
 TEST(FrameMenus, StartUpRemovesOtherAndContents) {

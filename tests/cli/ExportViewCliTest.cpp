@@ -10,6 +10,7 @@
 
 #include "CliTestSupport.h"
 #include "doc/DocFile.h"
+#include "model/BitmapObj.h"
 #include "sim/EmulationPanel.h"
 
 namespace nuvel {
@@ -80,6 +81,28 @@ TEST(ExportViewCliTest, TheEditorViewAtRestAndRefusals) {
   EXPECT_NE(run.err.find("0 Blocks Used"), std::string::npos) << run.err;
   run = test::RunTool({"export-view", dir / "missing.wex", "-o", png});
   EXPECT_EQ(run.exitCode, exitcode::kBadInput);
+}
+
+// The picture a diagram's picture object names shows as the window shows it.
+TEST(ExportViewCliTest, TheEmulationViewShowsTheDiagramsPictures) {
+  test::TempFolder dir("cli-export-picture");
+  QImage green(8, 6, QImage::Format_RGB32);
+  green.fill(QColor(0, 255, 0));
+  ASSERT_TRUE(green.save(QString::fromStdString(dir / "lamp.bmp"), "BMP"));
+  CVynDoc doc;
+  test::MakeOneAndDiagram(doc, {links::kFirstOutput, 1, 2, links::kOpen});
+  auto picture = std::make_unique<CBitmapObj>();
+  picture->m_position = {300, 600, 340, 630};
+  picture->m_strPath = dir / "lamp.bmp";
+  doc.m_listDrawObjs.push_back(std::move(picture));
+  const std::string diagram = dir / "picture.wex";
+  ASSERT_TRUE(SaveDocument(doc, diagram));
+  const std::string png = dir / "emulation.png";
+  const auto run = test::RunTool({"export-view", diagram, "--emulation", "-o", png});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const QImage image(QString::fromStdString(png));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(PixelAt(image, {320, 615}), QColor(0, 255, 0));
 }
 
 }  // namespace

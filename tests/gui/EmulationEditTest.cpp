@@ -1,11 +1,13 @@
 // Editing drawing objects in the emulation view with real Qt events: a
 // double click opens the Properties dialog, OK changes the object and Cancel
 // does not; Fill gradual color and Set Window Color; the drawing toolbar's
-// shared tool; and the view printed into a PDF file.
+// shared tool, a polygon drawn by clicks; the Edit menu's elbow styles;
+// pictures loaded when the view opens; and the view printed into a PDF file.
 
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QMenu>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +25,8 @@
 #include "doc/VynDoc.h"
 #include "gui/GuiTestSupport.h"
 #include "model/BitmapObj.h"
+#include "model/DrawElbow.h"
+#include "model/DrawPoly.h"
 #include "sim/DrawTool.h"
 #include "sim/qt/DrawPropertiesDialog.h"
 #include "sim/qt/EmulationView.h"
@@ -70,14 +74,16 @@ class EmulationEditTest : public QObject {
     CDrawRect* rect = nullptr;
   };
 
-  // A new 6/4 diagram with one plain rectangle, its emulation view shown and active.
-  static Opened Open(CStartedApp& s) {
+  // A new 6/4 diagram with one plain rectangle and what `fill` adds, its
+  // emulation view shown and active.
+  static Opened Open(CStartedApp& s, const std::function<void(CVynDoc&)>& fill = {}) {
     Opened o;
     o.doc = s.NewDiagram(1);
     if (!o.doc) return o;
     auto rect = std::make_unique<CDrawRect>(CRect{100, 620, 200, 680});
     o.rect = rect.get();
     o.doc->m_listDrawObjs.push_back(std::move(rect));
+    if (fill) fill(*o.doc);
     o.doc->SetModifiedFlag(false);
     s.frame->OnCommand(cmd::kEmulationView);
     CChildFrame* frame = s.frame->EmulationFrame(*o.doc);
@@ -217,6 +223,104 @@ class EmulationEditTest : public QObject {
     QCOMPARE(canvas.pixelColor(320, 320), QColor(255, 0, 0));
     QCOMPARE(canvas.pixelColor(400, 320), QColor(128, 128, 128));  // the frame's edge
     QVERIFY(canvas.pixelColor(430, 320) != QColor(255, 0, 0));
+  }
+
+  void aPolygonIsDrawnByClicksAndEndsWithADoubleClick() {
+    CStartedApp s;
+    Opened o = Open(s);
+    QVERIFY(o.view);
+    QTest::mouseClick(ToolButton(*o.view, QStringLiteral("Polygon")), Qt::LeftButton);
+    const size_t before = o.doc->m_listDrawObjs.size();
+    QWidget* canvas = o.view->Canvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    QVERIFY(o.view->View().IsDrawing());
+    QCOMPARE(o.doc->m_listDrawObjs.size(), before);
+    // The press of the double click is the last corner.
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(350, 380));
+    QTest::mouseDClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(350, 380));
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(350, 380));
+    QVERIFY(!o.view->View().IsDrawing());
+    QCOMPARE(o.doc->m_listDrawObjs.size(), before + 1);
+    auto* poly = dynamic_cast<CDrawPoly*>(o.doc->m_listDrawObjs.back().get());
+    QVERIFY(poly);
+    QCOMPARE(poly->m_points.size(), size_t{3});
+    QCOMPARE(poly->m_position, (CRect{300, 300, 400, 380}));
+    QVERIFY(o.doc->m_bModified);
+    // Filled with the default grey brush.
+    QCOMPARE(o.view->RenderCanvas().pixelColor(350, 330), QColor(192, 192, 192));
+    QTest::mouseClick(ToolButton(*o.view, QStringLiteral("Select")), Qt::LeftButton);
+  }
+
+  // The Edit menu offers the elbow styles and the drawing order while the
+  // emulation view is active, and keeps the editor's items otherwise.
+  void theEditMenuSetsTheElbowStyleOfTheEmulationView() {
+    CStartedApp s;
+    CDrawElbow* elbow = nullptr;
+    Opened o = Open(s, [&elbow](CVynDoc& doc) {
+      auto made = std::make_unique<CDrawElbow>();
+      made->m_position = CRect{300, 600, 360, 660};
+      elbow = made.get();
+      doc.m_listDrawObjs.push_back(std::move(made));
+    });
+    QVERIFY(o.view);
+    o.view->View().Selection().Add(elbow);
+    s.frame->UpdateCommandUi();
+    QAction* rightTop = s.frame->Action(cmd::kElbowLeftBottom + 2);
+    QAction* leftBottom = s.frame->Action(cmd::kElbowLeftBottom);
+    QVERIFY(rightTop && leftBottom);
+    QVERIFY(rightTop->isVisible() && rightTop->isEnabled() && !rightTop->isChecked());
+    QVERIFY(leftBottom->isChecked());
+    QVERIFY(s.frame->Action(cmd::kDisplayFront)->isVisible());
+    QMenu* style = nullptr;
+    for (QMenu* m : s.frame->findChildren<QMenu*>())
+      if (m->property("untranslatedText").toString() == QStringLiteral("Style")) style = m;
+    QVERIFY(style && style->menuAction()->isVisible());
+    QVERIFY(style->actions().contains(rightTop));
+
+    rightTop->trigger();
+    QCOMPARE(elbow->m_nElbowStyle, 2);
+    QVERIFY(o.doc->m_bModified);
+    s.frame->UpdateCommandUi();
+    QVERIFY(rightTop->isChecked() && !leftBottom->isChecked());
+
+    // With the editor view active the Edit menu is the editor's.
+    s.frame->ActivateFrame(s.frame->LogicFrame(*o.doc));
+    s.frame->UpdateCommandUi();
+    QVERIFY(!rightTop->isVisible());
+    QVERIFY(!s.frame->Action(cmd::kDisplayRear)->isVisible());
+    QVERIFY(!style->menuAction()->isVisible());
+    QVERIFY(s.frame->Action(cmd::kEditUndo)->isVisible());
+  }
+
+  // Opening the view loads its pictures; two broken ones give one message.
+  void openingTheViewLoadsPicturesAndReportsBrokenOnesOnce() {
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("lamp.bmp"));
+    QImage green(6, 4, QImage::Format_RGB32);
+    green.fill(QColor(0, 255, 0));
+    QVERIFY(green.save(good, "BMP"));
+    CStartedApp s;
+    CBitmapObj* lamp = nullptr;
+    Opened o = Open(s, [&](CVynDoc& doc) {
+      int x = 300;
+      for (const QString& path : {good, dir.filePath(QStringLiteral("gone1.bmp")),
+                                  dir.filePath(QStringLiteral("gone2.bmp"))}) {
+        auto picture = std::make_unique<CBitmapObj>();
+        picture->m_position = CRect{x, 300, x + 40, 340};
+        picture->m_strPath = path.toStdString();
+        if (!lamp) lamp = picture.get();
+        doc.m_listDrawObjs.push_back(std::move(picture));
+        x += 60;
+      }
+    });
+    QVERIFY(o.view);
+    QTRY_VERIFY(lamp->HasPicture());
+    QCOMPARE(lamp->m_nWidth, 6);
+    QCOMPARE(o.view->RenderCanvas().pixelColor(320, 320), QColor(0, 255, 0));
+    QCOMPARE(s.box.m_messages.m_messages.size(), size_t{1});
+    QCOMPARE(s.box.m_messages.m_messages[0].text, std::string("Designated Bitmap file not found"));
+    QVERIFY(!o.doc->m_bModified);
   }
 
   void theViewPrintsIntoAPdfFileOnOnePage() {

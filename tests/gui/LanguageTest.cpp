@@ -110,7 +110,7 @@ class LanguageTest : public QObject {
     QTest::addColumn<QStringList>("sameWords");  // items the language spells as English does
     QTest::newRow("German") << 1 << QStringLiteral("&Datei") << QStringList{"Simulation"};
     QTest::newRow("French") << 2 << QStringLiteral("&Fichier")
-                            << QStringList{"&Zoom", "Simulation", "&Cascade"};
+                            << QStringList{"&Zoom", "Simulation", "&Cascade", "Style"};
     QTest::newRow("Spanish") << 3 << QStringLiteral("&Archivo") << QStringList{"&Zoom"};
     QTest::newRow("Chinese Simplified") << 4 << QStringLiteral("文件(&F)") << QStringList();
     QTest::newRow("Chinese Traditional") << 5 << QStringLiteral("檔案(&F)") << QStringList();

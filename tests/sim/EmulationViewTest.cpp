@@ -519,10 +519,10 @@ TEST_F(DrawViewTest, TheDrawingToolsMakeObjectsByDragging) {
     ASSERT_TRUE(view.OnCommand(c.tool, host));
     const size_t before = bench.doc.m_listDrawObjs.size();
     bench.doc.SetModifiedFlag(false);
-    ASSERT_TRUE(view.BeginDraw(c.from));
+    ASSERT_TRUE(view.BeginDraw(c.from, host));
     view.DragTo(c.to);
     ASSERT_TRUE(view.Rubber());
-    CDrawObj* made = view.EndDraw(c.to);
+    CDrawObj* made = view.EndDraw(c.to, host);
     EXPECT_FALSE(view.IsDrawing());
     if (std::string(c.made).empty()) {
       EXPECT_EQ(made, nullptr);
@@ -543,10 +543,10 @@ TEST_F(DrawViewTest, TheDrawingToolsMakeObjectsByDragging) {
   // The selection tool and a running simulation draw nothing.
   view.OnCommand(cmd::kToolRectangle, host);
   bench.doc.m_bSimulating = 1;
-  EXPECT_FALSE(view.BeginDraw({200, 600}));
+  EXPECT_FALSE(view.BeginDraw({200, 600}, host));
   bench.doc.m_bSimulating = 0;
   view.OnCommand(cmd::kToolSelect, host);
-  EXPECT_FALSE(view.BeginDraw({200, 600}));
+  EXPECT_FALSE(view.BeginDraw({200, 600}, host));
 }
 
 }  // namespace

@@ -34,6 +34,16 @@ class CExportDocHost : public CDocHost {
   CRecordingMessageHost m_messages;
 };
 
+// Runs the steps after loading as the window does when its emulation view
+// opens, so that pictures show; one that does not load keeps its frame with
+// the file's name.
+class CExportEmulationHost : public CEmulationHost {
+ public:
+  CMessageHost& Messages() override { return CSilentMessageHost::Instance(); }
+  void CreateAnimation(CDrawAvi& /*avi*/) override {}
+  int StartElementTimer(int /*intervalMs*/) override { return CDrawViewHost::kElementTimerId; }
+};
+
 struct ExportViewArgs {
   std::string file;
   std::string output;
@@ -90,6 +100,8 @@ QImage DrawEmulation(CVynDoc& doc) {
   QPainter painter(&image);
   CQtDrawContext dc(painter);
   CDrawView view(doc);
+  CExportEmulationHost host;
+  view.LoadObjects(host, true);
   view.OnDraw(dc, {0, 0, image.width(), image.height()});
   return image;
 }

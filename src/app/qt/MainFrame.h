@@ -213,6 +213,8 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   void FillWindowMenu(QMenu* menu);
   void FillRecentFiles();
   void ShowMenusFor(bool documentOpen);
+  // The Edit menu's emulation view items show only while that view is active.
+  void ShowEmulationViewItems(bool shown);
 
   // Commands (MainFrameCommands.cpp).
   bool RouteToView(int id);

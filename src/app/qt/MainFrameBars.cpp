@@ -54,6 +54,10 @@ bool IsCheckable(int id) {
     case cmd::kLanguageChineseSimplified:
     case cmd::kLanguageChineseTraditional:
     case cmd::kLanguageRussian:
+    case cmd::kElbowLeftBottom:
+    case cmd::kElbowLeftBottom + 1:
+    case cmd::kElbowLeftBottom + 2:
+    case cmd::kElbowTopLeft:
       return true;
     default:
       return false;
@@ -271,6 +275,23 @@ void CMainFrame::FillRecentFiles() {
 void CMainFrame::ShowMenusFor(bool documentOpen) {
   for (QMenu* m : m_frameMenus) m->menuAction()->setVisible(!documentOpen);
   for (QMenu* m : m_documentMenus) m->menuAction()->setVisible(documentOpen);
+}
+
+void CMainFrame::ShowEmulationViewItems(bool shown) {
+  for (const auto& [id, action] : m_actions) {
+    if (IsEmulationViewCommand(id) && action->isVisible() != shown) action->setVisible(shown);
+  }
+  // A submenu of such items only (the elbow styles) goes with them.
+  for (QMenu* top : m_documentMenus) {
+    for (QMenu* sub : top->findChildren<QMenu*>()) {
+      const QList<QAction*> actions = sub->actions();
+      const bool only =
+          !actions.isEmpty() && std::all_of(actions.begin(), actions.end(), [](QAction* a) {
+            return a->isSeparator() || IsEmulationViewCommand(a->data().toInt());
+          });
+      if (only && sub->menuAction()->isVisible() != shown) sub->menuAction()->setVisible(shown);
+    }
+  }
 }
 
 QMenuBar* CMainFrame::FrameMenuBar() const {

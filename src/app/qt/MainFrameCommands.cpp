@@ -135,6 +135,7 @@ void CMainFrame::UpdateCommandUi() {
   };
   for (const auto& [id, action] : m_actions) update(action, id, false);
   for (const auto& [id, action] : m_documentActions) update(action, id, true);
+  ShowEmulationViewItems(state.documentViewActive && !state.editorViewActive);
 }
 
 bool CMainFrame::RouteToView(int id) {

@@ -2,6 +2,9 @@
 
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -15,6 +18,7 @@
 #include "sim/qt/DrawPropertiesDialog.h"
 #include "ui/qt/ClipboardBytes.h"
 #include "ui/qt/QtDrawContext.h"
+#include "ui/qt/QtFonts.h"
 #include "ui/qt/UiText.h"
 
 namespace nuvel {
@@ -75,6 +79,67 @@ std::optional<COLORREF> CEmulationView::ChooseColor(COLORREF initial) {
   const QColor c = QColorDialog::getColor(ToQColor(initial), this, Tr("Set Window Color"));
   if (!c.isValid()) return std::nullopt;
   return FromQColor(c);
+}
+
+std::optional<std::string> CEmulationView::AskText() {
+  if (m_fnAskText) return m_fnAskText();
+  // The dotted frame is gone: the canvas shows so behind the dialog.
+  widget()->update();
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(this, Tr("Text"), Tr("Text:"), QLineEdit::Normal, QString(), &ok);
+  if (!ok) return std::nullopt;
+  return EncodeText(text);
+}
+
+std::optional<std::string> CEmulationView::AskFile(FileKind kind) {
+  if (m_fnAskFile) return m_fnAskFile(kind);
+  widget()->update();
+  const bool bitmap = kind == FileKind::bitmap;
+  const QString filter = (bitmap ? Tr("Bitmap Files (*.bmp)") : Tr("Avi Files (*.avi)")) +
+                         QStringLiteral(";;") + Tr("All Files (*)");
+  const QString path = QFileDialog::getOpenFileName(this, Tr("Open"), QString(), filter);
+  if (path.isEmpty()) return std::nullopt;
+  return QFile::encodeName(path).toStdString();
+}
+
+CSize CEmulationView::TextExtent(const CFontRequest& font, const std::string& text) {
+  QImage scratch(1, 1, QImage::Format_RGB32);
+  QPainter painter(&scratch);
+  CQtDrawContext dc(painter);
+  dc.SelectFont(font);
+  return dc.GetTextExtent(text);
+}
+
+void CEmulationView::CreateAnimation(CDrawAvi& /*avi*/) {
+  widget()->update();
+}
+
+int CEmulationView::StartElementTimer(int intervalMs) {
+  // One timer for every element: the last one loaded sets its period.
+  if (intervalMs > 0) m_elementTimer.start(intervalMs);
+  return kElementTimerId;
+}
+
+void CEmulationView::LoadObjectsLater() {
+  if (m_bLoadQueued) return;
+  m_bLoadQueued = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        m_bLoadQueued = false;
+        // Only opening the view reports pictures that do not load; a list an
+        // undo put back holds the same pictures again.
+        const bool quiet = m_bOpened;
+        m_bOpened = true;
+        if (m_view.LoadObjects(*this, quiet)) widget()->update();
+      },
+      Qt::QueuedConnection);
+}
+
+void CEmulationView::showEvent(QShowEvent* event) {
+  QScrollArea::showEvent(event);
+  if (!m_bOpened || m_view.NeedsLoading()) LoadObjectsLater();
 }
 
 bool CEmulationView::OnCommand(int id) {
@@ -180,6 +245,12 @@ void CEmulationView::ShowContextMenu(const QPoint& global) {
 bool CEmulationView::OnMousePress(QMouseEvent& e) {
   const CPoint point = ToPoint(e);
   const bool simulating = m_view.Mode() == DisplayMode::simulation;
+  if (e.button() == Qt::RightButton && m_view.IsDrawing()) {
+    // The right button drops a drawing in progress, as Escape does.
+    m_view.CancelDraw();
+    widget()->update();
+    return true;
+  }
   if (e.button() == Qt::RightButton) {
     // The menu works on the object under the mouse.
     if (!simulating) {
@@ -194,7 +265,10 @@ bool CEmulationView::OnMousePress(QMouseEvent& e) {
   if (e.button() != Qt::LeftButton) return false;
   if (!simulating) {
     const bool add = (e.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) != 0;
-    if (!add && m_view.BeginDraw(point)) return true;
+    if ((!add || m_view.IsDrawing()) && m_view.BeginDraw(point, *this)) {
+      widget()->update();
+      return true;
+    }
     if (m_view.SelectAt(point, add)) widget()->update();
     return true;
   }
@@ -205,6 +279,27 @@ bool CEmulationView::OnMousePress(QMouseEvent& e) {
     widget()->update();
     emit simulationInputsChanged();
   }
+  return true;
+}
+
+bool CEmulationView::OnDoubleClick(QMouseEvent& e) {
+  if (e.button() != Qt::LeftButton || m_view.Mode() == DisplayMode::simulation) {
+    return OnMousePress(e);
+  }
+  const CPoint point = ToPoint(e);
+  if (!m_view.PolygonPoints().empty()) {
+    // The press of the double click was the polygon's last corner.
+    m_view.BeginDraw(point, *this);
+    m_view.EndPolygon(*this);
+    widget()->update();
+    return true;
+  }
+  // A frame the double click's press began is no drawing; a double click on
+  // an object opens its properties.
+  m_view.CancelDraw();
+  m_view.SelectAt(point, false);
+  widget()->update();
+  if (m_view.ObjectAt(point)) OnCommand(cmd::kProperties);
   return true;
 }
 
@@ -240,27 +335,20 @@ bool CEmulationView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Paint: {
       QPainter painter(widget());
       PaintCanvas(painter);
+      // An undo may have put back a list of objects not loaded yet.
+      if (m_view.NeedsLoading()) LoadObjectsLater();
       // The tool is shared: another view may have changed it.
       UpdateToolbar();
       return true;
     }
     case QEvent::MouseButtonPress:
       return OnMousePress(*static_cast<QMouseEvent*>(event));
-    case QEvent::MouseButtonDblClick: {
-      // A double click on an object opens its properties.
-      auto* e = static_cast<QMouseEvent*>(event);
-      if (e->button() != Qt::LeftButton || m_view.Mode() == DisplayMode::simulation) {
-        return OnMousePress(*e);
-      }
-      m_view.SelectAt(ToPoint(*e), false);
-      widget()->update();
-      if (m_view.ObjectAt(ToPoint(*e))) OnCommand(cmd::kProperties);
-      return true;
-    }
+    case QEvent::MouseButtonDblClick:
+      return OnDoubleClick(*static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonRelease: {
       auto* e = static_cast<QMouseEvent*>(event);
       if (e->button() != Qt::LeftButton || !m_view.IsDrawing()) return false;
-      if (m_view.EndDraw(ToPoint(*e))) RestartElementTimer();
+      m_view.EndDraw(ToPoint(*e), *this);
       widget()->update();
       return true;
     }

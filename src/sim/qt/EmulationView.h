@@ -2,8 +2,9 @@
 // The emulation view's window: a scroll area over the fixed 1000 x 800
 // canvas that CDrawView paints, with the drawing toolbar above it. It
 // forwards clicks, double clicks and mouse moves, shows the hand cursor over
-// input boxes while simulating, runs the element timer and shows the
-// Properties and colour dialogs. No rule is decided here.
+// input boxes while simulating, runs the element timer, loads the drawing
+// objects' pictures when it first shows, and shows the Properties, colour,
+// text and file dialogs. No rule is decided here.
 
 #include <QImage>
 #include <QScrollArea>
@@ -45,10 +46,20 @@ class CEmulationView : public QScrollArea, public CDrawViewHost {
   std::optional<CDrawProperties> EditProperties(const CDrawProperties& shown,
                                                 unsigned groups) override;
   std::optional<COLORREF> ChooseColor(COLORREF initial) override;
+  std::optional<std::string> AskText() override;
+  std::optional<std::string> AskFile(FileKind kind) override;
+  CSize TextExtent(const CFontRequest& font, const std::string& text) override;
+  void CreateAnimation(CDrawAvi& avi) override;
+  int StartElementTimer(int intervalMs) override;
 
   QToolBar* DrawingToolbar() const { return m_pToolbar; }
   // The colour dialog of Set Window Color; without it Qt's colour dialog.
   std::function<std::optional<COLORREF>(COLORREF initial)> m_fnChooseColor;
+
+  // The Text tool's dialog and the Bitmap and Avi tools' file dialog;
+  // without them Qt's input and file dialogs.
+  std::function<std::optional<std::string>()> m_fnAskText;
+  std::function<std::optional<std::string>(FileKind kind)> m_fnAskFile;
 
   // The "Analog data" dialog; without it analog inputs keep their value.
   std::function<std::optional<double>(double volts)> m_fnAskAnalogData;
@@ -60,6 +71,7 @@ class CEmulationView : public QScrollArea, public CDrawViewHost {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -69,11 +81,17 @@ class CEmulationView : public QScrollArea, public CDrawViewHost {
   void BuildToolbar();
   void UpdateToolbar();
   bool OnMousePress(QMouseEvent& e);
+  bool OnDoubleClick(QMouseEvent& e);
+  // Loads the drawing objects that need it once the events in hand are
+  // done: never from inside a paint, and a message box only the first time.
+  void LoadObjectsLater();
 
   CDrawView m_view;
   QTimer m_elementTimer;
   QToolBar* m_pToolbar = nullptr;
   std::unique_ptr<CMessageHost> m_pMessages;
+  bool m_bLoadQueued = false;
+  bool m_bOpened = false;  // the objects were loaded once, their messages shown
 };
 
 }  // namespace nuvel

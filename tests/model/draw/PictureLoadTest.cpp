@@ -143,6 +143,13 @@ TEST_F(PictureLoad, StepsAfterLoadingRunOnlyWithAView) {
   EXPECT_EQ(view.animations[0], list[1].get());
   EXPECT_EQ(view.intervals, (std::vector<int>{100, 250}));
   EXPECT_EQ(dynamic_cast<CElementWnd&>(*list[2]).m_nTimerId, 1);
+
+  // The steps run once per object: a second call only reaches a new one.
+  list.push_back(std::make_unique<CRodwnd>());
+  AfterLoadDrawObjs(list, &view);
+  EXPECT_EQ(view.messages.m_messages.size(), 1u);
+  EXPECT_EQ(view.animations.size(), 1u);
+  EXPECT_EQ(view.intervals, (std::vector<int>{100, 250, 100}));
 }
 
 }  // namespace
