@@ -46,6 +46,7 @@ CEmulationView::CEmulationView(CVynDoc& doc, QWidget* parent) : QScrollArea(pare
   BuildToolbar();
   connect(&m_elementTimer, &QTimer::timeout, this, &CEmulationView::OnElementTimer);
   RestartElementTimer();
+  connect(&m_animationTimer, &QTimer::timeout, this, &CEmulationView::OnAnimationTimer);
 }
 
 CEmulationView::~CEmulationView() = default;
@@ -220,6 +221,26 @@ void CEmulationView::RestartElementTimer() {
 void CEmulationView::OnElementTimer() {
   if (!isVisible()) return;
   if (m_view.Animate(CRealSimClock().LocalTime())) widget()->update();
+}
+
+void CEmulationView::StartAnimations() {
+  const int period = m_view.AnimationPeriod();
+  if (period <= 0) {
+    m_animationTimer.stop();
+    return;
+  }
+  if (!m_animationTimer.isActive()) m_animationClock.start();
+  if (!m_animationTimer.isActive() || m_animationTimer.interval() != period) {
+    m_animationTimer.start(period);
+  }
+}
+
+void CEmulationView::OnAnimationTimer() {
+  // The clips move on by the time that really passed, so a late tick does
+  // not slow them down.
+  const qint64 elapsed = m_animationClock.restart();
+  if (isVisible() && m_view.AdvanceAnimations(elapsed)) widget()->update();
+  StartAnimations();
 }
 
 QImage CEmulationView::RenderCanvas() {
