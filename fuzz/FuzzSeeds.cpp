@@ -164,17 +164,17 @@ void ConfigSeeds(const fs::path& out, const fs::path& scratch) {
 // The clips the tests build, of every kind the player decodes.
 void AviSeeds(const fs::path& out) {
   namespace clips = test::clips;
-  clips::CClipSpec sound = clips::EightBit();
+  clips::CClipPlan sound = clips::EightBit();
   sound.soundFirst = true;
   sound.recordLists = true;
-  clips::CClipSpec rle4 = clips::RunLength();
+  clips::CClipPlan rle4 = clips::RunLength();
   rle4.compression = 2;
   rle4.bitCount = 4;
-  const std::pair<const char*, clips::CClipSpec> seeds[] = {
+  const std::pair<const char*, clips::CClipPlan> seeds[] = {
       {"eight-bit", clips::EightBit()}, {"rgb24", clips::TwentyFourBit()},
       {"rle8", clips::RunLength()},     {"rle4", rle4},
       {"sound-first", sound},           {"fan", clips::Fan()}};
-  for (const auto& [name, spec] : seeds) WriteSeed(out / "avi", name, clips::BuildClip(spec));
+  for (const auto& [name, plan] : seeds) WriteSeed(out / "avi", name, clips::BuildClip(plan));
 }
 
 }  // namespace

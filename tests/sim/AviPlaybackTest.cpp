@@ -21,12 +21,12 @@ namespace {
 using test::clips::BuildClip;
 
 // An animation object playing the clip, as loading leaves it.
-std::unique_ptr<CDrawAvi> Playing(const test::clips::CClipSpec& spec, const CRect& position) {
+std::unique_ptr<CDrawAvi> Playing(const test::clips::CClipPlan& plan, const CRect& position) {
   auto avi = std::make_unique<CDrawAvi>();
   avi->m_position = position;
   avi->m_strPath = "clips/clip.avi";
   CAviClip clip;
-  EXPECT_EQ(clip.Parse(BuildClip(spec)), AviError::none);
+  EXPECT_EQ(clip.Parse(BuildClip(plan)), AviError::none);
   avi->m_pPlayer = std::make_unique<CAviPlayer>(std::move(clip));
   EXPECT_EQ(avi->m_pPlayer->Start(), AviError::none);
   return avi;
@@ -95,7 +95,7 @@ TEST(AviPlayback, OneClockStepsEveryClipByItsOwnPeriod) {
   EXPECT_FALSE(view.AdvanceAnimations(-20));
 
   // A very short period is not asked of the timer.
-  test::clips::CClipSpec fast = test::clips::EightBit();
+  test::clips::CClipPlan fast = test::clips::EightBit();
   fast.microsPerFrame = 2000;
   doc.m_listDrawObjs.push_back(Playing(fast, {0, 0, 3, 2}));
   EXPECT_EQ(view.AnimationPeriod(), 10);

@@ -17,13 +17,13 @@ namespace nuvel::test {
 namespace {
 
 using clips::BuildClip;
-using clips::CClipSpec;
+using clips::CClipPlan;
 
 constexpr uint32_t kOpaque = 0xFF000000;
 
-CAviClip Parsed(const CClipSpec& spec) {
+CAviClip Parsed(const CClipPlan& plan) {
   CAviClip clip;
-  EXPECT_EQ(clip.Parse(BuildClip(spec)), AviError::none);
+  EXPECT_EQ(clip.Parse(BuildClip(plan)), AviError::none);
   return clip;
 }
 
@@ -50,15 +50,15 @@ void Put32(std::vector<uint8_t>& bytes, size_t at, uint32_t v) {
 }
 
 TEST(AviClip, HeadersOfEveryKindOfClip) {
-  CClipSpec sound = clips::EightBit();
+  CClipPlan sound = clips::EightBit();
   sound.soundFirst = true;  // the video is stream 1: frames "01dc", sound chunks passed over
   sound.recordLists = true;
-  CClipSpec rle4 = clips::RunLength();
+  CClipPlan rle4 = clips::RunLength();
   rle4.compression = 2;
   rle4.bitCount = 4;
   struct Case {
     const char* name;
-    CClipSpec spec;
+    CClipPlan plan;
     int32_t width, height;
     bool topDown;
     int bits;
@@ -76,7 +76,7 @@ TEST(AviClip, HeadersOfEveryKindOfClip) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const CAviClip clip = Parsed(c.spec);
+    const CAviClip clip = Parsed(c.plan);
     EXPECT_EQ(clip.Width(), c.width);
     EXPECT_EQ(clip.Height(), c.height);
     EXPECT_EQ(clip.IsTopDown(), c.topDown);
@@ -97,11 +97,11 @@ TEST(AviClip, TheSampleClipIsWhatItsBuilderMakes) {
 
 TEST(AviClip, FramePeriodFallsBackToTheStreamRate) {
   // No period in the main header: the stream's 1/10 s; far too short: 1 ms.
-  CClipSpec spec = clips::EightBit();
-  spec.microsPerFrame = 0;
-  EXPECT_EQ(Parsed(spec).MicrosPerFrame(), 100000u);
-  spec.microsPerFrame = 3;
-  EXPECT_EQ(Parsed(spec).MicrosPerFrame(), 1000u);
+  CClipPlan plan = clips::EightBit();
+  plan.microsPerFrame = 0;
+  EXPECT_EQ(Parsed(plan).MicrosPerFrame(), 100000u);
+  plan.microsPerFrame = 3;
+  EXPECT_EQ(Parsed(plan).MicrosPerFrame(), 1000u);
 }
 
 TEST(AviClip, UncompressedFramesBottomUpAndTopDown) {
@@ -136,13 +136,13 @@ TEST(AviClip, SixteenThirtyTwoAndFourBitPixels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CClipSpec spec;
-    spec.width = 2;
-    spec.height = 1;
-    spec.bitCount = c.bits;
-    if (c.bits == 4) spec.palette = {0, 0xFF0000, 0x00FF00};
-    spec.frames = {c.frame};
-    EXPECT_EQ(DecodeAll(Parsed(spec)).front(), c.pixels);
+    CClipPlan plan;
+    plan.width = 2;
+    plan.height = 1;
+    plan.bitCount = c.bits;
+    if (c.bits == 4) plan.palette = {0, 0xFF0000, 0x00FF00};
+    plan.frames = {c.frame};
+    EXPECT_EQ(DecodeAll(Parsed(plan)).front(), c.pixels);
   }
 }
 
@@ -166,7 +166,7 @@ TEST(AviClip, RunLengthEscapesKeepWhatTheyPassOver) {
 
   // RLE4: a run of alternating nibbles, an absolute run of three (padded),
   // a run leaving the picture on the right (cut), and no end mark.
-  CClipSpec rle4;
+  CClipPlan rle4;
   rle4.width = 6;
   rle4.height = 2;
   rle4.bitCount = 4;
@@ -188,8 +188,8 @@ TEST(AviClip, DamagedClipsAreRefusedWithTheirReason) {
     AviError error;
   };
   std::vector<Case> cases;
-  const auto patched = [](CClipSpec spec, const char* id, size_t offset, uint32_t value) {
-    std::vector<uint8_t> bytes = BuildClip(spec);
+  const auto patched = [](CClipPlan plan, const char* id, size_t offset, uint32_t value) {
+    std::vector<uint8_t> bytes = BuildClip(plan);
     Put32(bytes, Find(bytes, id) + offset, value);
     return bytes;
   };
@@ -220,23 +220,23 @@ TEST(AviClip, DamagedClipsAreRefusedWithTheirReason) {
   cases.push_back(
       {"RLE8 of 24-bit pixels", patched(clips::TwentyFourBit(), "strf", 24, 1), AviError::codec});
   cases.push_back({"bit fields", patched(clips::TwentyFourBit(), "strf", 24, 3), AviError::codec});
-  CClipSpec topDownRle = clips::RunLength();
+  CClipPlan topDownRle = clips::RunLength();
   topDownRle.height = -3;
   cases.push_back({"RLE stored top row first", BuildClip(topDownRle), AviError::damaged});
   cases.push_back(
       {"a text stream only", patched(clips::EightBit(), "vids", 0, 0x73747874), AviError::noVideo});
-  CClipSpec none = clips::EightBit();
+  CClipPlan none = clips::EightBit();
   none.frames.clear();
   cases.push_back({"no frames", BuildClip(none), AviError::noFrames});
-  CClipSpec shortFrame = clips::EightBit();
+  CClipPlan shortFrame = clips::EightBit();
   shortFrame.frames[1].resize(7);
   cases.push_back({"a frame a byte short", BuildClip(shortFrame), AviError::damaged});
   cases.push_back({"a frame size beyond the file", patched(clips::EightBit(), "00dc", 4, 1u << 30),
                    AviError::damaged});
   // Cut anywhere before the last frame chunk has ended.
-  for (const CClipSpec& spec : {clips::EightBit(), clips::RunLength()}) {
+  for (const CClipPlan& plan : {clips::EightBit(), clips::RunLength()}) {
     std::vector<size_t> starts;
-    const std::vector<uint8_t> whole = BuildClip(spec, &starts);
+    const std::vector<uint8_t> whole = BuildClip(plan, &starts);
     for (const size_t start : starts) {
       for (const size_t into : {size_t{0}, size_t{4}, size_t{9}}) {
         if (start + into >= whole.size()) continue;
@@ -272,15 +272,15 @@ TEST(AviClip, DamagedRunLengthFramesAreFoundWhenPlayingStarts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CClipSpec spec = clips::RunLength();
-    spec.frames.push_back(c.frame);  // the last frame is damaged
-    CAviPlayer player(Parsed(spec));
+    CClipPlan plan = clips::RunLength();
+    plan.frames.push_back(c.frame);  // the last frame is damaged
+    CAviPlayer player(Parsed(plan));
     EXPECT_EQ(player.Start(), AviError::damaged);
     EXPECT_TRUE(player.Picture().empty());
     EXPECT_FALSE(player.Advance(1000000));
   }
   // Runs and deltas leaving the picture are cut, not damage.
-  CClipSpec outside = clips::RunLength();
+  CClipPlan outside = clips::RunLength();
   outside.frames = {{255, 1, 0, 2, 200, 200, 3, 2, 0, 0}};
   CAviPlayer player(Parsed(outside));
   EXPECT_EQ(player.Start(), AviError::none);

@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using clips::BuildClip;
-using clips::CClipSpec;
+using clips::CClipPlan;
 
 class RecordingEmulationHost : public CEmulationHost {
  public:
@@ -161,13 +161,13 @@ TEST_F(PictureLoad, StepsAfterLoadingRunOnlyWithAView) {
 }
 
 TEST_F(PictureLoad, AnimationFaultsAreReportedAndLeaveTheObjectAsItWas) {
-  CClipSpec codec = clips::TwentyFourBit();
+  CClipPlan codec = clips::TwentyFourBit();
   codec.compression = 0x64697663;
-  CClipSpec big = clips::EightBit();
+  CClipPlan big = clips::EightBit();
   big.width = 5000;
-  CClipSpec noFrames = clips::EightBit();
+  CClipPlan noFrames = clips::EightBit();
   noFrames.frames.clear();
-  CClipSpec badRun = clips::RunLength();
+  CClipPlan badRun = clips::RunLength();
   badRun.frames.push_back({0, 9, 1});
   struct Case {
     const char* name;
