@@ -10,13 +10,14 @@
 #include "app/AppConfig.h"
 #include "app/ProfileFile.h"
 #include "app/RecentFiles.h"
+#include "app/TransferExport.h"
 #include "base/MessageHost.h"
 #include "comm/CommWnd.h"
 #include "comm/VirtualWexl.h"
-#include "app/TransferExport.h"
 #include "compiler/VYNCoreRule.h"
 #include "doc/DocFile.h"
 #include "doc/VynDoc.h"
+#include "fixtures/SampleClips.h"
 
 namespace fs = std::filesystem;
 namespace nuvel::fuzz {
@@ -160,6 +161,22 @@ void ConfigSeeds(const fs::path& out, const fs::path& scratch) {
   WriteSeed(out / "config", "config", ReadFile(file));
 }
 
+// The clips the tests build, of every kind the player decodes.
+void AviSeeds(const fs::path& out) {
+  namespace clips = test::clips;
+  clips::CClipPlan sound = clips::EightBit();
+  sound.soundFirst = true;
+  sound.recordLists = true;
+  clips::CClipPlan rle4 = clips::RunLength();
+  rle4.compression = 2;
+  rle4.bitCount = 4;
+  const std::pair<const char*, clips::CClipPlan> seeds[] = {
+      {"eight-bit", clips::EightBit()}, {"rgb24", clips::TwentyFourBit()},
+      {"rle8", clips::RunLength()},     {"rle4", rle4},
+      {"sound-first", sound},           {"fan", clips::Fan()}};
+  for (const auto& [name, plan] : seeds) WriteSeed(out / "avi", name, clips::BuildClip(plan));
+}
+
 }  // namespace
 
 void WriteFuzzSeeds(const fs::path& out) {
@@ -170,6 +187,7 @@ void WriteFuzzSeeds(const fs::path& out) {
   ConversationSeeds(out);
   SimSeeds(out);
   ConfigSeeds(out, scratch);
+  AviSeeds(out);
   fs::remove_all(scratch);
 }
 

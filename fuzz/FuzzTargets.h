@@ -43,6 +43,10 @@ CFuzzOutcome FuzzSimInputs(std::span<const uint8_t> data);
 // into it must read back unchanged.
 CFuzzOutcome FuzzConfig(std::span<const uint8_t> data);
 
+// An animation clip loaded as an animation object loads it, then played
+// frame by frame, round to the start and on, and drawn at every frame.
+CFuzzOutcome FuzzAvi(std::span<const uint8_t> data);
+
 // The target of a folder name under tests/fixtures/damaged ("diagram",
 // "transfer", ...); nullptr for a name without one.
 using FuzzFunction = CFuzzOutcome (*)(std::span<const uint8_t>);

@@ -37,6 +37,7 @@ CORE_TEXT_FILES = [
     "src/app/qt/ControllerTypeDialog.cpp",
     "src/sim/DrawProperties.cpp",
     "src/doc/SimInputs.h",
+    "src/model/AviLoad.cpp",
 ]
 # Calls whose literal first argument is shown to the user, in any file.
 SHOWN_CALLS = r"(?:\bTr|\bTranslated|ShowText|ShowMessage|Ask|QT_TRANSLATE_NOOP\(\s*\"Nuvel\"\s*,)"

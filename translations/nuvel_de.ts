@@ -243,6 +243,10 @@
             <translation>UND</translation>
         </message>
         <message>
+            <source>Animation file not found: </source>
+            <translation>Animationsdatei nicht gefunden: </translation>
+        </message>
+        <message>
             <source>Aqua</source>
             <translation>Aqua</translation>
         </message>
@@ -1868,6 +1872,26 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Danke, dass Sie Nuvel verwenden!</translation>
         </message>
         <message>
+            <source>The animation file holds no frames: </source>
+            <translation>Die Animationsdatei enthält keine Einzelbilder: </translation>
+        </message>
+        <message>
+            <source>The animation file holds no pictures: </source>
+            <translation>Die Animationsdatei enthält keine Bilder: </translation>
+        </message>
+        <message>
+            <source>The animation file is damaged: </source>
+            <translation>Die Animationsdatei ist beschädigt: </translation>
+        </message>
+        <message>
+            <source>The animation is compressed in a way that cannot be played (uncompressed and RLE animations can be): </source>
+            <translation>Die Animation ist so komprimiert, dass sie nicht abgespielt werden kann (unkomprimierte und RLE-Animationen können abgespielt werden): </translation>
+        </message>
+        <message>
+            <source>The animation is too large to be played: </source>
+            <translation>Die Animation ist zu groß, um abgespielt zu werden: </translation>
+        </message>
+        <message>
             <source>The block property dialog is not available yet.</source>
             <extracomment>string 1961</extracomment>
             <translation>Der Eigenschaftendialog des Bausteins ist noch nicht verfügbar.</translation>
@@ -1890,6 +1914,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <source>The designated file is not a bitmap file</source>
             <extracomment>string 322</extracomment>
             <translation>Die angegebene Datei ist keine Bitmap-Datei</translation>
+        </message>
+        <message>
+            <source>The designated file is not an animation file: </source>
+            <translation>Die angegebene Datei ist keine Animationsdatei: </translation>
         </message>
         <message>
             <source>The help file "%1" is not installed.</source>

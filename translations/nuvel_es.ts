@@ -243,6 +243,10 @@
             <translation>Y</translation>
         </message>
         <message>
+            <source>Animation file not found: </source>
+            <translation>No se encontró el archivo de animación: </translation>
+        </message>
+        <message>
             <source>Aqua</source>
             <translation>Aguamarina</translation>
         </message>
@@ -1868,6 +1872,26 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>¡Gracias por usar Nuvel!</translation>
         </message>
         <message>
+            <source>The animation file holds no frames: </source>
+            <translation>El archivo de animación no contiene fotogramas: </translation>
+        </message>
+        <message>
+            <source>The animation file holds no pictures: </source>
+            <translation>El archivo de animación no contiene imágenes: </translation>
+        </message>
+        <message>
+            <source>The animation file is damaged: </source>
+            <translation>El archivo de animación está dañado: </translation>
+        </message>
+        <message>
+            <source>The animation is compressed in a way that cannot be played (uncompressed and RLE animations can be): </source>
+            <translation>La animación está comprimida de una forma que no se puede reproducir (las animaciones sin comprimir y RLE sí se pueden reproducir): </translation>
+        </message>
+        <message>
+            <source>The animation is too large to be played: </source>
+            <translation>La animación es demasiado grande para reproducirse: </translation>
+        </message>
+        <message>
             <source>The block property dialog is not available yet.</source>
             <extracomment>string 1961</extracomment>
             <translation>El diálogo de propiedades del bloque aún no está disponible.</translation>
@@ -1890,6 +1914,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <source>The designated file is not a bitmap file</source>
             <extracomment>string 322</extracomment>
             <translation>El archivo indicado no es un mapa de bits</translation>
+        </message>
+        <message>
+            <source>The designated file is not an animation file: </source>
+            <translation>El archivo indicado no es un archivo de animación: </translation>
         </message>
         <message>
             <source>The help file "%1" is not installed.</source>

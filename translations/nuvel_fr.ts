@@ -243,6 +243,10 @@
             <translation>ET</translation>
         </message>
         <message>
+            <source>Animation file not found: </source>
+            <translation>Fichier d'animation introuvable : </translation>
+        </message>
+        <message>
             <source>Aqua</source>
             <translation>Cyan</translation>
         </message>
@@ -1868,6 +1872,26 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>Merci d'utiliser Nuvel !</translation>
         </message>
         <message>
+            <source>The animation file holds no frames: </source>
+            <translation>Le fichier d'animation ne contient aucune trame : </translation>
+        </message>
+        <message>
+            <source>The animation file holds no pictures: </source>
+            <translation>Le fichier d'animation ne contient aucune image : </translation>
+        </message>
+        <message>
+            <source>The animation file is damaged: </source>
+            <translation>Le fichier d'animation est endommagé : </translation>
+        </message>
+        <message>
+            <source>The animation is compressed in a way that cannot be played (uncompressed and RLE animations can be): </source>
+            <translation>L'animation est compressée d'une manière qui ne peut pas être lue (les animations non compressées et RLE peuvent l'être) : </translation>
+        </message>
+        <message>
+            <source>The animation is too large to be played: </source>
+            <translation>L'animation est trop grande pour être lue : </translation>
+        </message>
+        <message>
             <source>The block property dialog is not available yet.</source>
             <extracomment>string 1961</extracomment>
             <translation>La boîte de propriétés du bloc n'est pas encore disponible.</translation>
@@ -1890,6 +1914,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <source>The designated file is not a bitmap file</source>
             <extracomment>string 322</extracomment>
             <translation>Le fichier indiqué n'est pas un fichier bitmap</translation>
+        </message>
+        <message>
+            <source>The designated file is not an animation file: </source>
+            <translation>Le fichier désigné n'est pas un fichier d'animation : </translation>
         </message>
         <message>
             <source>The help file "%1" is not installed.</source>

@@ -243,6 +243,10 @@
             <translation>И</translation>
         </message>
         <message>
+            <source>Animation file not found: </source>
+            <translation>Файл анимации не найден: </translation>
+        </message>
+        <message>
             <source>Aqua</source>
             <translation>Голубой</translation>
         </message>
@@ -1868,6 +1872,26 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Спасибо, что пользуетесь Nuvel!</translation>
         </message>
         <message>
+            <source>The animation file holds no frames: </source>
+            <translation>Файл анимации не содержит кадров: </translation>
+        </message>
+        <message>
+            <source>The animation file holds no pictures: </source>
+            <translation>Файл анимации не содержит изображений: </translation>
+        </message>
+        <message>
+            <source>The animation file is damaged: </source>
+            <translation>Файл анимации повреждён: </translation>
+        </message>
+        <message>
+            <source>The animation is compressed in a way that cannot be played (uncompressed and RLE animations can be): </source>
+            <translation>Анимация сжата способом, который не поддерживается (воспроизводятся несжатые анимации и анимации RLE): </translation>
+        </message>
+        <message>
+            <source>The animation is too large to be played: </source>
+            <translation>Анимация слишком велика для воспроизведения: </translation>
+        </message>
+        <message>
             <source>The block property dialog is not available yet.</source>
             <extracomment>string 1961</extracomment>
             <translation>Окно свойств блока пока недоступно.</translation>
@@ -1890,6 +1914,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <source>The designated file is not a bitmap file</source>
             <extracomment>string 322</extracomment>
             <translation>Указанный файл не является растровым рисунком</translation>
+        </message>
+        <message>
+            <source>The designated file is not an animation file: </source>
+            <translation>Указанный файл не является файлом анимации: </translation>
         </message>
         <message>
             <source>The help file "%1" is not installed.</source>

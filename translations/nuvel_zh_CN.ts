@@ -243,6 +243,10 @@
             <translation>与</translation>
         </message>
         <message>
+            <source>Animation file not found: </source>
+            <translation>未找到动画文件： </translation>
+        </message>
+        <message>
             <source>Aqua</source>
             <translation>浅绿</translation>
         </message>
@@ -1868,6 +1872,26 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>感谢使用 Nuvel！</translation>
         </message>
         <message>
+            <source>The animation file holds no frames: </source>
+            <translation>动画文件不含任何帧： </translation>
+        </message>
+        <message>
+            <source>The animation file holds no pictures: </source>
+            <translation>动画文件不含任何图像： </translation>
+        </message>
+        <message>
+            <source>The animation file is damaged: </source>
+            <translation>动画文件已损坏： </translation>
+        </message>
+        <message>
+            <source>The animation is compressed in a way that cannot be played (uncompressed and RLE animations can be): </source>
+            <translation>动画的压缩方式无法播放（可以播放未压缩和 RLE 动画）： </translation>
+        </message>
+        <message>
+            <source>The animation is too large to be played: </source>
+            <translation>动画太大，无法播放： </translation>
+        </message>
+        <message>
             <source>The block property dialog is not available yet.</source>
             <extracomment>string 1961</extracomment>
             <translation>功能块属性对话框尚不可用。</translation>
@@ -1890,6 +1914,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <source>The designated file is not a bitmap file</source>
             <extracomment>string 322</extracomment>
             <translation>指定的文件不是位图文件</translation>
+        </message>
+        <message>
+            <source>The designated file is not an animation file: </source>
+            <translation>指定的文件不是动画文件： </translation>
         </message>
         <message>
             <source>The help file "%1" is not installed.</source>

@@ -243,6 +243,10 @@
             <translation>及</translation>
         </message>
         <message>
+            <source>Animation file not found: </source>
+            <translation>找不到動畫檔案： </translation>
+        </message>
+        <message>
             <source>Aqua</source>
             <translation>淺綠</translation>
         </message>
@@ -1868,6 +1872,26 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>感謝使用 Nuvel！</translation>
         </message>
         <message>
+            <source>The animation file holds no frames: </source>
+            <translation>動畫檔案不含任何影格： </translation>
+        </message>
+        <message>
+            <source>The animation file holds no pictures: </source>
+            <translation>動畫檔案不含任何影像： </translation>
+        </message>
+        <message>
+            <source>The animation file is damaged: </source>
+            <translation>動畫檔案已損毀： </translation>
+        </message>
+        <message>
+            <source>The animation is compressed in a way that cannot be played (uncompressed and RLE animations can be): </source>
+            <translation>動畫的壓縮方式無法播放（可播放未壓縮及 RLE 動畫）： </translation>
+        </message>
+        <message>
+            <source>The animation is too large to be played: </source>
+            <translation>動畫太大，無法播放： </translation>
+        </message>
+        <message>
             <source>The block property dialog is not available yet.</source>
             <extracomment>string 1961</extracomment>
             <translation>功能塊內容對話方塊尚無法使用。</translation>
@@ -1890,6 +1914,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <source>The designated file is not a bitmap file</source>
             <extracomment>string 322</extracomment>
             <translation>指定的檔案不是點陣圖檔</translation>
+        </message>
+        <message>
+            <source>The designated file is not an animation file: </source>
+            <translation>指定的檔案不是動畫檔案： </translation>
         </message>
         <message>
             <source>The help file "%1" is not installed.</source>

@@ -1,5 +1,6 @@
 #include "model/DrawAvi.h"
 
+#include "model/AviLoad.h"
 #include "model/DrawObjHost.h"
 
 namespace nuvel {
@@ -14,6 +15,7 @@ void CDrawAvi::Serialize(CArchive& ar) {
 }
 
 void CDrawAvi::AfterLoad(CEmulationHost& host) {
+  LoadClip(*this, host.Messages());
   host.CreateAnimation(*this);
   m_bControlCreated = true;
 }

@@ -11,6 +11,7 @@
 #include "model/DrawPoly.h"
 #include "model/DrawText.h"
 #include "model/ElementClasses.h"
+#include "sim/AviPlayback.h"
 #include "sim/ElementSteps.h"
 
 namespace nuvel {
@@ -305,7 +306,12 @@ void PaintDrawObject(CDrawObj& obj, CDrawContext& dc, const CEmulationIo& io, in
     if (!picture->HasPicture() || !dc.DrawPicture(picture->m_picture, obj.m_position.Normalized()))
       PaintEmptyFrame(obj.m_position, picture->m_strPath, dc);
   } else if (auto* avi = dynamic_cast<CDrawAvi*>(&obj)) {
-    PaintEmptyFrame(obj.m_position, avi->m_strPath, dc);
+    // The frame playing, fitted into the rectangle; transparent where the
+    // clip shows its first pixel's colour.
+    const CAviPlayer* player = avi->m_pPlayer.get();
+    const CSize size = player ? CSize{player->Clip().Width(), player->Clip().Height()} : CSize{};
+    if (!player || !dc.DrawPicture(player->Picture(), FitInto(size, obj.m_position)))
+      PaintEmptyFrame(obj.m_position, avi->m_strPath, dc);
   }
 }
 

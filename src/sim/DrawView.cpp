@@ -9,6 +9,7 @@
 #include "model/BitmapObj.h"
 #include "model/DrawAvi.h"
 #include "model/ElementWnd.h"
+#include "sim/AviPlayback.h"
 #include "sim/DrawObjectPaint.h"
 #include "sim/DrawTool.h"
 #include "sim/ElementSteps.h"
@@ -402,6 +403,14 @@ bool CDrawView::Animate(const SYSTEMTIME& now) {
     }
   }
   return any;
+}
+
+int CDrawView::AnimationPeriod() const {
+  return AnimationPeriodMs(m_doc.m_listDrawObjs);
+}
+
+bool CDrawView::AdvanceAnimations(int64_t elapsedMs) {
+  return nuvel::AdvanceAnimations(m_doc.m_listDrawObjs, elapsedMs);
 }
 
 }  // namespace nuvel

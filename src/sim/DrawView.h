@@ -134,6 +134,11 @@ class CDrawView {
   // One timer tick: every element of the document takes its next step.
   // True when there was any.
   bool Animate(const SYSTEMTIME& now);
+  // The animation objects' clock: its period in ms (0 while no clip is
+  // loaded), and one tick moving every clip on by the time that passed.
+  // True when a frame changed.
+  int AnimationPeriod() const;
+  bool AdvanceAnimations(int64_t elapsedMs);
 
  private:
   bool EditProperties(CDrawViewHost& host, unsigned groups);

@@ -9,8 +9,11 @@
 #include <fstream>
 
 #include "CliTestSupport.h"
+#include "base/WholeFile.h"
 #include "doc/DocFile.h"
+#include "fixtures/SampleClips.h"
 #include "model/BitmapObj.h"
+#include "model/DrawAvi.h"
 #include "sim/EmulationPanel.h"
 
 namespace nuvel {
@@ -103,6 +106,58 @@ TEST(ExportViewCliTest, TheEmulationViewShowsTheDiagramsPictures) {
   const QImage image(QString::fromStdString(png));
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(PixelAt(image, {320, 615}), QColor(0, 255, 0));
+}
+
+TEST(ExportViewCliTest, AnimationsPlayTheirClipWhenAsked) {
+  test::TempFolder dir("cli-export-avi");
+  std::string error;
+  const std::string clip = dir / "fan.avi";
+  ASSERT_TRUE(WriteFileReplacing(clip, test::clips::BuildClip(test::clips::Fan()), error));
+  CVynDoc doc;
+  doc.m_nInputs = 6;
+  doc.m_nOutputs = 4;
+  doc.InitNewDiagram();
+  // The 32 x 32 fan drawn twice as large; another animation whose file is gone.
+  auto fan = std::make_unique<CDrawAvi>();
+  fan->m_position = {600, 100, 664, 164};
+  fan->m_strPath = clip;
+  doc.m_listDrawObjs.push_back(std::move(fan));
+  auto gone = std::make_unique<CDrawAvi>();
+  gone->m_position = {700, 100, 764, 164};
+  gone->m_strPath = dir / "gone.avi";
+  doc.m_listDrawObjs.push_back(std::move(gone));
+  const std::string diagram = dir / "fan.wex";
+  ASSERT_TRUE(SaveDocument(doc, diagram));
+
+  const auto draw = [&](const char* play) {
+    const std::string png = dir / (std::string("fan-") + play + ".png");
+    const auto run =
+        test::RunTool({"export-view", diagram, "--emulation", "--play", play, "-o", png});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "nuvel-cli: Animation file not found: " + (dir / "gone.avi") + "\n");
+    return QImage(QString::fromStdString(png));
+  };
+  const QImage first = draw("0");
+  const QImage second = draw("80");
+  ASSERT_FALSE(first.isNull());
+  ASSERT_FALSE(second.isNull());
+  const QColor blade(0x90, 0xB0, 0xF0);
+  const QColor hub(0x30, 0x30, 0x30);
+  const QColor teal(0x00, 0x80, 0x80);
+  // Clip pixel (26, 15) lies on the first frame's blade and beside the second's.
+  EXPECT_EQ(PixelAt(first, {652, 130}), blade);
+  EXPECT_NE(PixelAt(second, {652, 130}), blade);
+  EXPECT_EQ(PixelAt(second, {632, 132}), hub);
+  // The background colour of the clip shows what lies behind it.
+  EXPECT_NE(PixelAt(first, {601, 101}), teal);
+  EXPECT_EQ(PixelAt(first, {601, 101}), PixelAt(first, {590, 101}));
+  EXPECT_EQ(PixelAt(second, {652, 130}), PixelAt(second, {590, 130}));
+  // Without --play the clips show their first frame, as the window shows
+  // them when its emulation view opens.
+  const std::string png = dir / "still.png";
+  const auto run = test::RunTool({"export-view", diagram, "--emulation", "-o", png});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(PixelAt(QImage(QString::fromStdString(png)), {652, 130}), blade);
 }
 
 }  // namespace

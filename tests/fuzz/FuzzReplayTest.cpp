@@ -56,8 +56,8 @@ TEST_P(DamagedReplay, EveryKeptInputIsRefusedCleanlyOrTaken) {
   }
 }
 
-const auto kTargets =
-    ::testing::Values("diagram", "transfer", "frame", "engine", "image", "siminputs", "config");
+const auto kTargets = ::testing::Values("diagram", "transfer", "frame", "engine", "image",
+                                        "siminputs", "config", "avi");
 auto TargetName = [](const auto& info) { return std::string(info.param); };
 
 INSTANTIATE_TEST_SUITE_P(Targets, DamagedReplay, kTargets, TargetName);

@@ -18,6 +18,8 @@
 #include "doc/VynDoc.h"
 #include "editor/HeadlessViewHost.h"
 #include "editor/VynView.h"
+#include "model/DrawObjHost.h"
+#include "sim/AviPlayback.h"
 #include "sim/DrawView.h"
 #include "sim/SimClock.h"
 #include "sim/SimScript.h"
@@ -34,14 +36,24 @@ class CExportDocHost : public CDocHost {
   CRecordingMessageHost m_messages;
 };
 
-// Runs the steps after loading as the window does when its emulation view
-// opens, so that pictures show; one that does not load keeps its frame with
-// the file's name.
-class CExportEmulationHost : public CEmulationHost {
+// What the emulation window does when it opens, without a window: pictures
+// and animation clips are loaded; a fault is printed as the window would
+// show it.
+class CExportEmulationHost : public CEmulationHost, public CMessageHost {
  public:
-  CMessageHost& Messages() override { return CSilentMessageHost::Instance(); }
-  void CreateAnimation(CDrawAvi& /*avi*/) override {}
-  int StartElementTimer(int /*intervalMs*/) override { return CDrawViewHost::kElementTimerId; }
+  explicit CExportEmulationHost(std::ostream& err) : m_err(err) {}
+  CMessageHost& Messages() override { return *this; }
+  void CreateAnimation(CDrawAvi&) override {}
+  int StartElementTimer(int) override { return 1; }
+  MsgAnswer Show(const std::string& text, MsgIcon, MsgButtons buttons,
+                 const std::string&) override {
+    m_err << "nuvel-cli: " << text << '\n';
+    return FirstButton(buttons);
+  }
+  void Beep(int) override {}
+
+ private:
+  std::ostream& m_err;
 };
 
 struct ExportViewArgs {
@@ -50,6 +62,7 @@ struct ExportViewArgs {
   bool emulation = false;
   std::string inputs;
   std::optional<int64_t> at;
+  std::optional<int64_t> play;
   std::string start = "2000-01-01 00:00:00";
 };
 
@@ -95,13 +108,14 @@ bool SimulateTo(const ExportViewArgs& a, CVynDoc& doc, CExportDocHost& host, CCl
   return true;
 }
 
-QImage DrawEmulation(CVynDoc& doc) {
+QImage DrawEmulation(CVynDoc& doc, const ExportViewArgs& a, CCliContext& ctx) {
+  CDrawView view(doc);
+  CExportEmulationHost host(ctx.err);
+  view.LoadObjects(host);
+  if (a.play) view.AdvanceAnimations(*a.play);
   QImage image(CDrawView::kScrollExtent.cx, CDrawView::kScrollExtent.cy, QImage::Format_RGB32);
   QPainter painter(&image);
   CQtDrawContext dc(painter);
-  CDrawView view(doc);
-  CExportEmulationHost host;
-  view.LoadObjects(host, true);
   view.OnDraw(dc, {0, 0, image.width(), image.height()});
   return image;
 }
@@ -136,7 +150,7 @@ void RunExportView(const ExportViewArgs& a, CCliContext& ctx) {
     ctx.Fail(exitcode::kRefused, "export-view: cannot paint in this process");
     return;
   }
-  const QImage image = a.emulation ? DrawEmulation(doc) : DrawEditor(doc, simulate);
+  const QImage image = a.emulation ? DrawEmulation(doc, a, ctx) : DrawEditor(doc, simulate);
   if (!image.save(QString::fromStdString(a.output), "PNG")) {
     ctx.Fail(exitcode::kRefused, a.output + ": cannot be written");
     return;
@@ -159,6 +173,10 @@ void AddExportViewCommand(CLI::App& app, CCliContext& ctx) {
   cmd->add_option("--inputs", a->inputs,
                   "CSV as for simulate: the inputs of a simulation run before drawing");
   cmd->add_option("--at", a->at, "the moment in ms to draw (default: the last input row)");
+  cmd->add_option("--play", a->play,
+                  "with --emulation: load the pictures and animation clips as the window does "
+                  "and play the animations this many ms before drawing")
+      ->check(CLI::Range(int64_t{0}, int64_t{24} * 3600 * 1000));
   cmd->add_option("--start", a->start, "local date and time at t=0, \"YYYY-MM-DD HH:MM:SS\"")
       ->capture_default_str();
   cmd->callback([&ctx, a] { RunExportView(*a, ctx); });

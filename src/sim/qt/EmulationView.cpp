@@ -50,6 +50,7 @@ CEmulationView::CEmulationView(CVynDoc& doc, QWidget* parent) : QScrollArea(pare
   BuildToolbar();
   connect(&m_elementTimer, &QTimer::timeout, this, &CEmulationView::OnElementTimer);
   RestartElementTimer();
+  connect(&m_animationTimer, &QTimer::timeout, this, &CEmulationView::OnAnimationTimer);
 }
 
 CEmulationView::~CEmulationView() = default;
@@ -112,6 +113,8 @@ CSize CEmulationView::TextExtent(const CFontRequest& font, const std::string& te
 }
 
 void CEmulationView::CreateAnimation(CDrawAvi& /*avi*/) {
+  // The clip was loaded by the object itself; the view plays it.
+  StartAnimations();
   widget()->update();
 }
 
@@ -315,6 +318,26 @@ void CEmulationView::RestartElementTimer() {
 void CEmulationView::OnElementTimer() {
   if (!isVisible()) return;
   if (m_view.Animate(CRealSimClock().LocalTime())) widget()->update();
+}
+
+void CEmulationView::StartAnimations() {
+  const int period = m_view.AnimationPeriod();
+  if (period <= 0) {
+    m_animationTimer.stop();
+    return;
+  }
+  if (!m_animationTimer.isActive()) m_animationClock.start();
+  if (!m_animationTimer.isActive() || m_animationTimer.interval() != period) {
+    m_animationTimer.start(period);
+  }
+}
+
+void CEmulationView::OnAnimationTimer() {
+  // The clips move on by the time that really passed, so a late tick does
+  // not slow them down.
+  const qint64 elapsed = m_animationClock.restart();
+  if (isVisible() && m_view.AdvanceAnimations(elapsed)) widget()->update();
+  StartAnimations();
 }
 
 QImage CEmulationView::RenderCanvas() {

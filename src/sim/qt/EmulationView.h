@@ -6,6 +6,7 @@
 // objects' pictures when it first shows, and shows the Properties, colour,
 // text and file dialogs. No rule is decided here.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QScrollArea>
 #include <QTimer>
@@ -32,6 +33,10 @@ class CEmulationView : public QScrollArea, public CDrawViewHost {
   QImage RenderCanvas();
   // Starts, changes or stops the element timer after the drawing objects changed.
   void RestartElementTimer();
+  // Starts the animation objects' clock once their clips are loaded (after
+  // the drawing objects were loaded or pasted); it stops by itself when no
+  // clip is left. Each clip steps by its own frame period.
+  void StartAnimations();
 
   // The main frame's view contract: the edit commands on drawing objects.
   Q_INVOKABLE bool OnCommand(int id);
@@ -77,6 +82,7 @@ class CEmulationView : public QScrollArea, public CDrawViewHost {
  private:
   void PaintCanvas(QPainter& painter);
   void OnElementTimer();
+  void OnAnimationTimer();
   void ShowContextMenu(const QPoint& global);
   void BuildToolbar();
   void UpdateToolbar();
@@ -88,6 +94,8 @@ class CEmulationView : public QScrollArea, public CDrawViewHost {
 
   CDrawView m_view;
   QTimer m_elementTimer;
+  QTimer m_animationTimer;
+  QElapsedTimer m_animationClock;  // time since the last animation tick
   QToolBar* m_pToolbar = nullptr;
   std::unique_ptr<CMessageHost> m_pMessages;
   bool m_bLoadQueued = false;

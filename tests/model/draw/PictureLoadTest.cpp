@@ -7,6 +7,9 @@
 #include <fstream>
 #include <memory>
 
+#include "base/Archive.h"
+#include "fixtures/SampleClips.h"
+#include "model/AviLoad.h"
 #include "model/BitmapLoad.h"
 #include "model/BitmapObj.h"
 #include "model/DrawAvi.h"
@@ -19,6 +22,8 @@ namespace nuvel::test {
 namespace {
 
 namespace fs = std::filesystem;
+using clips::BuildClip;
+using clips::CClipPlan;
 
 class RecordingEmulationHost : public CEmulationHost {
  public:
@@ -42,6 +47,13 @@ std::vector<uint8_t> Bitmap(int32_t width, int32_t height) {
   }
   d.resize(14 + 40, 0);
   return d;
+}
+
+// The bytes an object writes into a file.
+std::vector<uint8_t> StoredForm(CDrawAvi& avi) {
+  CArchive ar;
+  avi.Serialize(ar);
+  return ar.TakeBuffer();
 }
 
 std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t size) {
@@ -121,6 +133,7 @@ TEST_F(PictureLoad, StepsAfterLoadingRunOnlyWithAView) {
   bitmap->m_strPath = (dir / "gone.bmp").string();
   bitmap->m_nWidth = 40;
   auto avi = std::make_unique<CDrawAvi>();
+  avi->m_strPath = (dir / "gone.avi").string();
   auto rod = std::make_unique<CRodwnd>();
   rod->m_nTimerId = 77;
   auto chart = std::make_unique<CCurveChart>();
@@ -136,8 +149,10 @@ TEST_F(PictureLoad, StepsAfterLoadingRunOnlyWithAView) {
 
   RecordingEmulationHost view;
   AfterLoadDrawObjs(list, &view);
-  ASSERT_EQ(view.messages.m_messages.size(), 1u);
+  ASSERT_EQ(view.messages.m_messages.size(), 2u);
   EXPECT_EQ(view.messages.m_messages[0].text, "Designated Bitmap file not found");
+  EXPECT_EQ(view.messages.m_messages[1].text,
+            "Animation file not found: " + (dir / "gone.avi").string());
   EXPECT_EQ(dynamic_cast<CBitmapObj&>(*list[0]).m_nWidth, 40);
   ASSERT_EQ(view.animations.size(), 1u);
   EXPECT_EQ(view.animations[0], list[1].get());
@@ -150,6 +165,76 @@ TEST_F(PictureLoad, StepsAfterLoadingRunOnlyWithAView) {
   EXPECT_EQ(view.messages.m_messages.size(), 1u);
   EXPECT_EQ(view.animations.size(), 1u);
   EXPECT_EQ(view.intervals, (std::vector<int>{100, 250, 100}));
+}
+
+TEST_F(PictureLoad, AnimationFaultsAreReportedAndLeaveTheObjectAsItWas) {
+  CClipPlan codec = clips::TwentyFourBit();
+  codec.compression = 0x64697663;
+  CClipPlan big = clips::EightBit();
+  big.width = 5000;
+  CClipPlan noFrames = clips::EightBit();
+  noFrames.frames.clear();
+  CClipPlan badRun = clips::RunLength();
+  badRun.frames.push_back({0, 9, 1});
+  struct Case {
+    const char* name;
+    std::string path;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no path", "", "Animation file not found: "},
+      {"missing file", (dir / "none.avi").string(), "Animation file not found: "},
+      {"a folder", dir.string(), "Animation file not found: "},
+      {"a bitmap", Write("picture.avi", Bitmap(4, 4)),
+       "The designated file is not an animation file: "},
+      {"cut short", Write("cut.avi", Cut(BuildClip(clips::EightBit()), 100)),
+       "The animation file is damaged: "},
+      {"a codec", Write("codec.avi", BuildClip(codec)),
+       "The animation is compressed in a way that cannot be played (uncompressed and RLE "
+       "animations can be): "},
+      {"too wide", Write("wide.avi", BuildClip(big)), "The animation is too large to be played: "},
+      {"no frames", Write("empty.avi", BuildClip(noFrames)),
+       "The animation file holds no frames: "},
+      {"a damaged run", Write("run.avi", BuildClip(badRun)), "The animation file is damaged: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDrawAvi avi;
+    avi.m_strPath = c.path;
+    avi.m_nAviSetting1 = 4;
+    avi.m_nAviSetting2 = -3;
+    const std::vector<uint8_t> stored = StoredForm(avi);
+    RecordingEmulationHost view;
+    avi.AfterLoad(view);
+    ASSERT_EQ(view.messages.m_messages.size(), 1u);
+    EXPECT_EQ(view.messages.m_messages[0].text, c.message + c.path);
+    EXPECT_EQ(view.messages.m_messages[0].icon, MsgIcon::error);
+    EXPECT_FALSE(avi.HasClip());
+    // The view still gets its control, which shows the empty frame.
+    EXPECT_EQ(view.animations, (std::vector<CDrawAvi*>{&avi}));
+    EXPECT_EQ(StoredForm(avi), stored);
+  }
+}
+
+TEST_F(PictureLoad, AnimationLoadsItsClipAndShowsTheFirstFrame) {
+  CDrawAvi avi;
+  avi.m_strPath = Write("fan.avi", BuildClip(clips::Fan()));
+  avi.m_nAviSetting1 = 4;
+  avi.m_nAviSetting2 = 4;
+  const std::vector<uint8_t> stored = StoredForm(avi);
+  RecordingEmulationHost view;
+  avi.AfterLoad(view);
+  EXPECT_TRUE(view.messages.m_messages.empty());
+  ASSERT_TRUE(avi.HasClip());
+  EXPECT_EQ(avi.m_pPlayer->Clip().FrameCount(), 8u);
+  EXPECT_EQ(avi.m_pPlayer->Frame(), 0u);
+  EXPECT_FALSE(avi.m_pPlayer->Picture().empty());
+  EXPECT_EQ(StoredForm(avi), stored);
+  // Loading again after the file went bad drops the clip.
+  Write("fan.avi", Bitmap(2, 2));
+  CRecordingMessageHost messages;
+  EXPECT_FALSE(LoadClip(avi, messages));
+  EXPECT_FALSE(avi.HasClip());
 }
 
 }  // namespace

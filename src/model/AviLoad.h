@@ -1,0 +1,22 @@
+#pragma once
+// Loading an animation object's clip.
+
+#include <string>
+
+#include "base/MessageHost.h"
+#include "model/AviClip.h"
+
+namespace nuvel {
+
+class CDrawAvi;
+
+// The message for a clip that cannot be played, naming its file.
+std::string AviErrorMessage(AviError error, const std::string& path);
+
+// Reads and checks the clip named by the object's path and shows its first
+// frame. On failure the message says why and the object keeps no clip (it
+// draws as an empty frame); its path and settings are never changed.
+// Returns whether a clip was loaded.
+bool LoadClip(CDrawAvi& avi, CMessageHost& messages);
+
+}  // namespace nuvel
