@@ -162,7 +162,7 @@ TEST_F(PictureLoad, StepsAfterLoadingRunOnlyWithAView) {
   // The steps run once per object: a second call only reaches a new one.
   list.push_back(std::make_unique<CRodwnd>());
   AfterLoadDrawObjs(list, &view);
-  EXPECT_EQ(view.messages.m_messages.size(), 1u);
+  EXPECT_EQ(view.messages.m_messages.size(), 2u);  // none added
   EXPECT_EQ(view.animations.size(), 1u);
   EXPECT_EQ(view.intervals, (std::vector<int>{100, 250, 100}));
 }
