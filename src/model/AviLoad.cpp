@@ -5,6 +5,7 @@
 
 #include "base/WholeFile.h"
 #include "model/DrawAvi.h"
+#include "model/StoredPath.h"
 
 namespace nuvel {
 
@@ -49,8 +50,8 @@ bool Fail(CDrawAvi& avi, CMessageHost& messages, AviError error) {
 
 }  // namespace
 
-bool LoadClip(CDrawAvi& avi, CMessageHost& messages) {
-  const std::filesystem::path path = avi.m_strPath;
+bool LoadClip(CDrawAvi& avi, CMessageHost& messages, const std::filesystem::path& documentFolder) {
+  const std::filesystem::path path = FindStoredFile(avi.m_strPath, documentFolder);
   std::error_code ec;
   if (avi.m_strPath.empty() || !std::filesystem::is_regular_file(path, ec)) {
     return Fail(avi, messages, AviError::notFound);

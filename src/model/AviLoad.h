@@ -1,6 +1,7 @@
 #pragma once
 // Loading an animation object's clip.
 
+#include <filesystem>
 #include <string>
 
 #include "base/MessageHost.h"
@@ -17,6 +18,9 @@ std::string AviErrorMessage(AviError error, const std::string& path);
 // frame. On failure the message says why and the object keeps no clip (it
 // draws as an empty frame); its path and settings are never changed.
 // Returns whether a clip was loaded.
-bool LoadClip(CDrawAvi& avi, CMessageHost& messages);
+// A path that names no file is also looked for beside the diagram in
+// `documentFolder` (see FindStoredFile).
+bool LoadClip(CDrawAvi& avi, CMessageHost& messages,
+              const std::filesystem::path& documentFolder = {});
 
 }  // namespace nuvel

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "model/BitmapObj.h"
+#include "model/StoredPath.h"
 
 namespace nuvel {
 
@@ -61,12 +62,14 @@ bool Fail(CBitmapObj& obj, CMessageHost& messages, int id) {
 
 }  // namespace
 
-bool LoadPicture(CBitmapObj& obj, CMessageHost& messages) {
+bool LoadPicture(CBitmapObj& obj, CMessageHost& messages,
+                 const std::filesystem::path& documentFolder) {
+  const std::filesystem::path path = FindStoredFile(obj.m_strPath, documentFolder);
   std::error_code ec;
-  if (obj.m_strPath.empty() || !std::filesystem::is_regular_file(obj.m_strPath, ec)) {
+  if (obj.m_strPath.empty() || !std::filesystem::is_regular_file(path, ec)) {
     return Fail(obj, messages, ids::kBitmapNotFound);
   }
-  std::ifstream file(obj.m_strPath, std::ios::binary | std::ios::ate);
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) return Fail(obj, messages, ids::kBitmapNotFound);
   const std::streamoff length = file.tellg();
   if (length < static_cast<std::streamoff>(kFileHeader)) {

@@ -1,6 +1,8 @@
 #pragma once
 // Loading a picture object's bitmap file.
 
+#include <filesystem>
+
 #include "base/MessageHost.h"
 
 namespace nuvel {
@@ -18,6 +20,9 @@ constexpr int kBitmapInfo = 323;
 // file and takes width and height from its info header; on failure the
 // message says why and the object is left without a picture, its path and
 // stored size unchanged. Returns whether a picture was loaded.
-bool LoadPicture(CBitmapObj& obj, CMessageHost& messages);
+// A path that names no file is also looked for beside the diagram in
+// `documentFolder` (see FindStoredFile).
+bool LoadPicture(CBitmapObj& obj, CMessageHost& messages,
+                 const std::filesystem::path& documentFolder = {});
 
 }  // namespace nuvel

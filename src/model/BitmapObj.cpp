@@ -15,7 +15,7 @@ void CBitmapObj::Serialize(CArchive& ar) {
 }
 
 void CBitmapObj::AfterLoad(CEmulationHost& host) {
-  LoadPicture(*this, host.Messages());
+  LoadPicture(*this, host.Messages(), host.DocumentFolder());
 }
 
 }  // namespace nuvel

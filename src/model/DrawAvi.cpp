@@ -15,7 +15,7 @@ void CDrawAvi::Serialize(CArchive& ar) {
 }
 
 void CDrawAvi::AfterLoad(CEmulationHost& host) {
-  LoadClip(*this, host.Messages());
+  LoadClip(*this, host.Messages(), host.DocumentFolder());
   host.CreateAnimation(*this);
   m_bControlCreated = true;
 }

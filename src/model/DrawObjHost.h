@@ -3,6 +3,8 @@
 // loaded. Without a view (a file only read and written again) none of it
 // happens and the objects keep the values that were read.
 
+#include <filesystem>
+
 #include "base/Archive.h"
 #include "base/MessageHost.h"
 
@@ -20,6 +22,9 @@ class CEmulationHost {
   virtual void CreateAnimation(CDrawAvi& avi) = 0;
   // Starts the view's element timer with this period; returns the timer id.
   virtual int StartElementTimer(int intervalMs) = 0;
+  // The folder of the diagram's file, where pictures and clips are also
+  // looked for; empty for a diagram never saved.
+  virtual std::filesystem::path DocumentFolder() const { return {}; }
 };
 
 // The steps after loading, in list order, for every object that has not had

@@ -41,8 +41,10 @@ class CExportDocHost : public CDocHost {
 // show it.
 class CExportEmulationHost : public CEmulationHost, public CMessageHost {
  public:
-  explicit CExportEmulationHost(std::ostream& err) : m_err(err) {}
+  CExportEmulationHost(std::ostream& err, std::filesystem::path folder)
+      : m_err(err), m_folder(std::move(folder)) {}
   CMessageHost& Messages() override { return *this; }
+  std::filesystem::path DocumentFolder() const override { return m_folder; }
   void CreateAnimation(CDrawAvi&) override {}
   int StartElementTimer(int) override { return 1; }
   MsgAnswer Show(const std::string& text, MsgIcon, MsgButtons buttons,
@@ -54,6 +56,7 @@ class CExportEmulationHost : public CEmulationHost, public CMessageHost {
 
  private:
   std::ostream& m_err;
+  std::filesystem::path m_folder;
 };
 
 struct ExportViewArgs {
@@ -110,7 +113,8 @@ bool SimulateTo(const ExportViewArgs& a, CVynDoc& doc, CExportDocHost& host, CCl
 
 QImage DrawEmulation(CVynDoc& doc, const ExportViewArgs& a, CCliContext& ctx) {
   CDrawView view(doc);
-  CExportEmulationHost host(ctx.err);
+  std::error_code ec;
+  CExportEmulationHost host(ctx.err, std::filesystem::absolute(a.file, ec).parent_path());
   view.LoadObjects(host);
   if (a.play) view.AdvanceAnimations(*a.play);
   QImage image(CDrawView::kScrollExtent.cx, CDrawView::kScrollExtent.cy, QImage::Format_RGB32);

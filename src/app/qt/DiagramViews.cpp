@@ -96,8 +96,10 @@ QWidget* CreateLogicView(CVynDoc* doc, QWidget* parent) {
   return view;
 }
 
-QWidget* CreateEmulationView(CVynDoc* doc, QWidget* parent) {
+QWidget* CreateEmulationView(CVynDoc* doc, QWidget* parent,
+                             std::function<std::filesystem::path()> documentFolder) {
   auto* view = new CEmulationView(*doc, parent);
+  view->m_fnDocumentFolder = std::move(documentFolder);
   view->m_fnAskAnalogData = [view](double volts) { return CAnalogDataDialog::Ask(view, volts); };
   return view;
 }

@@ -200,7 +200,8 @@ CVynDoc* CMainFrame::ShowDocument(std::unique_ptr<CVynDoc> doc, const std::strin
   const bool maximize = !m_pMdi->currentSubWindow() || m_pMdi->currentSubWindow()->isMaximized();
 
   QWidget* logicView = CreateLogicView(raw, nullptr);
-  QWidget* emulationView = CreateEmulationView(raw, nullptr);
+  QWidget* emulationView =
+      CreateEmulationView(raw, nullptr, [this, raw] { return DocumentPath(*raw).parent_path(); });
   // Either view's input clicks reach the running simulation.
   for (QObject* view : {static_cast<QObject*>(logicView), static_cast<QObject*>(emulationView)}) {
     QObject* target = FindCommandTarget(static_cast<QWidget*>(view));

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolBar>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,6 +66,13 @@ class CEmulationView : public QScrollArea, public CDrawViewHost {
   // without them Qt's input and file dialogs.
   std::function<std::optional<std::string>()> m_fnAskText;
   std::function<std::optional<std::string>(FileKind kind)> m_fnAskFile;
+
+  // The folder of the diagram's file, where pictures and clips are also
+  // looked for; without it none.
+  std::function<std::filesystem::path()> m_fnDocumentFolder;
+  std::filesystem::path DocumentFolder() const override {
+    return m_fnDocumentFolder ? m_fnDocumentFolder() : std::filesystem::path();
+  }
 
   // The "Analog data" dialog; without it analog inputs keep their value.
   std::function<std::optional<double>(double volts)> m_fnAskAnalogData;

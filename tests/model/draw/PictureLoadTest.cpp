@@ -15,6 +15,7 @@
 #include "model/DrawAvi.h"
 #include "model/DrawObjHost.h"
 #include "model/ElementClasses.h"
+#include "model/StoredPath.h"
 #include "support/Bytes.h"
 #include "support/TempFolder.h"
 
@@ -125,6 +126,61 @@ TEST_F(PictureLoad, PictureTakesItsSizeFromTheInfoHeader) {
   EXPECT_TRUE(obj.HasPicture());
   EXPECT_EQ(obj.m_nWidth, 7);
   EXPECT_EQ(obj.m_nHeight, 5);
+}
+
+// A path kept from another PC, or relative to the diagram, is looked for
+// beside the diagram; the stored path never changes.
+TEST_F(PictureLoad, PathsThatNameNoFileAreLookedForBesideTheDiagram) {
+  const fs::path diagram = dir / "plant";
+  fs::create_directories(diagram / "pictures");
+  const std::string beside = Write("plant/tank.bmp", Bitmap(3, 2));
+  const std::string inFolder = Write("plant/pictures/pump.bmp", Bitmap(5, 4));
+  const std::string elsewhere = Write("valve.bmp", Bitmap(6, 6));
+  struct Case {
+    std::string stored;
+    fs::path folder;
+    fs::path found;
+  };
+  const Case cases[] = {
+      {elsewhere, diagram, elsewhere},                     // names a file: kept
+      {"C:\\Plant\\Pictures\\tank.bmp", diagram, beside},  // another PC's path
+      {"pictures\\pump.bmp", diagram, inFolder},           // relative, Windows separators
+      {"pictures/pump.bmp", diagram, inFolder},
+      {"/gone/pictures/tank.bmp", diagram, beside},
+      {"C:\\gone\\none.bmp", diagram, "C:\\gone\\none.bmp"},       // nowhere: as stored
+      {"C:\\Plant\\tank.bmp", fs::path(), "C:\\Plant\\tank.bmp"},  // diagram never saved
+      {"", diagram, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored + " in " + c.folder.string());
+    EXPECT_EQ(FindStoredFile(c.stored, c.folder), c.found);
+  }
+
+  // Through the steps after loading: the picture and the clip load from
+  // beside the diagram and keep the paths they were stored with.
+  Write("plant/fan.avi", BuildClip(clips::Fan()));
+  class FolderHost : public RecordingEmulationHost {
+   public:
+    explicit FolderHost(fs::path folder) : m_folder(std::move(folder)) {}
+    fs::path DocumentFolder() const override { return m_folder; }
+    fs::path m_folder;
+  } view(diagram);
+  CObList<CDrawObj> list;
+  auto bitmap = std::make_unique<CBitmapObj>();
+  bitmap->m_strPath = "D:\\Anlage\\tank.bmp";
+  auto avi = std::make_unique<CDrawAvi>();
+  avi->m_strPath = "D:\\Anlage\\fan.avi";
+  list.push_back(std::move(bitmap));
+  list.push_back(std::move(avi));
+  AfterLoadDrawObjs(list, &view);
+  EXPECT_TRUE(view.messages.m_messages.empty());
+  const auto& picture = dynamic_cast<CBitmapObj&>(*list[0]);
+  EXPECT_TRUE(picture.HasPicture());
+  EXPECT_EQ(picture.m_nWidth, 3);
+  EXPECT_EQ(picture.m_strPath, "D:\\Anlage\\tank.bmp");
+  const auto& clip = dynamic_cast<CDrawAvi&>(*list[1]);
+  EXPECT_TRUE(clip.m_pPlayer);
+  EXPECT_EQ(clip.m_strPath, "D:\\Anlage\\fan.avi");
 }
 
 TEST_F(PictureLoad, StepsAfterLoadingRunOnlyWithAView) {
