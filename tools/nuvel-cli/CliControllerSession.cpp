@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "CliLinkParts.h"
+#include "CliPaths.h"
 #include "app/AppPaths.h"
 #include "app/VoiceSettingsFile.h"
 #include "base/StringTable.h"
@@ -22,12 +23,6 @@ extern "C" void OnInterrupt(int) {
   g_interrupted = 1;
 }
 
-CAppPaths CliPaths() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return CAppPaths::Resolve(CPathInputs::FromSystem(exe.parent_path(), {}));
-}
-
 }  // namespace
 
 std::filesystem::path CliVoiceSettingsFile() {
@@ -36,10 +31,6 @@ std::filesystem::path CliVoiceSettingsFile() {
 
 std::filesystem::path CliTempFolder() {
   return CliPaths().TempFolder();
-}
-
-std::filesystem::path CliConfigFile() {
-  return CliPaths().ConfigIni();
 }
 
 CCliControllerSession::CCliControllerSession(CCliContext& ctx, const CCliLinkOptions& options)

@@ -112,7 +112,5 @@ class CCliControllerSession : public comm::CCommHost, public CMessageHost {
 // "vyn_status.dat", from the path map.
 std::filesystem::path CliVoiceSettingsFile();
 std::filesystem::path CliTempFolder();
-// The user's "config.ini" of the window program (its language choice).
-std::filesystem::path CliConfigFile();
 
 }  // namespace nuvel

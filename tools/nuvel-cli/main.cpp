@@ -1,7 +1,7 @@
 // nuvel-cli: the headless command-line tool.
 
 #include "CliContext.h"
-#include "CliControllerSession.h"
+#include "CliPaths.h"
 #include "app/AppConfig.h"
 #include "base/StoredText.h"
 
