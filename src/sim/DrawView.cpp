@@ -107,6 +107,7 @@ class CLoadingPass : public CEmulationHost, private CMessageHost {
   CMessageHost& Messages() override { return *this; }
   void CreateAnimation(CDrawAvi& avi) override { m_host.CreateAnimation(avi); }
   int StartElementTimer(int intervalMs) override { return m_host.StartElementTimer(intervalMs); }
+  std::filesystem::path DocumentFolder() const override { return m_host.DocumentFolder(); }
 
  private:
   MsgAnswer Show(const std::string& text, MsgIcon icon, MsgButtons buttons,

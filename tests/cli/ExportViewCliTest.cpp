@@ -126,6 +126,11 @@ TEST(ExportViewCliTest, AnimationsPlayTheirClipWhenAsked) {
   gone->m_position = {700, 100, 764, 164};
   gone->m_strPath = dir / "gone.avi";
   doc.m_listDrawObjs.push_back(std::move(gone));
+  // A clip named by another PC's path is found beside the diagram.
+  auto moved = std::make_unique<CDrawAvi>();
+  moved->m_position = {800, 100, 864, 164};
+  moved->m_strPath = "C:\\Plant\\fan.avi";
+  doc.m_listDrawObjs.push_back(std::move(moved));
   const std::string diagram = dir / "fan.wex";
   ASSERT_TRUE(SaveDocument(doc, diagram));
 
@@ -146,6 +151,7 @@ TEST(ExportViewCliTest, AnimationsPlayTheirClipWhenAsked) {
   const QColor teal(0x00, 0x80, 0x80);
   // Clip pixel (26, 15) lies on the first frame's blade and beside the second's.
   EXPECT_EQ(PixelAt(first, {652, 130}), blade);
+  EXPECT_EQ(PixelAt(first, {852, 130}), blade);
   EXPECT_NE(PixelAt(second, {652, 130}), blade);
   EXPECT_EQ(PixelAt(second, {632, 132}), hub);
   // The background colour of the clip shows what lies behind it.
