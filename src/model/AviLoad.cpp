@@ -34,14 +34,6 @@ const char* TextOf(AviError error) {
   return "The animation file is damaged: ";
 }
 
-}  // namespace
-
-std::string AviErrorMessage(AviError error, const std::string& path) {
-  return TextOf(error) + path;
-}
-
-namespace {
-
 bool Fail(CDrawAvi& avi, CMessageHost& messages, AviError error) {
   avi.m_pPlayer.reset();
   messages.ShowText(AviErrorMessage(error, avi.m_strPath), MsgIcon::error);
@@ -49,6 +41,10 @@ bool Fail(CDrawAvi& avi, CMessageHost& messages, AviError error) {
 }
 
 }  // namespace
+
+std::string AviErrorMessage(AviError error, const std::string& path) {
+  return TextOf(error) + path;
+}
 
 bool LoadClip(CDrawAvi& avi, CMessageHost& messages, const std::filesystem::path& documentFolder) {
   const std::filesystem::path path = FindStoredFile(avi.m_strPath, documentFolder);

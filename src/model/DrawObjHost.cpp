@@ -6,11 +6,14 @@ namespace nuvel {
 
 void AfterLoadDrawObjs(CObList<CDrawObj>& list, CEmulationHost* host) {
   if (!host) return;
-  for (const auto& obj : list) {
-    if (obj->m_bLoaded) continue;
-    obj->m_bLoaded = true;
-    obj->AfterLoad(*host);
-  }
+  for (const auto& obj : list) AfterLoadOnce(*obj, *host);
+}
+
+bool AfterLoadOnce(CDrawObj& obj, CEmulationHost& host) {
+  if (obj.m_bLoaded) return false;
+  obj.m_bLoaded = true;
+  obj.AfterLoad(host);
+  return true;
 }
 
 }  // namespace nuvel

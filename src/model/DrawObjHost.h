@@ -31,5 +31,8 @@ class CEmulationHost {
 // them yet (a list an undo put back holds new objects); nothing when no view
 // exists.
 void AfterLoadDrawObjs(CObList<CDrawObj>& list, CEmulationHost* host);
+// The steps after loading for one object, unless it has had them; true when
+// they ran now.
+bool AfterLoadOnce(CDrawObj& obj, CEmulationHost& host);
 
 }  // namespace nuvel

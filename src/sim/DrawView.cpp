@@ -206,6 +206,22 @@ CDrawObj* CDrawView::EndPolygon(CDrawViewHost& host) {
   return made ? AddNew(std::move(made), host) : nullptr;
 }
 
+bool CDrawView::OnLButtonDblClk(CPoint point, CDrawViewHost& host) {
+  if (Mode() != DisplayMode::programming) return false;
+  if (std::holds_alternative<CPolygonGesture>(m_gesture)) {
+    // The press of the double click was the polygon's last corner.
+    BeginDraw(point, host);
+    EndPolygon(host);
+    return true;
+  }
+  // A frame the double click's press began is no drawing; a double click on
+  // an object opens its properties.
+  CancelDraw();
+  SelectAt(point, false);
+  if (ObjectAt(point)) OnCommand(cmd::kProperties, host);
+  return true;
+}
+
 std::unique_ptr<CDrawObj> CDrawView::MakeFromDialog(int tool, const CFrameGesture& frame,
                                                     CDrawViewHost& host) {
   // A click places the object at the point in its natural size; a frame
@@ -229,8 +245,7 @@ std::unique_ptr<CDrawObj> CDrawView::MakeFromDialog(int tool, const CFrameGestur
   // A picture that does not load says why and makes nothing.
   auto picture = std::make_unique<CBitmapObj>();
   picture->m_strPath = *path;
-  picture->m_bLoaded = true;
-  picture->AfterLoad(host);
+  AfterLoadOnce(*picture, host);
   if (!picture->HasPicture()) return nullptr;
   picture->m_position =
       click ? FrameAt(frame.From(), {picture->m_nWidth, picture->m_nHeight}) : frame.Box();
@@ -243,10 +258,7 @@ CDrawObj* CDrawView::AddNew(std::unique_ptr<CDrawObj> made, CDrawViewHost& host)
   m_selection.Clear();
   m_selection.Add(obj);
   m_doc.SetModifiedFlag();
-  if (!obj->m_bLoaded) {
-    obj->m_bLoaded = true;
-    obj->AfterLoad(host);
-  }
+  AfterLoadOnce(*obj, host);
   return obj;
 }
 

@@ -113,6 +113,10 @@ class CDrawView {
   CDrawObj* EndDraw(CPoint point, CDrawViewHost& host);
   // A double click ends the polygon; fewer than three corners make nothing.
   CDrawObj* EndPolygon(CDrawViewHost& host);
+  // A left double click outside simulation: it ends the polygon being drawn
+  // (its press added the last corner), or else drops a frame its press began
+  // and opens the properties of the object under it. False while simulating.
+  bool OnLButtonDblClk(CPoint point, CDrawViewHost& host);
   // Escape: the drawing is dropped and the button's release makes nothing.
   void CancelDraw() { m_gesture = std::monostate{}; }
   // The frame being drawn.

@@ -47,6 +47,11 @@ class CToolHost : public CDrawViewHost {
     intervals.push_back(intervalMs);
     return kElementTimerId;
   }
+  std::optional<CDrawProperties> EditProperties(const CDrawProperties& /*shown*/,
+                                                unsigned /*groups*/) override {
+    ++propertiesAsked;
+    return std::nullopt;
+  }
 
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
@@ -59,6 +64,7 @@ class CToolHost : public CDrawViewHost {
   std::optional<std::string> text;
   std::optional<std::string> file;
   int textAsked = 0;
+  int propertiesAsked = 0;
   std::vector<FileKind> kinds;
   std::vector<CFontRequest> fonts;
   std::vector<int> intervals;
@@ -206,6 +212,36 @@ TEST_F(DrawToolsTest, APolygonInProgressShowsItsLinesAndEscapeOrAnotherToolDrops
   EXPECT_FALSE(view.IsDrawing());
   EXPECT_FALSE(view.BeginDraw({200, 600}, host));
   EXPECT_FALSE(view.IsDrawing());
+}
+
+TEST_F(DrawToolsTest, ADoubleClickEndsThePolygonOrOpensTheObjectsProperties) {
+  // The double click's press added the last corner, as a window sends it.
+  Choose(cmd::kToolPolygon);
+  const size_t before = Count();
+  for (const CPoint p : {CPoint{100, 600}, CPoint{200, 600}, CPoint{150, 650}}) Click(p);
+  EXPECT_TRUE(view.OnLButtonDblClk({150, 650}, host));
+  ASSERT_EQ(Count(), before + 1);
+  auto* poly = dynamic_cast<CDrawPoly*>(bench.doc.m_listDrawObjs.back().get());
+  ASSERT_NE(poly, nullptr);
+  EXPECT_EQ(poly->m_points, (std::vector<CPoint>{{100, 600}, {200, 600}, {150, 650}}));
+  EXPECT_EQ(host.propertiesAsked, 0);
+
+  // With a frame tool the press began a frame: it is dropped, and the object
+  // under the point is selected and shows its properties.
+  Choose(cmd::kToolRectangle);
+  view.BeginDraw({150, 620}, host);
+  EXPECT_TRUE(view.OnLButtonDblClk({150, 620}, host));
+  EXPECT_FALSE(view.IsDrawing());
+  EXPECT_EQ(Count(), before + 1);
+  EXPECT_EQ(view.Selection().Single(), poly);
+  EXPECT_EQ(host.propertiesAsked, 1);
+
+  // On empty canvas nothing opens; while simulating the view leaves it alone.
+  EXPECT_TRUE(view.OnLButtonDblClk({990, 790}, host));
+  EXPECT_EQ(host.propertiesAsked, 1);
+  bench.doc.m_bSimulating = 1;
+  EXPECT_FALSE(view.OnLButtonDblClk({150, 620}, host));
+  EXPECT_EQ(host.propertiesAsked, 1);
 }
 
 TEST_F(DrawToolsTest, TextAsksItsTextAndSizesItsFrameToIt) {

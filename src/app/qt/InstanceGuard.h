@@ -1,7 +1,7 @@
 #pragma once
 // One running copy per user and desktop. The first copy listens on a local
-// socket named for the user and the display; a later start connects, hands over its command text
-// (`[open("path")]`, or nothing) and ends.
+// socket named for the user and the display; a later start connects, hands
+// over its command text (`[open("path")]`, or nothing) and ends.
 
 #include <QObject>
 #include <QString>

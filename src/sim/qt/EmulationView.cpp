@@ -289,20 +289,10 @@ bool CEmulationView::OnDoubleClick(QMouseEvent& e) {
   if (e.button() != Qt::LeftButton || m_view.Mode() == DisplayMode::simulation) {
     return OnMousePress(e);
   }
-  const CPoint point = ToPoint(e);
-  if (!m_view.PolygonPoints().empty()) {
-    // The press of the double click was the polygon's last corner.
-    m_view.BeginDraw(point, *this);
-    m_view.EndPolygon(*this);
-    widget()->update();
-    return true;
-  }
-  // A frame the double click's press began is no drawing; a double click on
-  // an object opens its properties.
-  m_view.CancelDraw();
-  m_view.SelectAt(point, false);
+  m_view.OnLButtonDblClk(ToPoint(e), *this);
+  RestartElementTimer();
   widget()->update();
-  if (m_view.ObjectAt(point)) OnCommand(cmd::kProperties);
+  UpdateToolbar();
   return true;
 }
 
