@@ -105,7 +105,7 @@ void BM_MouseMoveStepWith50SelectedBlocks(benchmark::State& state) {
       ++selected;
     }
   }
-  CBlockObj& first = *d.view.m_listSelBlocks.front();
+  CBlockObj& first = *d.view.Selection().Blocks().front();
   const CPoint grab = first.m_pointLeftTop.Offset(17, 25);
   d.view.OnMouseMove({grab});
   d.view.OnLButtonDown({grab, true});

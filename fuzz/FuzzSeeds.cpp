@@ -177,6 +177,24 @@ void AviSeeds(const fs::path& out) {
   for (const auto& [name, plan] : seeds) WriteSeed(out / "avi", name, clips::BuildClip(plan));
 }
 
+// Editing scripts: each step is an opcode byte and its arguments (see
+// FuzzEdit.cpp); points are two bytes each way, taken within the window.
+void EditSeeds(const fs::path& out) {
+  const std::pair<const char*, std::vector<uint8_t>> seeds[] = {
+      // Three blocks placed, linked, zoomed to 150 %, one moved, undone and redone.
+      {"place-link-zoom-move",
+       {0, 0,    0,    1,    0x40, 0,    0x80, 0,    1, 0x01, 0x40, 0x01, 0x80, 0,
+        6, 0x02, 0x00, 0x01, 0x00, 4,    3,    0,    0, 1,    4,    4,    0,    0,
+        1, 5,    0,    3,    0,    0x20, 0x01, 0x20, 9, 9,    10,   10}},
+      // A band over everything, copied, pasted and dropped; cut line; Escape in a move.
+      {"band-copy-paste-escape",
+       {1,    0,    0,    1,    0x40, 0,    0x80, 0,    0,    1,    0x40, 0x01, 0x00, 2,    0, 0,
+        0,    0,    0x7F, 0xFF, 0x7F, 0xFF, 0,    7,    0,    8,    0x02, 0x40, 0x01, 0x80, 0, 12,
+        0x01, 0x50, 0,    0xA0, 1,    11,   0,    0x01, 0x20, 0x01, 0x20, 1,    5,    2,    6, 9}},
+  };
+  for (const auto& [name, script] : seeds) WriteSeed(out / "edit", name, script);
+}
+
 }  // namespace
 
 void WriteFuzzSeeds(const fs::path& out) {
@@ -188,6 +206,7 @@ void WriteFuzzSeeds(const fs::path& out) {
   SimSeeds(out);
   ConfigSeeds(out, scratch);
   AviSeeds(out);
+  EditSeeds(out);
   fs::remove_all(scratch);
 }
 

@@ -13,7 +13,7 @@ FuzzFunction FuzzTargetNamed(std::string_view name) {
   static constexpr Entry kTargets[] = {
       {"diagram", FuzzDiagram}, {"transfer", FuzzTransfer}, {"frame", FuzzFrame},
       {"engine", FuzzEngine},   {"image", FuzzImage},       {"siminputs", FuzzSimInputs},
-      {"config", FuzzConfig},   {"avi", FuzzAvi},
+      {"config", FuzzConfig},   {"avi", FuzzAvi},           {"edit", FuzzEdit},
   };
   for (const Entry& e : kTargets) {
     if (e.name == name) return e.function;

@@ -47,6 +47,11 @@ CFuzzOutcome FuzzConfig(std::span<const uint8_t> data);
 // frame by frame, round to the start and on, and drawn at every frame.
 CFuzzOutcome FuzzAvi(std::span<const uint8_t> data);
 
+// A script of editing gestures and commands played in the editor view on a
+// new diagram; then save, open, undo and redo must give back exactly what
+// they promise (see FuzzEdit.cpp).
+CFuzzOutcome FuzzEdit(std::span<const uint8_t> data);
+
 // The target of a folder name under tests/fixtures/damaged ("diagram",
 // "transfer", ...); nullptr for a name without one.
 using FuzzFunction = CFuzzOutcome (*)(std::span<const uint8_t>);

@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-30}
 build=${NUVEL_FUZZ_BUILD_DIR:-build-fuzz}
-read -r -a targets <<<"${NUVEL_FUZZ_TARGETS:-diagram transfer frame engine image siminputs config avi}"
+read -r -a targets <<<"${NUVEL_FUZZ_TARGETS:-diagram transfer frame engine image siminputs config avi edit}"
 
 NUVEL_SETUP_FUZZ=1 NUVEL_SETUP_PACKAGES_ONLY=1 scripts/setup.sh
 

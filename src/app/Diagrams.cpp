@@ -48,12 +48,12 @@ CVynDoc* FileNew(CDiagramWindows& windows, CReadBackRequest& request) {
       windows.DocHost().Messages().ShowText(texts::kLadProgram, MsgIcon::information);
       return nullptr;
     }
-    if (windows.OpenDiagramCount() > 1) windows.CloseActiveDiagram();
+    if (windows.OpenDiagramCount() > 1 && !windows.CloseActiveDiagram()) return nullptr;
     request.m_bPending = false;
     return NewDiagram(windows, false, request.m_nInputs, request.m_nOutputs,
                       CDiagramLayout::document);
   }
-  if (windows.OpenDiagramCount() > 1) windows.CloseActiveDiagram();
+  if (windows.OpenDiagramCount() > 1 && !windows.CloseActiveDiagram()) return nullptr;
   CVynDoc* doc = NewDiagram(windows, true);
   if (doc) windows.SaveActiveDiagram();
   return doc;
@@ -82,6 +82,12 @@ CVynDoc* OpenAndRepair(CDiagramWindows& windows, const std::filesystem::path& pa
   CVynDoc* shown = windows.ShowDocument(std::move(doc), path.filename().string(), path,
                                         CDiagramLayout::document);
   if (shown && shown->ConnectUnlinkedInputs()) windows.DocumentChanged(*shown);
+  // The diagram as opened and laid out is the first undo level, so that the
+  // first edit after opening can be undone, as after File New.
+  if (shown) {
+    windows.FinishLayout(*shown);
+    shown->m_undo.Submit(*shown);
+  }
   if (logSteps) DebugLog("4: step 4 ok ");
   return shown;
 }
@@ -90,7 +96,10 @@ CVynDoc* OpenAndRepair(CDiagramWindows& windows, const std::filesystem::path& pa
 
 CVynDoc* OpenDiagramFile(CDiagramWindows& windows, const std::filesystem::path& path) {
   DebugLog("0: begin step 0");
-  if (windows.OpenDiagramCount() > 2) windows.CloseActiveDiagram();
+  // Cancelling the close question cancels the open.
+  if (windows.OpenDiagramCount() > 2 && !windows.CloseActiveDiagram()) return nullptr;
+  // While the question showed, the same file may have been opened.
+  if (CVynDoc* open = windows.ActivateOpenDocument(path)) return open;
   DebugLog("1: step 1 ok ");
   if (CVynDoc* active = windows.ActiveDocument()) {
     if (active->m_bSimulating || active->m_bMonitor) windows.StopSimulationAndMonitor(*active);

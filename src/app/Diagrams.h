@@ -32,8 +32,13 @@ class CDiagramWindows {
   virtual int OpenDiagramCount() const = 0;
   // The document of the active diagram window, or nullptr.
   virtual CVynDoc* ActiveDocument() = 0;
-  // The standard close command on the active diagram.
-  virtual void CloseActiveDiagram() = 0;
+  // The standard close command on the active diagram; false when the user
+  // cancelled its "Save changes" question (or its save failed).
+  virtual bool CloseActiveDiagram() = 0;
+  // The diagram already open from this file, activated; nullptr when none.
+  // Asked again after a close question, during which the same file may have
+  // been opened by another hand-over.
+  virtual CVynDoc* ActivateOpenDocument(const std::filesystem::path& /*path*/) { return nullptr; }
   // Stops the simulation and the online monitoring of a document when either runs.
   virtual void StopSimulationAndMonitor(CVynDoc& doc) = 0;
   // The controller-type dialog; nothing on Cancel.

@@ -113,7 +113,16 @@ void ZoomDiagram(CVynDoc& doc, float zoom, const std::function<void(float)>& aft
     CBlockObj& b = *doc.m_listBlocks[i];
     if (b.m_bDeleted) continue;
     b.SetZoom(zoom, 0);
-    if (blockHomes[i]) b.SetGeometry(*blockHomes[i]);
+    if (blockHomes[i]) {
+      b.SetGeometry(*blockHomes[i]);
+    } else if (toOne) {
+      // A block placed or changed at another zoom comes back with its 100 %
+      // size, not one truncated twice (a 17 wide block at 50 % is 35 wide
+      // again, not 34).
+      const bool terminal = b.IsInputTerminal() || b.IsOutputTerminal();
+      b.m_nWidth = terminal ? 25 : 35;
+      b.m_nHeight = terminal ? 25 : 50;
+    }
   }
   for (const auto& line : doc.m_listLines) line->Rescale(zoom, 0);
   doc.RecomputeLineEnds(ratio);

@@ -184,11 +184,31 @@ void SimplifyRoute(CConnectLineObj& line) {
 void SnapRouteToEnds(CConnectLineObj& line, int reach) {
   const CPoint s = line.m_pointStart;
   const CPoint e = line.m_pointEnd;
-  for (CPoint& p : line.m_arrRoute) {
-    if (std::abs(p.x - s.x) <= reach) p.x = s.x;
-    if (std::abs(p.x - e.x) <= reach) p.x = e.x;
-    if (std::abs(p.y - s.y) <= reach) p.y = s.y;
-    if (std::abs(p.y - e.y) <= reach) p.y = e.y;
+  // The first and last points are the ends themselves. An inner point
+  // within reach of both ends takes the nearer one, a tie the end on its own
+  // half of the route: taking always the same end would pull the line's end
+  // off its pin or leave a segment slanting by a unit or two.
+  auto& r = line.m_arrRoute;
+  const size_t n = r.size();
+  if (n >= 2) {
+    r.front() = s;
+    r.back() = e;
+  }
+  auto snap = [reach](int32_t& v, int32_t atStart, int32_t atEnd, bool startHalf) {
+    const int32_t toStart = std::abs(v - atStart);
+    const int32_t toEnd = std::abs(v - atEnd);
+    const bool nearStart = toStart <= reach;
+    const bool nearEnd = toEnd <= reach;
+    if (nearStart && (!nearEnd || toStart < toEnd || (toStart == toEnd && startHalf))) {
+      v = atStart;
+    } else if (nearEnd) {
+      v = atEnd;
+    }
+  };
+  for (size_t i = 1; i + 1 < n; ++i) {
+    const bool startHalf = 2 * i < n;
+    snap(r[i].x, s.x, e.x, startHalf);
+    snap(r[i].y, s.y, e.y, startHalf);
   }
 }
 

@@ -23,8 +23,9 @@ void ReRouteEnd(CConnectLineObj& line, CPoint p, bool atStart, int kind);
 void AddStub(CConnectLineObj& line, bool atStart, int kind);
 void SimplifyRoute(CConnectLineObj& line);
 void RebuildRoute(CConnectLineObj& line);
-// Route points whose x lies within `reach` of the start's x take it, and
-// then those within reach of the end's x take that; y likewise.
+// The route's first and last points become the start and the end; inner
+// points whose x lies within `reach` of the start's or the end's x take the
+// nearer one; y likewise.
 void SnapRouteToEnds(CConnectLineObj& line, int reach);
 
 // Whether four consecutive route points, starting at `first`, make a detour

@@ -141,7 +141,14 @@ bool CUndoRedoProcess::Submit(CVynDoc& doc) {
     DebugLog("CUndoRedoProcess::Submit  end  ");
     return Fail("The undo snapshot could not be written: " + error);
   }
-  m_arFiles[static_cast<size_t>(m_nLevel)] = m_strFile;
+  // After a Save As the title differs: the level's file under the old
+  // title is replaced by this one and must not stay behind.
+  fs::path& previous = m_arFiles[static_cast<size_t>(m_nLevel)];
+  if (!previous.empty() && previous != m_strFile) {
+    std::error_code ec;
+    fs::remove(previous, ec);
+  }
+  previous = m_strFile;
   m_nTop = doc.m_nUndoLevel = doc.m_nUndoWritten = m_nLevel;
   return true;
 }
@@ -167,10 +174,6 @@ bool CUndoRedoProcess::Restore(int level, const std::function<void()>& onRestore
   CVynDoc& doc = *m_pDoc;
   doc.m_bRestoring = 1;
   const CDocFileResult loaded = LoadDocumentFromBytes(doc, bytes);
-  // Positions come back at zoom 1, sizes as they were written; both are put at
-  // zoom 1 so that the view can apply the stored zoom once.
-  doc.m_fZoom = 1.0f;
-  if (loaded && doc.m_fStoredZoom != 1.0f) doc.SetBlockSizes();
   doc.m_nUndoLevel = level;
   doc.SetModifiedFlag(true);
   if (loaded && onRestored) onRestored();

@@ -173,7 +173,9 @@ void CVynDoc::RecomputeLineEnds(float factor) {
     }
     const CPoint s = line->m_pointStart;
     const CPoint e = line->m_pointEnd;
-    for (CPoint& p : route) {
+    // Only the inner points snap; the ends stay on their pins.
+    for (size_t i = 1; i + 1 < route.size(); ++i) {
+      CPoint& p = route[i];
       if (std::abs(p.x - s.x) <= 1)
         p.x = s.x;
       else if (std::abs(p.x - e.x) <= 1)
@@ -320,6 +322,16 @@ void CVynDoc::ReadRect(CArchive& ar, CRect& r, const std::string& name) {
   r.bottom = ar.ReadCoordinate((name + " bottom").c_str());
 }
 
+CRect CVynDoc::StoredLogicRect() const {
+  // Left and top stay; the size is the exact 100 % one while the zoom step
+  // alone made the window what it is.
+  const CRect& r = m_rectLogic;
+  if (const auto home = m_zoomHomeLogic.HomeIfUnchanged(r)) {
+    return {r.left, r.top, r.left + home->Width(), r.top + home->Height()};
+  }
+  return ToZoomOne(r);
+}
+
 CRect CVynDoc::ToZoomOne(const CRect& r) const {
   const float s = 1.0f / m_fZoom;
   auto end = [s](int32_t start, int32_t extent) {
@@ -331,8 +343,11 @@ CRect CVynDoc::ToZoomOne(const CRect& r) const {
 void CVynDoc::WriteHeader(CArchive& ar) {
   ar.WriteInt(m_nInputs);
   ar.WriteInt(m_nOutputs);
-  WriteRect(ar, ToZoomOne(m_rectLogic), "logic window");
-  WriteRect(ar, ToZoomOne(m_rectEmulation), "emulation window");
+  WriteRect(ar, StoredLogicRect(), "logic window");
+  // The emulation window does not take the editor's zoom: it is held at
+  // 100 % and written as it is (dividing it by the zoom would shrink it on
+  // every save at another zoom).
+  WriteRect(ar, m_rectEmulation, "emulation window");
   ar.WriteInt(m_nSimType + 100);
   ar.WriteInt(m_nNextMidRelay);
   ar.WriteInt(m_nBlocksUsed);
@@ -444,6 +459,7 @@ void CVynDoc::Store(CArchive& ar) {
 
 void CVynDoc::Load(CArchive& ar) {
   m_strLoadNote.clear();
+  m_zoomHomeLogic.Forget();
   SerializeLists(ar);
   m_nNextBlockNo = m_listBlocks.empty() ? 100 : std::max(m_listBlocks.back()->m_nNoBlock + 1, 100);
 
@@ -484,6 +500,10 @@ void CVynDoc::Load(CArchive& ar) {
   }
   if (m_byOptions[kOptPass] == kOn) SerializeOptionPass(ar);
   m_nBlocksUsed = CountBlocksUsed();
+  // Positions were read at 100 %, sizes as they were stored at the working
+  // zoom: both are put at 100 %, so that the view applies the stored zoom once.
+  m_fZoom = 1.0f;
+  if (m_fStoredZoom != 1.0f) SetBlockSizes();
   DebugLog("Serialize  end  ");
 }
 

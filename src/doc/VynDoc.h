@@ -172,6 +172,7 @@ class CVynDoc : public CDocContext {
   static void ReadRect(CArchive& ar, CRect& r, const std::string& name);
   void SetNoOptionDefaults();
   CRect ToZoomOne(const CRect& r) const;
+  CRect StoredLogicRect() const;
   void PlaceNewTerminals();
   void PropagateLabelLineCodes();
   void AddTerminalRectangles();

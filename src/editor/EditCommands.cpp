@@ -42,8 +42,9 @@ bool HasMoreBlocksThanTerminals(const CVynView& view) {
 }
 
 bool CanCopy(const CVynView& view) {
-  return !Simulating(view) && !view.m_listSelBlocks.empty() &&
-         std::all_of(view.m_listSelBlocks.begin(), view.m_listSelBlocks.end(),
+  const std::vector<CBlockObj*> blocks = view.Selection().Blocks();
+  return !Simulating(view) && !blocks.empty() &&
+         std::all_of(blocks.begin(), blocks.end(),
                      [](const CBlockObj* b) { return b->IsFunctionBlock(); });
 }
 
@@ -62,10 +63,9 @@ void FinishEdit(CVynView& view) {
 
 void DeleteCurrentLine(CVynView& view) {
   CVynDoc& doc = view.GetDocument();
-  CConnectLineObj* line = view.m_pCurLine;
-  std::erase(view.m_listSelLines, line);
-  view.m_setReplayPending.erase(line);
-  view.m_pCurLine = nullptr;
+  CConnectLineObj* line = view.Selection().CurLine();
+  view.m_setReplayPending.erase(line->m_serial.Value());
+  view.Selection().SetCurLine(nullptr);
   RemoveLineReleasingPins(doc, *line);
   doc.SetModifiedFlag();
   doc.CheckLines();
@@ -74,7 +74,7 @@ void DeleteCurrentLine(CVynView& view) {
 void DeleteSelectedBlocks(CVynView& view) {
   CVynDoc& doc = view.GetDocument();
   std::vector<CBlockObj*> doomed;
-  for (CBlockObj* b : view.m_listSelBlocks) {
+  for (CBlockObj* b : view.Selection().Blocks()) {
     if (!b->IsFunctionBlock()) {
       b->m_bSelected = 0;
       if (auto* terminal = dynamic_cast<CBlockInOut*>(b)) terminal->m_nPicture = 0;
@@ -90,11 +90,10 @@ void DeleteSelectedBlocks(CVynView& view) {
     if ((start && start->m_bDeleted) || (end && end->m_bDeleted)) lines.push_back(line.get());
   }
   for (const CConnectLineObj* line : lines) {
-    view.m_setReplayPending.erase(const_cast<CConnectLineObj*>(line));
+    view.m_setReplayPending.erase(line->m_serial.Value());
     RemoveLineReleasingPins(doc, *line);
   }
   for (CBlockObj* b : doomed) {
-    if (view.m_pCurBlock == b) view.m_pCurBlock = nullptr;
     doc.m_nBlocksUsed -= b->CountSteps();
     std::erase_if(doc.m_listBlocks, [b](const auto& p) { return p.get() == b; });
   }
@@ -103,8 +102,7 @@ void DeleteSelectedBlocks(CVynView& view) {
     doc.SetModifiedFlag();
   }
   doc.CheckLines();
-  view.m_listSelBlocks.clear();
-  view.m_listSelLines.clear();
+  view.ClearSelection();
 }
 
 // ---- paste -------------------------------------------------------------------
@@ -203,7 +201,8 @@ int NextFreeValue(std::span<const int> used, int start, bool startBelowSmallest)
 }
 
 void DeleteSelection(CVynView& view) {
-  if (view.m_pCurLine) {
+  view.OpenEdit();
+  if (view.Selection().CurLine()) {
     DeleteCurrentLine(view);
   } else {
     DeleteSelectedBlocks(view);
@@ -214,30 +213,28 @@ void DeleteSelection(CVynView& view) {
 bool CopySelection(CVynView& view) {
   if (!CanCopy(view)) return false;
   // Only the lines whose two ends are both copied can be drawn again.
+  const std::vector<CBlockObj*> blocks = view.Selection().Blocks();
   std::vector<CConnectLineObj*> lines;
-  for (CConnectLineObj* line : view.m_listSelLines) {
+  for (CConnectLineObj* line : view.Selection().Lines()) {
     const auto copied = [&](const CBlockObj* b) {
-      return b && std::find(view.m_listSelBlocks.begin(), view.m_listSelBlocks.end(), b) !=
-                      view.m_listSelBlocks.end();
+      return b && std::find(blocks.begin(), blocks.end(), b) != blocks.end();
     };
     if (copied(line->m_pStartBlock) && copied(line->m_pEndBlock)) lines.push_back(line);
   }
-  view.Host().Clipboard().SetDiagramData(WriteDiagramClipboard(view.m_listSelBlocks, lines));
+  view.Host().Clipboard().SetDiagramData(WriteDiagramClipboard(blocks, lines));
   return true;
 }
 
 bool CutSelection(CVynView& view) {
   if (!CopySelection(view)) return false;
-  view.m_pCurLine = nullptr;
+  view.Selection().SetCurLine(nullptr);
   DeleteSelection(view);
   return true;
 }
 
 int PasteClipboard(CVynView& view, std::optional<CPoint> at) {
   CVynDoc& doc = view.GetDocument();
-  view.m_bCopying = 1;
-  view.ClearSelection();
-  view.m_pCurLine = nullptr;
+  view.Selection().Clear();
   CUsedValues used = CollectUsed(doc);
 
   CDiagramClip clip;
@@ -252,10 +249,10 @@ int PasteClipboard(CVynView& view, std::optional<CPoint> at) {
   std::erase_if(clip.blocks, [](const auto& b) { return !b->IsFunctionBlock(); });
   if (PastedSteps(clip) + doc.m_nBlocksUsed > kMaxProgramSteps) {
     view.Host().Messages().ShowId(ids::kMaxBlocks, MsgIcon::information);
-    view.m_bCopying = 0;
     return 0;
   }
 
+  view.OpenEdit();
   for (const auto& b : doc.m_listBlocks) b->m_nOldMidRelay = 0;
   const int identityStart = doc.m_nInputs == 6 ? 210 : 220;
   std::vector<CBlockObj*> pasted;
@@ -292,8 +289,8 @@ int PasteClipboard(CVynView& view, std::optional<CPoint> at) {
     line.m_nStartMidRelay = start->m_nMidRelay;
     line.m_nEndMidRelay = end->m_nMidRelay;
     PlacePastedLine(view, line, *start, *end, doc.m_fZoom);
-    view.m_listSelLines.push_back(&line);
     doc.m_listLines.push_back(std::move(owned));
+    view.Selection().AddLine(line);
   }
   for (CBlockObj* b : pasted) view.SelectBlock(*b);
   ClearUnlinkedPins(doc, pasted);
@@ -308,26 +305,23 @@ int PasteClipboard(CVynView& view, std::optional<CPoint> at) {
         b->m_pointLeftTop = {b->m_pointLeftTop.x + dx, b->m_pointLeftTop.y + dy};
         b->m_pointAnchor = b->m_pointLeftTop;
       }
-      for (CConnectLineObj* line : view.m_listSelLines) {
+      for (CConnectLineObj* line : view.Selection().Lines()) {
         for (CPoint& p : line->m_arrRoute) p = {p.x + dx, p.y + dy};
         for (CPoint& p : line->m_arrTags) p = {p.x + dx, p.y + dy};
         line->m_pointStart = {line->m_pointStart.x + dx, line->m_pointStart.y + dy};
         line->m_pointEnd = {line->m_pointEnd.x + dx, line->m_pointEnd.y + dy};
       }
-      view.m_ptLast = *at;
-    } else {
-      view.m_ptLast = first;
     }
   }
   doc.SetModifiedFlag();
   doc.m_nNextLabelNo = view.CountLabelLines();
-  view.EditComplete();
-  // Pasted blocks follow the mouse until the next button release.
+  // Pasted blocks follow the mouse until the next button release; the paste
+  // and that drop are one edit, committed when the blocks are dropped.
   if (!pasted.empty() && !at) {
-    view.StartCopyMove();
+    view.StartCopyMove(pasted.front()->m_pointLeftTop);
   } else {
+    view.EditComplete();
     view.SetMode(EditMode::idle);
-    view.m_bCopying = 0;
   }
   view.Host().UpdateAllViews();
   return static_cast<int>(pasted.size());
@@ -344,15 +338,15 @@ void SelectAllBlocks(CVynView& view) {
     const CBlockObj* start = line->m_pStartBlock;
     const CBlockObj* end = line->m_pEndBlock;
     if (!start || !start->IsFunctionBlock() || (end && !end->IsFunctionBlock())) continue;
-    line->m_bTagsSelected = 1;
-    view.m_listSelLines.push_back(line.get());
+    view.Selection().AddLine(*line);
   }
   view.Host().Invalidate();
 }
 
 BlockNumberChange ChangeCurrentBlockNumber(CVynView& view, int n) {
   CVynDoc& doc = view.GetDocument();
-  CBlockObj* block = view.m_pCurBlock;
+  view.OpenEdit();
+  CBlockObj* block = view.Selection().CurBlock();
   if (!block || !block->IsFunctionBlock()) return BlockNumberChange::unchanged;
   const BlockNumberChange result = ChangeBlockNumber(doc, *block, n);
   if (result == BlockNumberChange::outOfRange) {
@@ -367,8 +361,9 @@ BlockNumberChange ChangeCurrentBlockNumber(CVynView& view, int n) {
 }
 
 bool ChangeCurrentLineNumber(CVynView& view, int n) {
-  CConnectLineObj* line = view.m_pCurLine;
+  CConnectLineObj* line = view.Selection().CurLine();
   if (!line || !line->m_bNumbered) return false;
+  view.OpenEdit();
   const CLineNumberChange result = ChangeLineNo(view.GetDocument(), *line, n);
   CMessageHost& messages = view.Host().Messages();
   if (result.beep) messages.Beep(viewtext::kBeepWarning);
@@ -376,7 +371,7 @@ bool ChangeCurrentLineNumber(CVynView& view, int n) {
   if (result.changed) {
     view.GetDocument().SetModifiedFlag();
     view.EditComplete();
-    view.m_bCurLineIsLabel = 0;
+    view.Selection().SetCurLine(line, false);
   }
   view.Host().UpdateAllViews();
   return result.changed;
@@ -391,7 +386,7 @@ bool SelectMatching(CVynView& view, int notFoundId, Match match) {
     if (!b->m_bDeleted && match(*b)) view.SelectBlock(*b);
   }
   view.Host().Invalidate();
-  if (!view.m_listSelBlocks.empty()) return true;
+  if (view.Selection().HasBlocks()) return true;
   view.Host().Messages().ShowId(notFoundId, MsgIcon::information);
   return false;
 }
@@ -417,32 +412,12 @@ bool SearchByNumber(CVynView& view, const std::string& text) {
 
 namespace {
 
-// After a snapshot was read back: the view's pointers into the old lists are
-// gone, so the selection and the current block and line are dropped, then
-// the view lays itself out as after opening, on a canvas at least as large as
-// the page.
-void AfterRestore(CVynView& view) {
-  CVynDoc& doc = view.GetDocument();
-  view.m_listSelBlocks.clear();
-  view.m_listSelLines.clear();
-  view.m_pCurBlock = nullptr;
-  view.m_pCurLine = nullptr;
-  view.m_setReplayPending.clear();
-  view.SetMode(EditMode::idle);
-  const CSize canvas = view.CanvasSize();
-  view.SetCanvasSize(
-      {std::max(canvas.cx, doc.m_nPaperWidth / 10), std::max(canvas.cy, doc.m_nPaperHeight / 10)});
-  view.SetLayoutFromDocument(true);
-  view.OnInitialUpdate();
-  view.InitialLayout();
-}
-
 bool Restore(CVynView& view, bool undo) {
   CUndoRedoProcess& store = view.GetDocument().m_undo;
   // A gesture under way puts back what it changed while its objects still exist.
   view.AbortGesture();
   view.SetMode(EditMode::idle);
-  auto after = [&view] { AfterRestore(view); };
+  auto after = [&view] { view.ReloadLayout(); };
   const bool restored = undo ? store.Undo(after) : store.Redo(after);
   if (restored) view.Host().UpdateAllViews();
   return restored;
@@ -460,9 +435,8 @@ bool RedoEdit(CVynView& view) {
 bool ConvertTo12Inputs(CVynView& view) {
   CVynDoc& doc = view.GetDocument();
   if (Simulating(view) || doc.m_nInputs == 12) return false;
-  view.ClearSelection();
-  view.m_pCurBlock = nullptr;
-  view.m_pCurLine = nullptr;
+  view.OpenEdit();
+  view.Selection().Clear();
   doc.ConvertTo12In8Out(12, 8);
   doc.SetModifiedFlag();
   FinishEdit(view);
@@ -474,7 +448,7 @@ std::optional<bool> EditCommandEnabled(const CVynView& view, int id) {
   switch (id) {
     case cmd::kEditDelete:
     case cmd::kLineMenuDelete:
-      return !view.m_listSelBlocks.empty() || view.m_pCurLine != nullptr;
+      return view.Selection().HasBlocks() || view.Selection().CurLine() != nullptr;
     case cmd::kEditCut:
     case cmd::kEditCopy:
       return CanCopy(view);
@@ -486,12 +460,14 @@ std::optional<bool> EditCommandEnabled(const CVynView& view, int id) {
       return HasMoreBlocksThanTerminals(view);
     case cmd::kChangeBlockNumber:
     case cmd::kProperties:
-      return view.m_pCurBlock != nullptr;
+      return view.Selection().CurBlock() != nullptr;
     case cmd::kChangeLineNo:
       // Only the highlighted label line: the current line stays set after a
       // click elsewhere has taken its highlight away.
-      return !Simulating(view) && view.m_pCurLine && view.m_pCurLine->m_bNumbered &&
-             view.m_pCurLine->m_bTagsSelected && !view.m_pCurLine->m_bDeleted;
+      if (const CConnectLineObj* line = view.Selection().CurLine()) {
+        return !Simulating(view) && line->m_bNumbered && line->m_bTagsSelected;
+      }
+      return false;
     case cmd::kSetWexlType12:
       return !Simulating(view) && doc.m_nInputs != 12;
     case cmd::kEditUndo:
@@ -525,23 +501,19 @@ bool RunEditCommand(CVynView& view, int id) {
       SelectAllBlocks(view);
       break;
     case cmd::kChangeBlockNumber:
-      if (const auto n = view.Host().AskBlockNumber(view.m_pCurBlock->m_nNoBlock - 99)) {
+      if (const auto n = view.Host().AskBlockNumber(view.Selection().CurBlock()->m_nNoBlock - 99)) {
         ChangeCurrentBlockNumber(view, *n);
       } else {
         view.Host().Invalidate();
       }
       break;
     case cmd::kChangeLineNo:
-      if (const auto n = view.Host().AskLineNumber(view.m_pCurLine->m_nLineNo)) {
+      if (const auto n = view.Host().AskLineNumber(view.Selection().CurLine()->m_nLineNo)) {
         ChangeCurrentLineNumber(view, *n);
       }
       break;
     case cmd::kProperties:
-      if (view.Host().EditBlockProperties(*view.m_pCurBlock)) {
-        view.GetDocument().SetModifiedFlag();
-        view.EditComplete();
-      }
-      view.Host().UpdateAllViews();
+      view.OpenProperties(*view.Selection().CurBlock());
       break;
     case cmd::kFindByName:
     case cmd::kFindByNumber:

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "base/StringTable.h"
-#include "doc/VynDoc.h"
 #include "doc/RouteRepair.h"
+#include "doc/VynDoc.h"
 #include "editor/ViewStrings.h"
 #include "editor/VynView.h"
 #include "model/BlockFactory.h"
@@ -27,10 +27,13 @@ struct LineState {
   CPoint start;
   CPoint end;
   std::vector<CPoint> route;
+  std::vector<CPoint> tags;
 };
 
 void Shift(CConnectLineObj& line, int32_t dx, int32_t dy) {
   for (CPoint& p : line.m_arrRoute) p = p.Offset(dx, dy);
+  // A cut line's stubs and tags travel with it.
+  for (CPoint& p : line.m_arrTags) p = p.Offset(dx, dy);
   line.m_pointStart = line.m_pointStart.Offset(dx, dy);
   line.m_pointEnd = line.m_pointEnd.Offset(dx, dy);
 }
@@ -56,7 +59,7 @@ CRect CVynView::MoveArea() const {
 }
 
 bool CVynView::IsInWindowArea(CPoint point) {
-  if (m_bCopying || WindowArea().PtInRect(point)) return true;
+  if (IsCopying() || WindowArea().PtInRect(point)) return true;
   m_host.Messages().Beep(viewtext::kBeepWarning);
   return false;
 }
@@ -123,7 +126,7 @@ bool CVynView::MoveSelection(int32_t dx, int32_t dy) {
       CConnectLineObj& l = *line;
       if (l.m_bDeleted || (l.m_pStartBlock != b.get() && l.m_pEndBlock != b.get())) continue;
       if (handled.insert(&l).second) {
-        linesBefore.push_back({&l, l.m_pointStart, l.m_pointEnd, l.m_arrRoute});
+        linesBefore.push_back({&l, l.m_pointStart, l.m_pointEnd, l.m_arrRoute, l.m_arrTags});
       }
       const bool label = l.m_pEndBlock == nullptr;
       const bool whole =
@@ -151,24 +154,24 @@ bool CVynView::MoveSelection(int32_t dx, int32_t dy) {
       }
     }
   }
-  if (!refused || m_bCopying) return true;
+  if (!refused || IsCopying()) return true;
   m_host.Messages().ShowId(viewtext::kOutsideWindow, MsgIcon::warning);
   for (auto& [block, at] : blocksBefore) block->m_pointLeftTop = at;
   for (LineState& s : linesBefore) {
     s.line->m_pointStart = s.start;
     s.line->m_pointEnd = s.end;
     s.line->m_arrRoute = std::move(s.route);
+    s.line->m_arrTags = std::move(s.tags);
   }
   return false;
 }
 
 bool CVynView::ClampSelection() {
-  if (m_bCopying || m_listSelBlocks.empty()) return false;
+  if (IsCopying() || !m_selection.HasBlocks()) return false;
   const CRect area = MoveArea();
   const CRect label = LabelBand();
   std::vector<CBlockObj*> pulled;
-  for (CBlockObj* b : m_listSelBlocks) {
-    if (b->m_bDeleted) continue;
+  for (CBlockObj* b : m_selection.Blocks()) {
     const CPoint at = b->m_pointLeftTop;
     const bool outside = b->IsFunctionBlock() ? !area.PtInRect(at) || label.PtInRect(at)
                                               : at.y >= area.bottom || at.y <= area.top;

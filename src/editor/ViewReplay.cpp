@@ -58,15 +58,15 @@ void CVynView::ReplayEditedRoutes() {
         continue;
       }
       CConnectLineObj& l = *line;
-      const bool pending = m_setReplayPending.count(&l) != 0;
+      const bool pending = m_setReplayPending.count(l.m_serial.Value()) != 0;
       if (l.m_arrBackupRoute.size() > 2 && pending &&
-          (m_bReplayAll || m_setReplayMarked.count(&l))) {
-        m_setReplayPending.erase(&l);
+          (m_bReplayAll || m_setReplayMarked.count(l.m_serial.Value()))) {
+        m_setReplayPending.erase(l.m_serial.Value());
         const auto& backup = l.m_arrBackupRoute;
         if (backup.size() != l.m_arrRoute.size()) {
-          m_setReplayMarked.insert(&l);
+          m_setReplayMarked.insert(l.m_serial.Value());
         } else if (const Corner shape = FirstBend(backup); shape != Corner::none) {
-          m_setReplayMarked.insert(&l);
+          m_setReplayMarked.insert(l.m_serial.Value());
           const auto was = LegRatio(backup);
           const auto now = LegRatio(l.m_arrRoute);
           const bool keep = FirstBend(l.m_arrRoute) == shape && (!was || !now || *was == *now);

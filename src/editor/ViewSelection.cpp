@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "doc/VynDoc.h"
 #include "doc/RouteRepair.h"
+#include "doc/VynDoc.h"
 #include "editor/VynView.h"
 
 namespace nuvel {
@@ -27,7 +27,7 @@ void CVynView::RememberPositions() {
         std::any_of(m_doc.m_listBlocks.begin(), m_doc.m_listBlocks.end(),
                     [&](const auto& b) { return !b->m_bDeleted && TouchesBlock(*line, *b); });
     if (!atLiveBlock) continue;
-    m_setReplayPending.insert(line.get());
+    m_setReplayPending.insert(line->m_serial.Value());
     if (m_bReplayAll && !line->m_bNumbered) SnapRouteToEnds(*line, 2);
     line->m_arrBackupRoute = line->m_arrRoute;
     line->m_pointBackupStart = line->m_pointStart;
@@ -36,17 +36,11 @@ void CVynView::RememberPositions() {
 }
 
 void CVynView::ClearSelection() {
-  for (const auto& b : m_doc.m_listBlocks) b->m_bSelected = 0;
-  for (const auto& line : m_doc.m_listLines) line->m_bTagsSelected = 0;
-  m_listSelBlocks.clear();
-  m_listSelLines.clear();
+  m_selection.ClearBlocksAndLines();
 }
 
 void CVynView::SelectBlock(CBlockObj& block) {
-  block.m_bSelected = 1;
-  if (std::find(m_listSelBlocks.begin(), m_listSelBlocks.end(), &block) == m_listSelBlocks.end()) {
-    m_listSelBlocks.push_back(&block);
-  }
+  m_selection.AddBlock(block);
 }
 
 void CVynView::SelectLinesBetween(CBlockObj& block) {
@@ -54,11 +48,7 @@ void CVynView::SelectLinesBetween(CBlockObj& block) {
     if (line->m_bDeleted || !TouchesBlock(*line, block)) continue;
     CBlockObj* other = line->m_pStartBlock == &block ? line->m_pEndBlock : line->m_pStartBlock;
     if (block.m_bSelected && other && other->m_bSelected) {
-      line->m_bTagsSelected = 1;
-      if (std::find(m_listSelLines.begin(), m_listSelLines.end(), line.get()) ==
-          m_listSelLines.end()) {
-        m_listSelLines.push_back(line.get());
-      }
+      m_selection.AddLine(*line);
     } else {
       line->m_bTagsSelected = 0;
     }
@@ -66,16 +56,15 @@ void CVynView::SelectLinesBetween(CBlockObj& block) {
 }
 
 void CVynView::SelectByBand(const CRect& rect) {
-  m_listSelBlocks.clear();
-  m_listSelLines.clear();
+  // A band starts on empty canvas: the current line loses its highlight and
+  // Delete must not reach it any more.
+  m_selection.Clear();
   const CRect band = rect.Normalized();
   for (const auto& b : m_doc.m_listBlocks) {
     const CRect r = CRect(b->m_pointLeftTop, CSize{b->m_nWidth, b->m_nHeight}).Normalized();
     if (!b->m_bDeleted && r.Intersects(band)) {
       SelectBlock(*b);
       SelectLinesBetween(*b);
-    } else {
-      b->m_bSelected = 0;
     }
   }
 }
@@ -105,25 +94,24 @@ CConnectLineObj* CVynView::LineAt(CPoint point, bool label) const {
 
 void CVynView::SelectAfterClick(CPoint point) {
   CBlockObj* block = BlockAt(point);
-  if (!m_listSelBlocks.empty()) {
-    m_pCurBlock = block;
+  if (m_selection.HasBlocks()) {
+    m_selection.SetCurBlock(block);
     if (!block) {
-      ClearSelection();
+      m_selection.Clear();
     } else if (!block->m_bSelected) {
       ClearSelection();
       SelectBlock(*block);
     }
   } else if (block) {
     SelectBlock(*block);
-    m_pCurBlock = block;
+    m_selection.SetCurBlock(block);
   } else if (CConnectLineObj* line = LineAt(point)) {
-    m_pCurLine = line;
-    m_bCurLineIsLabel = 0;
+    m_selection.SetCurLine(line, false);
   } else if (CConnectLineObj* label = LineAt(point, true)) {
-    m_pCurLine = label;
-    m_bCurLineIsLabel = 1;
+    m_selection.SetCurLine(label, true);
   } else {
-    ClearSelection();
+    // A click on empty canvas drops everything, the current line too.
+    m_selection.Clear();
   }
   m_host.Invalidate();
 }

@@ -3,10 +3,12 @@
 #include "base/CommandIds.h"
 #include "base/DebugLog.h"
 #include "base/StringTable.h"
+#include "doc/DocFile.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
 #include "editor/EditCommands.h"
 #include "editor/LineMenu.h"
+#include "editor/QuietViewHost.h"
 #include "editor/ViewKeys.h"
 #include "editor/ViewStrings.h"
 #include "editor/modes/IdleMode.h"
@@ -22,38 +24,69 @@
 
 namespace nuvel {
 
-CVynView::CVynView(CVynDoc& doc, CViewHost& host) : m_doc(doc), m_host(host) {
-  SetModeHandler(EditMode::idle, std::make_unique<CIdleMode>());
-  SetModeHandler(EditMode::placing, std::make_unique<CPlacingMode>());
-  SetModeHandler(EditMode::lineDrawing, std::make_unique<CLinkMode>());
-  SetModeHandler(EditMode::moving, std::make_unique<CMoveMode>());
-  SetModeHandler(EditMode::segmentDrag, std::make_unique<CSegmentDragMode>());
-  SetModeHandler(EditMode::windowResize, std::make_unique<CWindowResizeMode>());
-  SetModeHandler(EditMode::rubberBand, std::make_unique<CRubberBandMode>());
-  SetModeHandler(EditMode::simulation, std::make_unique<CSimulationMode>());
+CVynView::CVynView(CVynDoc& doc, CViewHost& host) : m_doc(doc), m_host(host), m_selection(doc) {
+  m_pOwnedMode = MakeMode(EditMode::idle);
+  m_pMode = m_pOwnedMode.get();
 }
 
-CVynView::~CVynView() = default;
+CVynView::~CVynView() {
+  if (m_pEdit) m_pEdit->Release();
+}
+
+std::unique_ptr<CViewMode> CVynView::MakeMode(EditMode mode) const {
+  switch (mode) {
+    case EditMode::placing:
+      return std::make_unique<CPlacingMode>();
+    case EditMode::lineDrawing:
+      return std::make_unique<CLinkMode>();
+    case EditMode::moving:
+      return std::make_unique<CMoveMode>();
+    case EditMode::segmentDrag:
+      return std::make_unique<CSegmentDragMode>();
+    case EditMode::windowResize:
+      return std::make_unique<CWindowResizeMode>();
+    case EditMode::rubberBand:
+      return std::make_unique<CRubberBandMode>();
+    case EditMode::simulation:
+      return std::make_unique<CSimulationMode>();
+    case EditMode::idle:
+    default:
+      return std::make_unique<CIdleMode>();
+  }
+}
 
 void CVynView::SetModeHandler(EditMode mode, std::unique_ptr<CViewMode> handler) {
-  m_modes[mode] = std::move(handler);
-}
-
-CViewMode* CVynView::ModeHandler(EditMode mode) const {
-  auto it = m_modes.find(mode);
-  return it == m_modes.end() ? nullptr : it->second.get();
+  CViewMode* fixed = handler.get();
+  m_fixedModes[mode] = std::move(handler);
+  if (m_nMode == mode) {
+    if (m_pOwnedMode) m_retiredModes.push_back(std::move(m_pOwnedMode));
+    m_pMode = fixed;
+  }
 }
 
 void CVynView::SetMode(EditMode mode) {
-  if (CViewMode* old = ModeHandler(m_nMode)) old->Exit(*this);
+  SetMode(mode, nullptr);
+}
+
+void CVynView::SetMode(EditMode mode, std::unique_ptr<CViewMode> handler) {
+  if (m_pMode) m_pMode->Exit(*this);
+  if (m_pOwnedMode) m_retiredModes.push_back(std::move(m_pOwnedMode));
   m_nMode = mode;
-  if (CViewMode* now = ModeHandler(m_nMode)) now->Enter(*this);
+  if (const auto fixed = m_fixedModes.find(mode); fixed != m_fixedModes.end() && !handler) {
+    m_pMode = fixed->second.get();
+  } else {
+    m_pOwnedMode = handler ? std::move(handler) : MakeMode(mode);
+    m_pMode = m_pOwnedMode.get();
+  }
+  m_pMode->Enter(*this);
 }
 
 void CVynView::AbortGesture() {
   if (!IsGestureMode(m_nMode)) return;
-  if (CViewMode* mode = ModeHandler(m_nMode)) mode->Abort(*this);
+  m_pMode->Abort(*this);
   SetMode(EditMode::idle);
+  // Whatever the gesture changed goes back with its edit.
+  CloseEdit();
   m_host.Invalidate();
 }
 
@@ -79,20 +112,93 @@ void CVynView::StartPlacing(int paletteMode, int typeCode) {
     SetMode(static_cast<EditMode>(paletteMode));
     return;
   }
-  if (auto* placing = Handler<CPlacingMode>(EditMode::placing)) placing->Begin(*this, typeCode);
+  CPlacingMode::Start(*this, typeCode);
 }
 
-void CVynView::StartCopyMove() {
-  m_bCopying = 1;
-  SetMode(EditMode::moving);
+void CVynView::StartCopyMove(CPoint from) {
+  m_ptLast = from;
+  SetMode(EditMode::moving, std::make_unique<CMoveMode>(true));
+}
+
+bool CVynView::IsCopying() const {
+  const auto* move = Handler<CMoveMode>(EditMode::moving);
+  return move && move->IsCopying();
+}
+
+void CVynView::OpenEdit() {
+  if (!m_pEdit) m_pEdit = std::make_unique<CEditTransaction>(*this);
+}
+
+void CVynView::CloseEdit() {
+  // Moved out first: putting back reads the document again, which must not
+  // find this edit still open.
+  std::unique_ptr<CEditTransaction> edit = std::move(m_pEdit);
 }
 
 void CVynView::EditComplete() {
+  OpenEdit();
+  // A gesture that ends with the button's release has its short lines
+  // straightened before its snapshot, so that undo comes back to what the
+  // screen showed.
+  if (m_bReleasing && !m_bSimulating && ReshapeShortLines()) m_host.Invalidate();
+  m_pEdit->Commit();
+  m_pEdit.reset();
+  m_bReadBackPending = true;
+}
+
+void CVynView::TakeSnapshot() {
   if (m_fnEditComplete) {
     m_fnEditComplete();
   } else {
     m_doc.m_undo.Submit(m_doc);
   }
+}
+
+void CVynView::SettleEdit() {
+  if (m_pEdit && !IsGestureMode(m_nMode)) CloseEdit();
+  m_retiredModes.clear();
+  if (!m_bReadBackPending || m_pEdit) return;
+  m_bReadBackPending = false;
+  const std::vector<uint8_t> bytes = SaveDocumentToBytes(m_doc);
+  if (ReadBackDiffers(bytes)) ReloadDocument(bytes, m_doc.m_bModified);
+}
+
+bool CVynView::ReadBackDiffers(std::span<const uint8_t> bytes) {
+  // The diagram read back as undo reads it, in a view of its own that
+  // shows nothing; the live objects stay when it comes out the same.
+  CVynDoc back;
+  back.m_bRestoring = 1;
+  if (!LoadDocumentFromBytes(back, bytes)) return true;
+  CQuietViewHost quiet;
+  CVynView view(back, quiet);
+  view.m_sizeCanvas = m_sizeCanvas;
+  view.ReloadLayout();
+  back.m_bRestoring = 0;
+  return ContentBytes(back) != ContentBytes(m_doc);
+}
+
+void CVynView::ReloadDocument(std::span<const uint8_t> bytes, bool modified) {
+  const CEditSelection::Positions kept = m_selection.SavePositions();
+  m_doc.m_bRestoring = 1;
+  const CDocFileResult loaded = LoadDocumentFromBytes(m_doc, bytes);
+  if (loaded) ReloadLayout();
+  m_doc.m_bRestoring = 0;
+  m_doc.SetModifiedFlag(modified);
+  if (loaded) m_selection.RestorePositions(kept);
+  m_host.UpdateAllViews();
+}
+
+void CVynView::ReloadLayout() {
+  m_selection.Clear();
+  m_setReplayPending.clear();
+  m_setReplayMarked.clear();
+  // Read back, the diagram is laid out as a freshly opened one is.
+  m_bReplayAll = 1;
+  SetCanvasSize({std::max(m_sizeCanvas.cx, m_doc.m_nPaperWidth / 10),
+                 std::max(m_sizeCanvas.cy, m_doc.m_nPaperHeight / 10)});
+  SetLayoutFromDocument(true);
+  OnInitialUpdate();
+  InitialLayout();
 }
 
 void CVynView::PauseInput() {
@@ -216,12 +322,15 @@ CMouseInput CVynView::ToInput(const CMouseEvent& ev) const {
 void CVynView::OnLButtonDown(const CMouseEvent& ev) {
   if (m_doc.m_bMonitor || m_bInputPaused) return;
   const CMouseInput in = ToInput(ev);
-  if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnLButtonDown(*this, in);
+  // Every press may start an edit: it opens here, before anything moves.
+  if (m_nMode != EditMode::simulation) OpenEdit();
+  m_pMode->OnLButtonDown(*this, in);
   m_ptLast = in.point;
   if (m_nMode == EditMode::simulation) return;
   RememberPositions();
   // The resize keeps the blocks along the edge it selected.
   if (m_nMode != EditMode::windowResize) SelectAfterClick(in.point);
+  SettleEdit();
 }
 
 void CVynView::OnMouseMove(const CMouseEvent& ev) {
@@ -230,42 +339,52 @@ void CVynView::OnMouseMove(const CMouseEvent& ev) {
   if (m_nMode >= EditMode::lineDrawing && m_nMode <= EditMode::windowResize) {
     AutoScroll(in.point);
   }
-  if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnMouseMove(*this, in);
+  m_pMode->OnMouseMove(*this, in);
   m_ptLast = in.point;
+  // A refused step ends a move here, with its edit.
+  SettleEdit();
 }
 
 void CVynView::OnLButtonUp(const CMouseEvent& ev) {
   if (m_bInputPaused) return;
   const CMouseInput in = ToInput(ev);
-  if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnLButtonUp(*this, in);
+  m_bReleasing = true;
+  m_pMode->OnLButtonUp(*this, in);
+  m_bReleasing = false;
   m_ptLast = in.point;
+  // Every release straightens short lines at gates; when that changes the
+  // diagram after a gesture that changed nothing, it is an edit of its own.
   if (!m_bSimulating && ReshapeShortLines()) {
     m_doc.SetModifiedFlag();
     m_host.Invalidate();
+    EditComplete();
   }
+  SettleEdit();
 }
 
 void CVynView::OnRButtonDown(const CMouseEvent& ev) {
   if (m_nMode == EditMode::simulation || m_doc.m_bMonitor || m_bInputPaused) return;
   const CMouseInput in = ToInput(ev);
-  if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnRButtonDown(*this, in);
+  m_pMode->OnRButtonDown(*this, in);
   m_ptLast = in.point;
+  SettleEdit();
 }
 
 void CVynView::OnLButtonDblClk(const CMouseEvent& ev) {
   if (m_doc.m_bMonitor || m_bInputPaused) return;
   const CMouseInput in = ToInput(ev);
   if (m_nMode == EditMode::simulation) {
-    if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnLButtonDblClk(*this, in);
+    m_pMode->OnLButtonDblClk(*this, in);
   } else {
     OnDoubleClickBlock(in);
   }
+  SettleEdit();
 }
 
 void CVynView::OnDoubleClickBlock(const CMouseInput& in) {
   int hit = -1;
   CBlockObj* block = BlockAt(in.point, &hit);
-  m_pCurBlock = block;
+  m_selection.SetCurBlock(block);
   if (block && block->IsFunctionBlock()) {
     if (hit >= 0 && hit <= 3 && m_nConnectMode == 1) {
       m_host.OpenPinPopup(*block, hit);
@@ -277,19 +396,21 @@ void CVynView::OnDoubleClickBlock(const CMouseInput& in) {
 }
 
 void CVynView::OpenProperties(CBlockObj& block) {
+  OpenEdit();
   if (m_host.EditBlockProperties(block)) {
     m_doc.SetModifiedFlag();
     EditComplete();
   }
-  ClearSelection();
-  block.m_bSelected = 0;
-  m_pCurBlock = nullptr;
+  // The dialog may have unlinked pins and removed their lines: nothing of
+  // the old selection is kept.
+  m_selection.Clear();
   if (m_nMode != EditMode::simulation) SetMode(EditMode::idle);
   m_host.Invalidate();
 }
 
 void CVynView::OnKeyDown(const CKeyEvent& key) {
-  if (CViewMode* mode = ModeHandler(m_nMode)) mode->OnKeyDown(*this, key);
+  m_pMode->OnKeyDown(*this, key);
+  SettleEdit();
 }
 
 // ---- commands -------------------------------------------------------------------
@@ -302,6 +423,12 @@ void CVynView::ChooseColor(COLORREF& color, int titleId) {
 }
 
 bool CVynView::OnCommand(int id) {
+  const bool handled = RunCommand(id);
+  SettleEdit();
+  return handled;
+}
+
+bool CVynView::RunCommand(int id) {
   if (RunEditCommand(*this, id)) return true;
   if (const int connect = ConnectModeOf(id); connect >= 0) {
     m_nConnectMode = connect;
@@ -324,11 +451,16 @@ bool CVynView::OnCommand(int id) {
     case cmd::kCutLine:
     case cmd::kJoinLine:
     case cmd::kNoLine:
-    case cmd::kGoToPartner:
-      if (m_pCurLine && RunLineMenu(id, *m_pCurLine)) {
-        m_doc.SetModifiedFlag();
+      OpenEdit();
+      if (CConnectLineObj* line = m_selection.CurLine(); line && RunLineMenu(id, *line)) {
+        EditComplete();
         m_host.Invalidate();
       }
+      return true;
+    case cmd::kGoToPartner:
+      // Only which tag is marked changes: a view matter, not an edit.
+      if (CConnectLineObj* line = m_selection.CurLine()) RunLineMenu(id, *line);
+      m_host.Invalidate();
       return true;
     case cmd::kLibraryWindowColor:
       ChooseColor(m_doc.m_clrLibraryWindow, viewtext::kLibraryColorTitle);
@@ -374,7 +506,7 @@ bool CVynView::IsCommandEnabled(int id) const {
     case cmd::kJoinLine:
     case cmd::kNoLine:
     case cmd::kGoToPartner:
-      return IsLineMenuEnabled(id, m_pCurLine);
+      return IsLineMenuEnabled(id, m_selection.CurLine());
     default:
       return true;
   }

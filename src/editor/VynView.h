@@ -10,11 +10,14 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "base/DrawContext.h"
 #include "base/Geometry.h"
+#include "editor/EditSelection.h"
+#include "editor/EditTransaction.h"
 #include "editor/PinTooltips.h"
 #include "editor/ViewHost.h"
 #include "editor/ViewInput.h"
@@ -103,6 +106,10 @@ class CVynView {
   // whose remembered route still bends the same way get its inner points
   // back, scaled by the step; then every route snaps to its ends.
   void ReplayEditedRoutes();
+  // The selected blocks and lines, the current block and the current line.
+  CEditSelection& Selection() { return m_selection; }
+  const CEditSelection& Selection() const { return m_selection; }
+  // Clears the selected blocks and lines; the current block and line stay.
   void ClearSelection();
   // Selects exactly the blocks that meet the band, and the lines between them.
   void SelectByBand(const CRect& band);
@@ -119,15 +126,22 @@ class CVynView {
 
   // ---- modes
   EditMode Mode() const { return m_nMode; }
-  // Leaves the current mode (its Exit runs) and enters `mode` (its Enter runs).
+  // Leaves the current mode (its Exit runs) and enters `mode` (its Enter
+  // runs) with a new mode object of its own; the old one goes when the
+  // event being handled is done.
   void SetMode(EditMode mode);
-  // Escape and the right button: the gesture puts back what it changed, then idle.
+  // The same with a mode object the caller made (a gesture's start point,
+  // edge or block type).
+  void SetMode(EditMode mode, std::unique_ptr<CViewMode> handler);
+  // Escape and the right button: the gesture ends and its edit puts back
+  // what it changed, then idle.
   void AbortGesture();
+  // Tests: the view uses this one object every time it enters `mode`.
   void SetModeHandler(EditMode mode, std::unique_ptr<CViewMode> handler);
-  CViewMode* ModeHandler(EditMode mode) const;
+  // The current mode's object when the view is in `mode`, else nullptr.
   template <class T>
   T* Handler(EditMode mode) const {
-    return dynamic_cast<T*>(ModeHandler(mode));
+    return m_nMode == mode ? dynamic_cast<T*>(m_pMode) : nullptr;
   }
   // The simulation started: mode 100, gestures off, live states drawn.
   void EnterSimulation();
@@ -136,15 +150,42 @@ class CVynView {
   void LeaveSimulation();
   // Command 32769 from the palette: the palette's mode (1 places a block) and type code.
   void StartPlacing(int paletteMode, int typeCode);
-  // After a paste: the pasted selection follows the mouse until the next
-  // button release, and the area checks let it pass while it does.
-  void StartCopyMove();
+  // After a paste: the pasted selection follows the mouse from `from` until
+  // the next button release, and the area checks let it pass while it does.
+  void StartCopyMove(CPoint from);
+  // Whether pasted blocks are following the mouse.
+  bool IsCopying() const;
+  // Where the mouse was at the last event the view handled.
+  CPoint LastPoint() const { return m_ptLast; }
 
+  // ---- edits
+  // Opens the edit of the gesture or command under way, when none is open.
+  void OpenEdit();
+  bool IsEditOpen() const { return m_pEdit != nullptr; }
+  // Ends the open edit; one that was not committed puts the diagram back as
+  // it was when it opened.
+  void CloseEdit();
   // Every finished gesture and command that changed the diagram calls this
-  // once; the document's undo store takes its snapshot here, or the hook
-  // when one is set (tests count snapshots with it).
+  // once: short lines at gates are straightened, then the open edit commits
+  // and takes its one undo snapshot (an edit is opened for it when none is).
   void EditComplete();
+  // The snapshot of a committed edit: the document's undo store takes it,
+  // or the hook when one is set (tests count snapshots with it).
+  void TakeSnapshot();
   std::function<void()> m_fnEditComplete;
+  // Reads the diagram back from bytes Save wrote and lays the view out again,
+  // as Undo does; the selection is kept by position.
+  void ReloadDocument(std::span<const uint8_t> bytes, bool modified);
+  // Runs after every event and command: a gesture that has ended closes its
+  // edit, and a committed edit whose bytes would read back differently (at
+  // another zoom, or with a block outside the window) is read back from
+  // them, so that the screen shows exactly what undo, redo and reopening
+  // the saved file will show.
+  void SettleEdit();
+  // After the diagram was read back (undo, redo, a put-back edit): the old
+  // objects are gone, so the selection goes; the view lays itself out as
+  // after opening, on a canvas at least as large as the page.
+  void ReloadLayout();
   // Called after the lines were rescaled in a zoom step, to re-route them
   // and replay hand-edited routes; given the factor new zoom / old zoom.
   std::function<void(float)> m_fnAfterZoomLines;
@@ -192,28 +233,26 @@ class CVynView {
   // ---- view state shared by the editing modes
   int32_t m_bAutoRoute = 1;
   int32_t m_nConnectMode = 0;
-  CBlockObj* m_pCurBlock = nullptr;
-  CConnectLineObj* m_pCurLine = nullptr;
-  std::vector<CBlockObj*> m_listSelBlocks;
-  std::vector<CConnectLineObj*> m_listSelLines;
-  CPoint m_ptLast;
   uint8_t m_bSimulating = 0;
   float m_fOldZoom = 1.0f;
   float m_fNewZoom = 1.0f;
   int32_t m_bQuietZoom = 0;
   int32_t m_bReplayAll = 1;
   CRect m_rectLabel;
-  // 1 from a paste until the next left button up.
-  int32_t m_bCopying = 0;
-  int32_t m_bCurLineIsLabel = 0;
-  // Lines whose hand-edited route has not been replayed since positions were remembered.
-  std::set<CConnectLineObj*> m_setReplayPending;
+  // Lines (by serial number, so that a removed line is never taken for a
+  // new one) whose hand-edited route has not been replayed since positions
+  // were remembered.
+  std::set<uint64_t> m_setReplayPending;
   // Lines whose hand-edited route is replayed at every zoom step.
-  std::set<CConnectLineObj*> m_setReplayMarked;
+  std::set<uint64_t> m_setReplayMarked;
   static constexpr std::array<CSize, 3> m_sizePage{{{1110, 775}, {1565, 1110}, {2235, 1565}}};
 
  private:
   CMouseInput ToInput(const CMouseEvent& ev) const;
+  // Whether the diagram read back from `bytes` would differ from what the
+  // view holds now.
+  bool ReadBackDiffers(std::span<const uint8_t> bytes);
+  bool RunCommand(int id);
   void OnDoubleClickBlock(const CMouseInput& in);
   void ChooseColor(COLORREF& color, int titleId);
   void WritePrinterColors();
@@ -235,7 +274,19 @@ class CVynView {
   bool m_bLaidOut = false;
   std::string m_strPathName;
   CPinLabels m_pinLabels;
-  std::map<EditMode, std::unique_ptr<CViewMode>> m_modes;
+  CEditSelection m_selection;
+  CPoint m_ptLast;
+  std::unique_ptr<CEditTransaction> m_pEdit;
+  bool m_bReadBackPending = false;
+  bool m_bReleasing = false;  // while a mode handles the left button's release
+  std::unique_ptr<CViewMode> MakeMode(EditMode mode) const;
+  // Test handlers, kept for the view's life.
+  std::map<EditMode, std::unique_ptr<CViewMode>> m_fixedModes;
+  std::unique_ptr<CViewMode> m_pOwnedMode;  // the current mode's object, unless fixed
+  CViewMode* m_pMode = nullptr;
+  // Mode objects that ended while an event was handled: a mode may end
+  // itself from its own handler, so it goes when the event is done.
+  std::vector<std::unique_ptr<CViewMode>> m_retiredModes;
   EditMode m_nMode = EditMode::idle;
   bool m_bInputPaused = false;
 };

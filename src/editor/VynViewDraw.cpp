@@ -43,7 +43,7 @@ void CVynView::PaintDiagram(CDrawContext& dc) {
   DrawLines(dc);
   DrawBlocks(dc);
   if (m_doc.m_bMonitor) PublishTerminalStates();
-  if (CViewMode* mode = ModeHandler(m_nMode)) mode->Draw(*this, dc);
+  m_pMode->Draw(*this, dc);
   m_rectLabel = LabelBand();
   DrawPrintLabel(dc, m_doc, m_strPathName, m_rectLabel);
   DrawJunctionDots(dc);

@@ -54,11 +54,19 @@ int32_t CBlockObj::ToZoomOne(int32_t value) const {
   return ClampToInt32(static_cast<float>(value) * (1.0f / m_fZoom));
 }
 
+CPoint CBlockObj::StoredLeftTop() const {
+  // A block the zoom step alone put where it stands goes back to its exact
+  // 100 % place; dividing would lose a unit on every save.
+  if (const auto home = m_zoomHome.HomeIfUnchanged(Geometry())) return home->leftTop;
+  return {ToZoomOne(m_pointLeftTop.x), ToZoomOne(m_pointLeftTop.y)};
+}
+
 void CBlockObj::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar.WriteInt(m_nTypeCom);
-    ar.WriteCoordinate(ToZoomOne(m_pointLeftTop.x), "block x");
-    ar.WriteCoordinate(ToZoomOne(m_pointLeftTop.y), "block y");
+    const CPoint atOne = StoredLeftTop();
+    ar.WriteCoordinate(atOne.x, "block x");
+    ar.WriteCoordinate(atOne.y, "block y");
     ar.WriteCoordinate(m_pointAnchor.x, "block anchor x");
     ar.WriteCoordinate(m_pointAnchor.y, "block anchor y");
     ar.WriteInt(m_nWidth);
@@ -114,6 +122,9 @@ void CBlockObj::ResetState() {
 }
 
 void CBlockObj::SnapSize() {
+  // Terminals are 25 x 25 at 100 % and 37 x 37 at 150 %: the snap is for
+  // function block bodies only, or a terminal would shrink by a zoom step.
+  if (IsInputTerminal() || IsOutputTerminal()) return;
   if (std::abs(m_nWidth - 35) <= 5) m_nWidth = 35;
   if (std::abs(m_nHeight - 50) <= 5) m_nHeight = 50;
 }

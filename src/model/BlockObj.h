@@ -11,6 +11,7 @@
 #include "base/DrawContext.h"
 #include "base/Geometry.h"
 #include "base/RuntimeClass.h"
+#include "base/SerialNo.h"
 #include "model/ZoomHome.h"
 
 namespace nuvel {
@@ -91,6 +92,8 @@ class CBlockObj : public CObject {
   std::array<uint8_t, kOptionBytes> m_byOption{};
   int32_t m_bLinesShown = 1;
   CZoomHome<CBlockGeometry> m_zoomHome;
+  // Not stored: tells this object from one later made at the same address.
+  CSerialNo m_serial;
 
  protected:
   // The font of pin labels and numbers: 16 x 7 pixels, 8 x 4 at zoom 0.5.
@@ -104,6 +107,8 @@ class CBlockObj : public CObject {
   void DrawStateText(CDrawContext& dc, bool simulation);
   // A zoom-1 coordinate for storing: values at another zoom are divided by it.
   int32_t ToZoomOne(int32_t value) const;
+  // The top-left corner as a file stores it, at 100 %.
+  CPoint StoredLeftTop() const;
 
  private:
   void SnapSize();

@@ -19,11 +19,22 @@ int32_t CConnectLineObj::ToZoomOne(int32_t v) const {
   return ClampToInt32(static_cast<float>(v) * (1.0f / m_fZoom));
 }
 
-void CConnectLineObj::WritePoints(CArchive& ar, const std::vector<CPoint>& points) const {
+CLineGeometry CConnectLineObj::StoredGeometry() const {
+  // A line the zoom step alone shaped goes back to its exact 100 % points;
+  // dividing would lose a unit on every save.
+  if (const auto home = m_zoomHome.HomeIfUnchanged(Geometry())) return *home;
+  auto atOne = [this](CPoint p) { return CPoint{ToZoomOne(p.x), ToZoomOne(p.y)}; };
+  CLineGeometry g{atOne(m_pointStart), atOne(m_pointEnd), m_arrRoute, m_arrTags};
+  for (CPoint& p : g.route) p = atOne(p);
+  for (CPoint& p : g.tags) p = atOne(p);
+  return g;
+}
+
+void CConnectLineObj::WritePoints(CArchive& ar, const std::vector<CPoint>& points) {
   ar.WriteCount(static_cast<uint32_t>(points.size()));
   for (const CPoint& p : points) {
-    ar.WriteCoordinate(ToZoomOne(p.x), "line point x");
-    ar.WriteCoordinate(ToZoomOne(p.y), "line point y");
+    ar.WriteCoordinate(p.x, "line point x");
+    ar.WriteCoordinate(p.y, "line point y");
   }
 }
 
@@ -43,15 +54,16 @@ void CConnectLineObj::ReadPoints(CArchive& ar, std::vector<CPoint>& points) {
 
 void CConnectLineObj::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    ar.WriteCoordinate(ToZoomOne(m_pointStart.x), "line start x");
-    ar.WriteCoordinate(ToZoomOne(m_pointStart.y), "line start y");
-    ar.WriteCoordinate(ToZoomOne(m_pointEnd.x), "line end x");
-    ar.WriteCoordinate(ToZoomOne(m_pointEnd.y), "line end y");
+    const CLineGeometry atOne = StoredGeometry();
+    ar.WriteCoordinate(atOne.start.x, "line start x");
+    ar.WriteCoordinate(atOne.start.y, "line start y");
+    ar.WriteCoordinate(atOne.end.x, "line end x");
+    ar.WriteCoordinate(atOne.end.y, "line end y");
     for (int32_t v : {m_nStartMidRelay, m_nEndMidRelay, m_nPinStartBlock, m_nPinEndBlock,
                       m_bNumbered, m_nLineNo}) {
       ar.WriteInt(v);
     }
-    WritePoints(ar, m_arrRoute);
+    WritePoints(ar, atOne.route);
     return;
   }
   m_pointStart.x = ar.ReadCoordinate("line start x");
@@ -85,7 +97,7 @@ void CConnectLineObj::SerializeRoute(CArchive& ar) {
     m_byOptionLine[2] = 0x55;
     ar.Write(m_byOptionLine);
     ar.WriteInt(m_nShowMode);
-    WritePoints(ar, m_arrTags);
+    WritePoints(ar, StoredGeometry().tags);
     return;
   }
   ar.Read(m_byOptionLine);

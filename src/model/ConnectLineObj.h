@@ -12,6 +12,7 @@
 #include "base/DrawContext.h"
 #include "base/Geometry.h"
 #include "base/RuntimeClass.h"
+#include "base/SerialNo.h"
 #include "model/ZoomHome.h"
 
 namespace nuvel {
@@ -89,6 +90,8 @@ class CConnectLineObj : public CObject {
   int32_t m_nSelTag = 0;
   std::array<uint8_t, kOptionBytes> m_byOptionLine{};
   CZoomHome<CLineGeometry> m_zoomHome;
+  // Not stored: tells this object from one later made at the same address.
+  CSerialNo m_serial;
 
  private:
   CBlockObj* SourceBlock() const { return StartIsSource() ? m_pStartBlock : m_pEndBlock; }
@@ -100,7 +103,9 @@ class CConnectLineObj : public CObject {
 
   // A stored coordinate: values at another zoom are divided by it.
   int32_t ToZoomOne(int32_t v) const;
-  void WritePoints(CArchive& ar, const std::vector<CPoint>& points) const;
+  // Start, end, route and tags as a file stores them, at 100 %.
+  CLineGeometry StoredGeometry() const;
+  static void WritePoints(CArchive& ar, const std::vector<CPoint>& points);
   static void ReadPoints(CArchive& ar, std::vector<CPoint>& points);
 };
 

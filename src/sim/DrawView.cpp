@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/CommandIds.h"
+#include "doc/DocFile.h"
 #include "doc/VynDoc.h"
 #include "model/BitmapObj.h"
 #include "model/DrawAvi.h"
@@ -259,6 +260,7 @@ CDrawObj* CDrawView::AddNew(std::unique_ptr<CDrawObj> made, CDrawViewHost& host)
   m_selection.Add(obj);
   m_doc.SetModifiedFlag();
   AfterLoadOnce(*obj, host);
+  host.EditComplete(m_doc);
   return obj;
 }
 
@@ -292,6 +294,21 @@ bool CDrawView::ChooseWindowColor(CDrawViewHost& host) {
 }
 
 bool CDrawView::OnCommand(int id, CDrawViewHost& host) {
+  // Undo and Redo act on the whole diagram, which its editor view lays out again.
+  if (id == cmd::kEditUndo || id == cmd::kEditRedo) return host.RunDiagramCommand(id);
+  if (DrawToolOf(id) >= 0) return RunCommand(id, host);
+  // A command that changed the diagram is one undo level.
+  const std::vector<uint8_t> before = SaveDocumentToBytes(m_doc);
+  const bool handled = RunCommand(id, host);
+  if (handled && SaveDocumentToBytes(m_doc) != before) host.EditComplete(m_doc);
+  return handled;
+}
+
+void CDrawViewHost::EditComplete(CVynDoc& doc) {
+  doc.m_undo.Submit(doc);
+}
+
+bool CDrawView::RunCommand(int id, CDrawViewHost& host) {
   m_selection.Prune(m_doc);
   if (id >= cmd::kElbowLeftBottom && id <= cmd::kElbowTopLeft) {
     if (m_selection.SetElbowStyle(id - cmd::kElbowLeftBottom)) m_doc.SetModifiedFlag();
@@ -365,6 +382,10 @@ int CDrawView::CommandState(int id, CDrawViewHost& host) const {
     return (refused ? 0 : kEnabled) | (CDrawTool::IsCurrent(id) ? kChecked : 0);
   }
   switch (id) {
+    case cmd::kEditUndo:
+      return !m_doc.m_bSimulating && m_doc.m_undo.CanUndo() ? kEnabled : 0;
+    case cmd::kEditRedo:
+      return !m_doc.m_bSimulating && m_doc.m_undo.CanRedo() ? kEnabled : 0;
     case cmd::kProperties:
       for (const CDrawObj* obj : m_selection.Objects())
         if (PropertyGroupsOf(*obj) != 0) return kEnabled;

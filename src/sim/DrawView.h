@@ -55,6 +55,11 @@ class CDrawViewHost : public CEmulationHost {
   // window the font's character width (half its height when it has none)
   // times the length.
   virtual CSize TextExtent(const CFontRequest& font, const std::string& text);
+  // An edit of the drawing objects is done: the diagram's one undo snapshot.
+  virtual void EditComplete(CVynDoc& doc);
+  // Undo and Redo, which the diagram's editor view runs, as it lays the
+  // whole diagram out again; false when no editor view takes them.
+  virtual bool RunDiagramCommand(int /*id*/) { return false; }
 };
 
 class CDrawView {
@@ -145,6 +150,7 @@ class CDrawView {
   bool AdvanceAnimations(int64_t elapsedMs);
 
  private:
+  bool RunCommand(int id, CDrawViewHost& host);
   bool EditProperties(CDrawViewHost& host, unsigned groups);
   bool ChooseWindowColor(CDrawViewHost& host);
   // The object of a text, picture or animation tool from its frame.

@@ -26,9 +26,15 @@ class CFakeWindows : public CDiagramWindows, public CDocHost {
  public:
   int OpenDiagramCount() const override { return static_cast<int>(m_docs.size()); }
   CVynDoc* ActiveDocument() override { return m_docs.empty() ? nullptr : m_docs.back().get(); }
-  void CloseActiveDiagram() override {
+  bool CloseActiveDiagram() override {
     m_log.push_back("close");
+    if (m_bCancelClose) return false;
     m_docs.pop_back();
+    return true;
+  }
+  CVynDoc* ActivateOpenDocument(const std::filesystem::path& path) override {
+    m_strAskedPath = path.filename().string();
+    return m_pOpenElsewhere;
   }
   void StopSimulationAndMonitor(CVynDoc&) override { m_log.push_back("stop"); }
   std::optional<CControllerTypeChoice> AskControllerType() override {
@@ -60,6 +66,9 @@ class CFakeWindows : public CDiagramWindows, public CDocHost {
   int m_nTerminalCount = 0;
   CRecordingMessageHost m_messages;
   std::filesystem::path m_undoFolder;
+  bool m_bCancelClose = false;
+  CVynDoc* m_pOpenElsewhere = nullptr;
+  std::string m_strAskedPath;
 };
 
 int TerminalCount(const CVynDoc& doc) {
@@ -192,6 +201,38 @@ TEST_F(OpenDiagramTest, OpensTheFileAndLogsEachStep) {
   EXPECT_EQ(w.m_layouts, std::vector{CDiagramLayout::document});
   EXPECT_EQ(StepLines(ReadText(dir / "debugmsg.txt")),
             "0: begin step 0|1: step 1 ok |2: step 2 ok |3: step 3 ok |4: step 4 ok |");
+}
+
+// The close question of a shell open can be cancelled, and while it shows
+// another hand-over may open the same file: then nothing opens twice.
+TEST_F(OpenDiagramTest, ACancelledCloseOrAFileOpenedMeanwhileOpensNothing) {
+  {
+    CFakeWindows w;
+    w.AddOpenDiagrams(3);
+    w.m_bCancelClose = true;
+    EXPECT_EQ(OpenDiagramFile(w, dir / "plan.wex"), nullptr);
+    EXPECT_EQ(w.m_log, (Log{"close"}));
+  }
+  {
+    CFakeWindows w;
+    w.AddOpenDiagrams(3);
+    CVynDoc elsewhere;
+    w.m_pOpenElsewhere = &elsewhere;
+    EXPECT_EQ(OpenDiagramFile(w, dir / "plan.wex"), &elsewhere);
+    EXPECT_EQ(w.m_strAskedPath, "plan.wex");
+    EXPECT_EQ(w.m_log, (Log{"close"}));
+  }
+}
+
+// The diagram as opened is the first undo level, so the first edit can be undone.
+TEST_F(OpenDiagramTest, TheOpenedDiagramIsTheFirstUndoLevel) {
+  CFakeWindows w;
+  w.m_undoFolder = dir / "TEMP";
+  CVynDoc* doc = OpenDiagramFile(w, dir / "plan.wex");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->m_nUndoLevel, 1);
+  doc->m_undo.Submit(*doc);  // the first edit
+  EXPECT_TRUE(doc->m_undo.CanUndo());
 }
 
 // File Open inside the program closes nothing and stops nothing, but repairs

@@ -110,3 +110,56 @@ TEST(EditCliTest, EditsAnOpenedDiagramAndNeedsExactlyOneSource) {
 
 }  // namespace
 }  // namespace nuvel
+
+namespace nuvel {
+namespace {
+
+// The diagram saved at 150 % and then opened, banded and saved three times
+// (as a user reported it): every save after the first opening gives the same
+// file, and the line from B1's output still starts on its pin.
+TEST(EditCliTest, ADiagramSavedAtAnotherZoomStaysTheSameThroughOpenEditSave) {
+  const auto dir = FreshFolder("cli-zoom");
+  const std::string file = dir / "z.wex";
+  const auto made = RunTool({"edit",
+                             "--new",
+                             "6x4",
+                             "-e",
+                             "place AND 400 250",
+                             "-e",
+                             "place OR 400 400",
+                             "-e",
+                             "place TON 600 300",
+                             "-e",
+                             "link I1 B1.1",
+                             "-e",
+                             "link I2 B1.2",
+                             "-e",
+                             "link B1.0 B3.1",
+                             "-e",
+                             "link B3.0 Q1",
+                             "-e",
+                             "zoom 150",
+                             "-o",
+                             file});
+  ASSERT_EQ(made.exitCode, 0) << made.err;
+  std::vector<std::vector<uint8_t>> saves;
+  for (int round = 0; round < 3; ++round) {
+    const auto run = RunTool({"edit", file, "-e", "band 1300 700 1350 750", "-o", file});
+    ASSERT_EQ(run.exitCode, 0) << round << ": " << run.err;
+    std::vector<uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(ReadWholeFile(file, bytes, error));
+    saves.push_back(bytes);
+  }
+  EXPECT_EQ(saves[1], saves[0]);
+  EXPECT_EQ(saves[2], saves[0]);
+  CVynDoc doc;
+  ASSERT_TRUE(LoadDocument(doc, file));
+  EXPECT_EQ(doc.m_fStoredZoom, 1.5f);
+  const CBlockObj* b1 = FindByNumber(doc, 100);
+  ASSERT_TRUE(b1);
+  EXPECT_EQ(b1->m_pointLeftTop, CPoint(400, 250));
+}
+
+}  // namespace
+}  // namespace nuvel

@@ -177,8 +177,11 @@ TEST(VynDocTest, SavingAtZoomOneAndAHalf) {
   EXPECT_EQ(back.m_rectLogic, CRect(105, 105, 105 + 780, 105 + 530));
   const CBlockObj& b = *back.m_listBlocks.back();
   EXPECT_EQ(b.m_pointLeftTop, (CPoint{100, 100}));
-  EXPECT_EQ(b.m_nWidth, 52);  // sizes are stored as they are
-  EXPECT_EQ(b.m_nHeight, 75);
+  // Sizes are stored as they are (52 x 75); the diagram opens at 100 % with
+  // 100 % sizes, so that the view applies the stored zoom to them once.
+  EXPECT_EQ(b.m_nWidth, 35);
+  EXPECT_EQ(b.m_nHeight, 50);
+  EXPECT_EQ(back.m_fZoom, 1.0f);
 }
 
 std::vector<uint8_t> OldFile(int32_t typeField) {

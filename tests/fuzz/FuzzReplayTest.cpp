@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 
 #include "FuzzScratch.h"
@@ -57,7 +59,7 @@ TEST_P(DamagedReplay, EveryKeptInputIsRefusedCleanlyOrTaken) {
 }
 
 const auto kTargets = ::testing::Values("diagram", "transfer", "frame", "engine", "image",
-                                        "siminputs", "config", "avi");
+                                        "siminputs", "config", "avi", "edit");
 auto TargetName = [](const auto& info) { return std::string(info.param); };
 
 INSTANTIATE_TEST_SUITE_P(Targets, DamagedReplay, kTargets, TargetName);
@@ -81,6 +83,23 @@ TEST_P(SeedInputs, EverySeedIsTakenByItsTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, SeedInputs, kTargets, TargetName);
+
+// Random editing scripts from a fixed seed keep every promise the edit target
+// checks. A broken promise stops the run with its message; the script that
+// broke it is left in the scratch folder as "edit-script" for a debugger.
+// NUVEL_EDIT_SCRIPTS sets how many run (150).
+TEST(EditScripts, RandomScriptsKeepTheEditingPromises) {
+  const char* wanted = std::getenv("NUVEL_EDIT_SCRIPTS");
+  const int count = wanted ? std::atoi(wanted) : 150;
+  std::mt19937 random(20261213);
+  for (int i = 0; i < count; ++i) {
+    std::vector<uint8_t> script(40 + random() % 200);
+    for (uint8_t& b : script) b = static_cast<uint8_t>(random());
+    WriteScratchFile("edit-script", script);
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(FuzzEdit(script).accepted);
+  }
+}
 
 // A reproducer in a folder no runner reads would never be replayed.
 TEST(DamagedReplayFolders, EveryFolderHasARunner) {

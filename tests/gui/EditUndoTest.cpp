@@ -143,9 +143,7 @@ class EditUndoTest : public QObject {
     Click(secondView->viewport(), QPoint(420, 340));
     QCOMPARE(int(secondView->View().Mode()), int(EditMode::idle));
     QCOMPARE(FunctionBlocks(*first), 1);
-    // The paste and the move that put it down are two edits.
-    Key(s.frame, secondView, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(FunctionBlocks(*second), 1);
+    // The paste and the click that put it down are one edit: one undo takes it back.
     Key(s.frame, secondView, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(FunctionBlocks(*second), 0);
   }

@@ -121,7 +121,7 @@ TEST_F(PrintRun, PrintsTheWholePageThroughTheBackEnd) {
   EXPECT_TRUE(host.m_page.HasPrefix("TextOut(1609,1435,\"File : /work/diagrams/plant.wex\")"));
   EXPECT_FALSE(host.m_page.Calls("Image(").empty());
   // Afterwards: the selection is cleared, nothing marked modified, the arrow is back.
-  EXPECT_TRUE(d.view.m_listSelBlocks.empty());
+  EXPECT_TRUE(!d.view.Selection().HasBlocks());
   EXPECT_FALSE(block.m_bSelected);
   EXPECT_FALSE(d.doc.m_bModified);
   EXPECT_EQ(d.host.m_cursor, ViewCursor::arrow);

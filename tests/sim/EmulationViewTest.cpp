@@ -324,6 +324,37 @@ TEST_F(DrawViewTest, EditCommandsRunOnTheSelectionAndSayWhenTheyApply) {
   EXPECT_TRUE(host.messages.m_messages.empty());
 }
 
+// Every edit of the drawing objects is one undo level of the diagram, and
+// Undo and Redo go to the editor view, which lays the diagram out again.
+TEST_F(DrawViewTest, EachEditOfTheDrawingObjectsIsOneUndoLevel) {
+  class CLevelHost : public CClipboardOnly {
+   public:
+    void EditComplete(CVynDoc& /*doc*/) override { ++levels; }
+    bool RunDiagramCommand(int id) override {
+      diagramCommands.push_back(id);
+      return true;
+    }
+    int levels = 0;
+    std::vector<int> diagramCommands;
+  } host;
+  auto elbow = std::make_unique<CDrawElbow>();
+  elbow->m_position = {100, 620, 160, 680};
+  bench.doc.m_listDrawObjs.push_back(std::move(elbow));
+  view.Selection().Add(bench.doc.m_listDrawObjs.back().get());
+
+  EXPECT_TRUE(view.OnCommand(cmd::kElbowLeftBottom + 2, host));  // a new style
+  EXPECT_EQ(host.levels, 1);
+  EXPECT_TRUE(view.OnCommand(cmd::kElbowLeftBottom + 2, host));  // the same style again
+  EXPECT_EQ(host.levels, 1) << "a command that changed nothing is no level";
+  EXPECT_TRUE(view.OnCommand(cmd::kEditCopy, host));
+  EXPECT_EQ(host.levels, 1);
+  EXPECT_TRUE(view.OnCommand(cmd::kEditDelete, host));
+  EXPECT_EQ(host.levels, 2);
+  EXPECT_TRUE(view.OnCommand(cmd::kEditUndo, host));
+  EXPECT_TRUE(view.OnCommand(cmd::kEditRedo, host));
+  EXPECT_EQ(host.diagramCommands, (std::vector<int>{cmd::kEditUndo, cmd::kEditRedo}));
+}
+
 // A host whose dialogs answer as a user would: the properties dialog
 // changes what `answer` says (or is cancelled), the colour dialog picks one.
 class CDialogHost : public CClipboardOnly {

@@ -79,6 +79,9 @@ bool RunEditLine(CEditSession& s, const std::string& line, CCliContext& ctx) {
     s.m_strRefusal = "unknown command " + words[0];
   } else {
     ok = it->run(s, std::span<const std::string>(words).subspan(1));
+    // A command that called the editor's functions directly ends its edit
+    // here, as the window's event handling does.
+    s.view.SettleEdit();
     // Timers fire as if their time had passed: the pause after a refused move ends.
     s.host.FireTimers(s.view);
   }
@@ -134,8 +137,8 @@ void RunEdit(const EditOptions& o, CCliContext& ctx) {
   CEditSession session(*doc, !o.file.empty(), ctx.out);
   session.m_bReplaceInputs = !o.noReplace;
   docHost.m_pMessages = &session.host.m_messages;
-  // A new diagram's first state can be undone to, as after File New.
-  if (o.file.empty()) doc->m_undo.Submit(*doc);
+  // The diagram as it starts, new or opened, is the first undo level.
+  doc->m_undo.Submit(*doc);
   bool refused = false;
   for (const std::string& line : lines) {
     if (RunEditLine(session, line, ctx)) continue;

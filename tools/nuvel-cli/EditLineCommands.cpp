@@ -125,7 +125,7 @@ bool LineNumber(CEditSession& s, std::span<const std::string> args) {
   // Right-clicking a line makes it the current, highlighted line.
   s.view.ClearSelection();
   line->m_bTagsSelected = 1;
-  s.view.m_pCurLine = line;
+  s.view.Selection().SetCurLine(line);
   if (!EditCommandEnabled(s.view, cmd::kChangeLineNo).value_or(false))
     return s.Refuse("line " + args[0] + " is not a label line");
   return ChangeCurrentLineNumber(s.view, *n);

@@ -15,13 +15,13 @@ namespace {
 // Selects the named blocks as the command's selection; false when one is unknown.
 bool SelectNamed(CEditSession& s, std::span<const std::string> names) {
   s.view.ClearSelection();
-  s.view.m_pCurLine = nullptr;
+  s.view.Selection().SetCurLine(nullptr);
   for (const std::string& name : names) {
     CBlockObj* b = s.FindBlock(name);
     if (!b) return s.Refuse("no block " + name);
     s.view.SelectBlock(*b);
   }
-  for (CBlockObj* b : s.view.m_listSelBlocks) s.view.SelectLinesBetween(*b);
+  for (CBlockObj* b : s.view.Selection().Blocks()) s.view.SelectLinesBetween(*b);
   return true;
 }
 
@@ -35,7 +35,7 @@ bool Delete(CEditSession& s, std::span<const std::string> args) {
       return s.Refuse("no line " + args[0] + " (the diagram has " + std::to_string(lines.size()) +
                       ")");
     s.view.ClearSelection();
-    s.view.m_pCurLine = lines[static_cast<size_t>(*lineNo - 1)];
+    s.view.Selection().SetCurLine(lines[static_cast<size_t>(*lineNo - 1)]);
     DeleteSelection(s.view);
     return true;
   }
@@ -84,7 +84,7 @@ bool Number(CEditSession& s, std::span<const std::string> args) {
   if (!b->IsFunctionBlock()) return s.Refuse("terminals keep their numbers");
   const auto n = ParseInt(args[1]);
   if (!n) return s.Refuse("N must be a whole number");
-  s.view.m_pCurBlock = b;
+  s.view.Selection().SetCurBlock(b);
   return ChangeCurrentBlockNumber(s.view, *n) != BlockNumberChange::outOfRange;
 }
 

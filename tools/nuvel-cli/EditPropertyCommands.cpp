@@ -58,7 +58,7 @@ bool RunDialog(CEditSession& s, const std::string& name, Change change) {
                           [](const auto& m) { return m.icon == MsgIcon::error; });
     return result == props::PropertiesResult::applied;
   };
-  s.view.m_pCurBlock = block;
+  s.view.Selection().SetCurBlock(block);
   s.view.OnCommand(cmd::kProperties);
   s.host.m_fnEditBlockProperties = nullptr;
   return !refused;

@@ -92,7 +92,7 @@ std::optional<CPoint> CEditSession::PinPoint(CBlockObj& block, int pin) const {
 
 std::string CEditSession::SelectionNames() const {
   std::string names;
-  for (const CBlockObj* b : view.m_listSelBlocks) {
+  for (const CBlockObj* b : view.Selection().Blocks()) {
     if (!names.empty()) names += ' ';
     names += BlockName(*b);
   }

@@ -33,6 +33,7 @@
 #include "compiler/VYNCoreRule.h"
 #include "doc/DocFile.h"
 #include "doc/VynDoc.h"
+#include "sim/qt/EmulationView.h"
 
 namespace nuvel {
 
@@ -218,6 +219,11 @@ CVynDoc* CMainFrame::ShowDocument(std::unique_ptr<CVynDoc> doc, const std::strin
     target->setProperty("systemProfileFile",
                         QString::fromStdString(m_app.paths.WindowsConfigIni().string()));
   }
+  if (auto* emulation = qobject_cast<CEmulationView*>(emulationView)) {
+    // Undo and Redo in the emulation view are the diagram's, which the
+    // editor view runs and lays out again.
+    emulation->m_fnDiagramCommand = [logicView](int id) { return ViewOnCommand(logicView, id); };
+  }
   d->logic = new CChildFrame(raw, ChildViewKind::logic, logicView);
   d->emulation = new CChildFrame(raw, ChildViewKind::emulation, emulationView);
   for (CChildFrame* frame : {d->logic.data(), d->emulation.data()}) {
@@ -289,15 +295,12 @@ std::optional<CControllerTypeChoice> CMainFrame::AskControllerType() {
   return m_app.dialogs->AskControllerType(this);
 }
 
-void CMainFrame::CloseActiveDiagram() {
-  if (CVynDoc* doc = ActiveDocument()) CloseDiagram(*doc, true);
+bool CMainFrame::CloseActiveDiagram() {
+  CVynDoc* doc = ActiveDocument();
+  return !doc || CloseDiagram(*doc, true);
 }
 
-void CMainFrame::SaveActiveDiagram() {
-  if (CVynDoc* doc = ActiveDocument()) SaveDiagram(*doc, false);
-}
-
-CVynDoc* CMainFrame::OpenFile(const fs::path& path, CDiagramOpen how) {
+CVynDoc* CMainFrame::ActivateOpenDocument(const fs::path& path) {
   std::error_code ec;
   const fs::path full = fs::absolute(path, ec).lexically_normal();
   for (const auto& d : m_diagrams) {
@@ -306,6 +309,17 @@ CVynDoc* CMainFrame::OpenFile(const fs::path& path, CDiagramOpen how) {
       return d->doc.get();
     }
   }
+  return nullptr;
+}
+
+void CMainFrame::SaveActiveDiagram() {
+  if (CVynDoc* doc = ActiveDocument()) SaveDiagram(*doc, false);
+}
+
+CVynDoc* CMainFrame::OpenFile(const fs::path& path, CDiagramOpen how) {
+  if (CVynDoc* open = ActivateOpenDocument(path)) return open;
+  std::error_code ec;
+  const fs::path full = fs::absolute(path, ec).lexically_normal();
   if (!fs::is_regular_file(full, ec)) {
     m_app.recent.Remove(full.string());
     m_app.recent.Write(m_app.paths.ConfigIni());

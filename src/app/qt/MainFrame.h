@@ -87,7 +87,8 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   // ---- CDiagramWindows
   int OpenDiagramCount() const override { return static_cast<int>(m_diagrams.size()); }
   CVynDoc* ActiveDocument() override;
-  void CloseActiveDiagram() override;
+  bool CloseActiveDiagram() override;
+  CVynDoc* ActivateOpenDocument(const std::filesystem::path& path) override;
   void StopSimulationAndMonitor(CVynDoc& doc) override;
   std::optional<CControllerTypeChoice> AskControllerType() override;
   CVynDoc* ShowDocument(std::unique_ptr<CVynDoc> doc, const std::string& title,

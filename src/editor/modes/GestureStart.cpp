@@ -9,9 +9,6 @@ void CGestureStart::Take(const CVynDoc& doc) {
   for (const auto& b : doc.m_listBlocks) {
     if (!b->m_bDeleted) m_blocks.push_back({b.get(), b->m_pointLeftTop});
   }
-  for (const auto& l : doc.m_listLines) {
-    if (!l->m_bDeleted) m_lines.push_back({l.get(), l->m_pointStart, l->m_pointEnd, l->m_arrRoute});
-  }
 }
 
 bool CGestureStart::AnyBlockMoved() const {
@@ -21,20 +18,8 @@ bool CGestureStart::AnyBlockMoved() const {
   return false;
 }
 
-bool CGestureStart::Restore() {
-  const bool moved = AnyBlockMoved();
-  for (const auto& p : m_blocks) p.block->m_pointLeftTop = p.leftTop;
-  for (const auto& p : m_lines) {
-    p.line->m_pointStart = p.start;
-    p.line->m_pointEnd = p.end;
-    p.line->m_arrRoute = p.route;
-  }
-  return moved;
-}
-
 void CGestureStart::Clear() {
   m_blocks.clear();
-  m_lines.clear();
 }
 
 }  // namespace nuvel

@@ -34,10 +34,8 @@ void SelectOnly(CVynView& view, CBlockObj& block) {
 
 void CIdleMode::OnLButtonDown(CVynView& view, const CMouseInput& in) {
   if (const int edge = view.HitTestWindowEdge(in.point)) {
-    if (auto* resize = view.Handler<CWindowResizeMode>(EditMode::windowResize)) {
-      resize->Begin(view, edge);
-      return;
-    }
+    CWindowResizeMode::Start(view, edge);
+    return;
   }
   OnClick(view, in);
 }
@@ -45,34 +43,31 @@ void CIdleMode::OnLButtonDown(CVynView& view, const CMouseInput& in) {
 void CIdleMode::OnClick(CVynView& view, const CMouseInput& in) {
   if (CBlockObj* block = view.BlockAt(in.point)) {
     ClickOnBlock(view, *block, in);
-    view.m_pCurLine = nullptr;
+    view.Selection().SetCurLine(nullptr);
   } else if (CConnectLineObj* line = view.LineAt(in.point)) {
     view.ClearSelection();
     line->m_bTagsSelected = 1;
-    view.m_pCurLine = line;
+    view.Selection().SetCurLine(line, line->m_bNumbered != 0);
     line->m_pointGrab = in.point;
-    // The segment drag comes with line drawing; without it the click only selects.
-    if (view.ModeHandler(EditMode::segmentDrag)) view.SetMode(EditMode::segmentDrag);
-  } else if (auto* band = view.Handler<CRubberBandMode>(EditMode::rubberBand)) {
-    view.m_pCurBlock = nullptr;
-    band->Begin(view, in.point);
+    view.SetMode(EditMode::segmentDrag);
+  } else {
+    view.Selection().SetCurBlock(nullptr);
+    CRubberBandMode::Start(view, in.point);
   }
   view.Host().Invalidate();
 }
 
 void CIdleMode::ClickOnBlock(CVynView& view, CBlockObj& block, const CMouseInput& in) {
-  auto& sel = view.m_listSelBlocks;
   if (in.ctrl) {
     if (block.m_bSelected) {
-      block.m_bSelected = 0;
-      sel.erase(std::remove(sel.begin(), sel.end(), &block), sel.end());
+      view.Selection().RemoveBlock(block);
     } else {
       view.SelectBlock(block);
     }
     return;
   }
   if (!block.m_bSelected) SelectOnly(view, block);
-  for (CBlockObj* b : sel) b->m_pointAnchor = b->m_pointLeftTop;
+  for (CBlockObj* b : view.Selection().Blocks()) b->m_pointAnchor = b->m_pointLeftTop;
   view.SetMode(EditMode::moving);
 }
 
@@ -91,30 +86,28 @@ void CIdleMode::OnMouseMove(CVynView& view, const CMouseInput& in) {
 
 void CIdleMode::OnRButtonDown(CVynView& view, const CMouseInput& in) {
   CBlockObj* block = view.BlockAt(in.point);
-  if (!view.m_listSelBlocks.empty()) {
-    view.m_pCurBlock = block;
+  if (view.Selection().HasBlocks()) {
+    view.Selection().SetCurBlock(block);
     if (!block) {
-      view.ClearSelection();
+      view.Selection().Clear();
     } else if (!block->m_bSelected) {
       SelectOnly(view, *block);
     }
   } else if (block) {
     view.SelectBlock(*block);
-    view.m_pCurBlock = block;
+    view.Selection().SetCurBlock(block);
   } else if (CConnectLineObj* line = view.LineAt(in.point)) {
-    view.m_pCurLine = line;
-    view.m_bCurLineIsLabel = line->m_bNumbered;
     view.ClearSelection();
+    view.Selection().SetCurLine(line, line->m_bNumbered != 0);
     line->m_bTagsSelected = 1;
     view.Host().Invalidate();
     view.Host().ShowContextMenu(ViewMenu::line, in.point);
     return;
   } else if (CConnectLineObj* label = view.LineAt(in.point, true)) {
-    view.m_pCurLine = label;
+    view.Selection().SetCurLine(label, true);
     label->m_bTagsSelected = 1;
-    view.m_bCurLineIsLabel = 1;
   } else {
-    view.ClearSelection();
+    view.Selection().Clear();
   }
   view.Host().Invalidate();
   view.Host().ShowContextMenu(ViewMenu::edit, in.point);

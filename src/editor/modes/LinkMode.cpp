@@ -112,7 +112,7 @@ void CLinkMode::LinkClick(CVynView& view, CPoint point) {
     Refuse(view, made.refusal);
     return;
   }
-  view.m_pCurLine = made.line;
+  view.Selection().SetCurLine(made.line);
   m_nLinkClicks = 0;
   view.EditComplete();
   view.Host().Invalidate();

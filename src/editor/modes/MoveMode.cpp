@@ -13,20 +13,22 @@ void CMoveMode::Enter(CVynView& view) {
 }
 
 void CMoveMode::Exit(CVynView& view) {
+  m_bCopying = false;
   view.Host().SetCapture(false);
   view.Host().SetCursor(ViewCursor::arrow);
   m_start.Clear();
 }
 
-void CMoveMode::Abort(CVynView& view) {
-  m_start.Restore();
-  view.m_bCopying = 0;
+void CMoveMode::Abort(CVynView& /*view*/) {
+  // The blocks and lines go back with the gesture's edit; after a paste the
+  // pasted blocks go with it.
+  m_bCopying = false;
 }
 
 void CMoveMode::OnMouseMove(CVynView& view, const CMouseInput& in) {
   view.RememberPositions();
-  const int32_t dx = in.point.x - view.m_ptLast.x;
-  const int32_t dy = in.point.y - view.m_ptLast.y;
+  const int32_t dx = in.point.x - view.LastPoint().x;
+  const int32_t dy = in.point.y - view.LastPoint().y;
   if (dx == 0 && dy == 0) return;
   if (!view.MoveSelection(dx, dy)) {
     EndRefused(view, false);
@@ -57,9 +59,9 @@ void CMoveMode::EndRefused(CVynView& view, bool clamped) {
 }
 
 void CMoveMode::OnLButtonUp(CVynView& view, const CMouseInput& /*in*/) {
-  const bool copying = view.m_bCopying != 0;
+  const bool copying = m_bCopying;
   if (!copying) view.ClampSelection();
-  view.m_bCopying = 0;
+  m_bCopying = false;
   // A click that moved nothing leaves the diagram as it was.
   const bool changed = copying || m_start.AnyBlockMoved();
   view.SetMode(EditMode::idle);

@@ -12,6 +12,10 @@ namespace nuvel {
 
 class CMoveMode : public CViewMode {
  public:
+  // `copying`: the move after a paste, which needs no button and passes the area checks.
+  explicit CMoveMode(bool copying = false) : m_bCopying(copying) {}
+  bool IsCopying() const { return m_bCopying; }
+
   void Enter(CVynView& view) override;
   void Exit(CVynView& view) override;
   void Abort(CVynView& view) override;
@@ -23,6 +27,7 @@ class CMoveMode : public CViewMode {
   void EndRefused(CVynView& view, bool clamped);
 
   CGestureStart m_start;
+  bool m_bCopying = false;
 };
 
 }  // namespace nuvel

@@ -6,11 +6,10 @@
 
 namespace nuvel {
 
-void CPlacingMode::Begin(CVynView& view, int typeCode) {
-  m_nPlaceType = typeCode;
+void CPlacingMode::Start(CVynView& view, int typeCode) {
   // A line being drawn is dropped when placing starts.
   if (view.Mode() == EditMode::lineDrawing) view.AbortGesture();
-  view.SetMode(EditMode::placing);
+  view.SetMode(EditMode::placing, std::make_unique<CPlacingMode>(typeCode));
   view.Host().Invalidate();
 }
 

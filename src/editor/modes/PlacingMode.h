@@ -10,8 +10,9 @@ namespace nuvel {
 
 class CPlacingMode : public CViewMode {
  public:
+  explicit CPlacingMode(int typeCode = 0) : m_nPlaceType(typeCode) {}
   // Enters placing mode for a palette type code.
-  void Begin(CVynView& view, int typeCode);
+  static void Start(CVynView& view, int typeCode);
   int PlaceType() const { return m_nPlaceType; }
 
   void Enter(CVynView& view) override;

@@ -4,10 +4,9 @@
 
 namespace nuvel {
 
-void CRubberBandMode::Begin(CVynView& view, CPoint point) {
+void CRubberBandMode::Start(CVynView& view, CPoint point) {
   view.ClearSelection();
-  m_rectBand = {point.x, point.y, point.x, point.y};
-  view.SetMode(EditMode::rubberBand);
+  view.SetMode(EditMode::rubberBand, std::make_unique<CRubberBandMode>(point));
 }
 
 void CRubberBandMode::Enter(CVynView& view) {

@@ -9,8 +9,9 @@ namespace nuvel {
 
 class CRubberBandMode : public CViewMode {
  public:
+  explicit CRubberBandMode(CPoint point = {}) : m_rectBand{point.x, point.y, point.x, point.y} {}
   // Starts a band at a point: nothing is selected.
-  void Begin(CVynView& view, CPoint point);
+  static void Start(CVynView& view, CPoint point);
   const CRect& Band() const { return m_rectBand; }
 
   void Enter(CVynView& view) override;

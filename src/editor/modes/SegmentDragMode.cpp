@@ -7,18 +7,17 @@
 namespace nuvel {
 
 void CSegmentDragMode::Enter(CVynView& view) {
-  m_start.Take(view.GetDocument());
-  if (view.m_pCurLine) m_ptLast = view.m_pCurLine->m_pointGrab;
+  if (const CConnectLineObj* line = view.Selection().CurLine()) m_ptLast = line->m_pointGrab;
 }
 
 void CSegmentDragMode::Abort(CVynView& view) {
-  m_start.Restore();
+  // The route goes back with the gesture's edit.
   view.Host().Invalidate();
 }
 
 void CSegmentDragMode::OnMouseMove(CVynView& view, const CMouseInput& in) {
   CVynDoc& doc = view.GetDocument();
-  CConnectLineObj* line = view.m_pCurLine;
+  CConnectLineObj* line = view.Selection().CurLine();
   if (!line) return;
   if (!view.m_bSimulating && PullRoutesIntoWindow(doc)) view.Host().Invalidate();
   int segment = 0;

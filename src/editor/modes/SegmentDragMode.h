@@ -6,7 +6,6 @@
 // put the route back.
 
 #include "base/Geometry.h"
-#include "editor/modes/GestureStart.h"
 #include "editor/modes/ViewMode.h"
 
 namespace nuvel {
@@ -20,7 +19,6 @@ class CSegmentDragMode : public CViewMode {
 
  private:
   CPoint m_ptLast;
-  CGestureStart m_start;
 };
 
 }  // namespace nuvel

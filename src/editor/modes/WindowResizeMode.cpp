@@ -26,14 +26,12 @@ int32_t Trunc(double v) {
 
 }  // namespace
 
-void CWindowResizeMode::Begin(CVynView& view, int edge) {
-  m_nResizeEdge = edge;
-  view.SetMode(EditMode::windowResize);
+void CWindowResizeMode::Start(CVynView& view, int edge) {
+  view.SetMode(EditMode::windowResize, std::make_unique<CWindowResizeMode>(edge));
 }
 
 void CWindowResizeMode::Enter(CVynView& view) {
   CVynDoc& doc = view.GetDocument();
-  m_start.Take(doc);
   m_nShownRefusal = 0;
   view.Host().SetCursor(CursorOf(m_nResizeEdge));
   const CRect& w = doc.m_rectLogic;
@@ -47,14 +45,12 @@ void CWindowResizeMode::Enter(CVynView& view) {
 void CWindowResizeMode::Exit(CVynView& view) {
   m_nResizeEdge = 0;
   m_rectFocus = {};
-  m_start.Clear();
   view.Host().SetCapture(false);
   view.Host().SetCursor(ViewCursor::arrow);
 }
 
 void CWindowResizeMode::Abort(CVynView& view) {
-  view.GetDocument().m_rectLogic = m_rectStart;
-  m_start.Restore();
+  // The window, the terminals and their lines go back with the gesture's edit.
   view.ClearSelection();
 }
 
@@ -88,16 +84,16 @@ void CWindowResizeMode::OnMouseMove(CVynView& view, const CMouseInput& in) {
   int32_t dh = 0;
   switch (m_nResizeEdge) {
     case 1:
-      dw = in.point.x - view.m_ptLast.x;
+      dw = in.point.x - view.LastPoint().x;
       dh = custom ? 0 : Trunc(dw / k);
       break;
     case 2:
-      dh = in.point.y - view.m_ptLast.y;
+      dh = in.point.y - view.LastPoint().y;
       dw = custom ? 0 : Trunc(k * dh);
       break;
     default:
-      dw = in.point.x - view.m_ptLast.x;
-      dh = in.point.y - view.m_ptLast.y;
+      dw = in.point.x - view.LastPoint().x;
+      dh = in.point.y - view.LastPoint().y;
       if (dw == 0 || dh == 0) return;
       if (!custom) {
         if (k < std::abs(dw / dh)) {
@@ -150,7 +146,7 @@ void CWindowResizeMode::OnLButtonUp(CVynView& view, const CMouseInput& /*in*/) {
   view.SetMode(EditMode::idle);
   // The blocks that stood at the old right edge follow it; terminals only
   // keep the place the resize gave them.
-  if (dRight != 0 && !view.m_listSelBlocks.empty() && !view.MoveSelection(dRight, 0)) {
+  if (dRight != 0 && view.Selection().HasBlocks() && !view.MoveSelection(dRight, 0)) {
     view.PauseInput();
   } else {
     view.ClampSelection();

@@ -8,15 +8,15 @@
 
 #include "base/Geometry.h"
 #include "base/MessageHost.h"
-#include "editor/modes/GestureStart.h"
 #include "editor/modes/ViewMode.h"
 
 namespace nuvel {
 
 class CWindowResizeMode : public CViewMode {
  public:
+  explicit CWindowResizeMode(int edge = 0) : m_nResizeEdge(edge) {}
   // Starts the drag of an edge (1 right, 2 bottom, 3 corner).
-  void Begin(CVynView& view, int edge);
+  static void Start(CVynView& view, int edge);
   int Edge() const { return m_nResizeEdge; }
 
   void Enter(CVynView& view) override;
@@ -34,9 +34,8 @@ class CWindowResizeMode : public CViewMode {
                               bool lower);
 
   int m_nResizeEdge = 0;
-  CRect m_rectFocus;      // the window as it is being dragged
-  CRect m_rectStart;      // the window when the drag began
-  CGestureStart m_start;  // the output terminals and their lines before the drag
+  CRect m_rectFocus;  // the window as it is being dragged
+  CRect m_rectStart;  // the window when the drag began
   int m_nShownRefusal = 0;
 };
 

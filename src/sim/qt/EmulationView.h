@@ -76,6 +76,9 @@ class CEmulationView : public QScrollArea, public CDrawViewHost {
 
   // The "Analog data" dialog; without it analog inputs keep their value.
   std::function<std::optional<double>(double volts)> m_fnAskAnalogData;
+  // Undo and Redo go to the diagram's editor view.
+  std::function<bool(int id)> m_fnDiagramCommand;
+  bool RunDiagramCommand(int id) override { return m_fnDiagramCommand && m_fnDiagramCommand(id); }
 
  signals:
   // The user changed an input of the running simulation.

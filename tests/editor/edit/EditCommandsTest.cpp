@@ -65,7 +65,7 @@ TEST(EditCommandsTest, DeletingB2RenumbersTheRestAndTheNextPlacedBlockFollows) {
   EXPECT_EQ(Comments(v.doc), (std::vector<std::string>{"c1", "c3", "c4", "c5"}));
   EXPECT_EQ(v.Numbers(), (std::vector<int>{100, 101, 102, 103}));
   EXPECT_EQ(v.doc.m_nBlocksUsed, 4);
-  EXPECT_TRUE(v.view.m_listSelBlocks.empty());
+  EXPECT_TRUE(!v.view.Selection().HasBlocks());
   CBlockObj& next = v.Place({600, 400});
   EXPECT_EQ(next.m_nNoBlock - 99, 5);
 }
@@ -82,18 +82,18 @@ TEST(EditCommandsTest, DeletingALineReleasesItsPinsAsTheOtherLinesAllow) {
   ASSERT_EQ(b2.m_nPinLink[1], 40);
 
   // A second line still leaves B1: its code stays; B2's input opens.
-  v.view.m_pCurLine = &toB2;
+  v.view.Selection().SetCurLine(&toB2);
   v.view.SelectBlock(b3);  // a highlighted line is deleted alone
   v.view.OnCommand(cmd::kEditDelete);
   EXPECT_EQ(v.doc.m_listLines.size(), 1u);
   EXPECT_EQ(b1.m_nPinLink[0], 40);
   EXPECT_EQ(b2.m_nPinLink[1], links::kOpen);
   EXPECT_EQ(v.doc.m_listBlocks.size(), 13u);
-  EXPECT_EQ(v.view.m_pCurLine, nullptr);
+  EXPECT_EQ(v.view.Selection().CurLine(), nullptr);
 
   // B1's only line: its output forgets the code.
   v.view.ClearSelection();
-  v.view.m_pCurLine = &toB3;
+  v.view.Selection().SetCurLine(&toB3);
   v.view.OnCommand(cmd::kEditDelete);
   EXPECT_TRUE(v.doc.m_listLines.empty());
   EXPECT_EQ(b1.m_nPinLink[0], links::kNothing);
@@ -178,7 +178,7 @@ TEST(EditCommandsTest, CutThenPasteGivesTheBlockTheNextNumber) {
   const CBlockObj& pasted = v.Block(104);
   EXPECT_EQ(pasted.m_pointLeftTop, (CPoint{500, 420}));
   EXPECT_TRUE(pasted.m_bSelected);
-  EXPECT_EQ(v.view.m_listSelBlocks.size(), 1u);
+  EXPECT_EQ(v.view.Selection().Blocks().size(), 1u);
   EXPECT_EQ(v.doc.m_nNextBlockNo, 105);
   EXPECT_EQ(v.doc.m_nBlocksUsed, 5);
 }
@@ -194,7 +194,7 @@ TEST(EditCommandsTest, PastingTwoLinkedBlocksGivesNewNumbersIdentitiesAndRelayAn
   v.view.SelectBlock(b2);
   v.view.SelectBlock(b3);
   v.view.SelectLinesBetween(b2);
-  ASSERT_EQ(v.view.m_listSelLines.size(), 1u);
+  ASSERT_EQ(v.view.Selection().Lines().size(), 1u);
   ASSERT_TRUE(CopySelection(v.view));
   std::set<int> identitiesBefore;
   for (const auto& b : v.doc.m_listBlocks) identitiesBefore.insert(b->m_nMidRelay);
@@ -277,8 +277,8 @@ TEST(EditCommandsTest, PasteWithoutAPlaceFollowsTheMouse) {
   CopySelection(v.view);
   ASSERT_EQ(PasteClipboard(v.view), 1);
   EXPECT_EQ(v.view.Mode(), EditMode::moving);
-  EXPECT_EQ(v.view.m_bCopying, 1);
-  EXPECT_EQ(v.view.m_ptLast, v.Block(101).m_pointLeftTop);
+  EXPECT_TRUE(v.view.IsCopying());
+  EXPECT_EQ(v.view.LastPoint(), v.Block(101).m_pointLeftTop);
 }
 
 TEST(EditCommandsTest, ChangeBlockNumberMovesTheBlockOrRefuses) {
@@ -297,7 +297,7 @@ TEST(EditCommandsTest, ChangeBlockNumberMovesTheBlockOrRefuses) {
     SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
     CEditView v;
     PlaceRow(v, 5);
-    v.view.m_pCurBlock = &v.Block(99 + c.from);
+    v.view.Selection().SetCurBlock(&v.Block(99 + c.from));
     const int level = v.doc.m_nUndoLevel;
     const BlockNumberChange result = ChangeCurrentBlockNumber(v.view, c.to);
     EXPECT_EQ(Comments(v.doc), c.order);
@@ -330,7 +330,7 @@ TEST(EditCommandsTest, SearchesSelectWhatMatchesAndSayWhenNothingDoes) {
     const bool found =
         c.byNumber ? SearchByNumber(v.view, c.text) : SearchByComment(v.view, c.text);
     std::vector<int> selected;
-    for (const CBlockObj* b : v.view.m_listSelBlocks) selected.push_back(b->m_nNoBlock);
+    for (const CBlockObj* b : v.view.Selection().Blocks()) selected.push_back(b->m_nNoBlock);
     EXPECT_EQ(selected, c.found);
     // An empty comment is refused before the selection is touched.
     const bool refusedEmpty = !c.byNumber && c.text.empty();
@@ -351,8 +351,8 @@ TEST(EditCommandsTest, SelectAllTakesGatesAndTheirLinesButNoTerminals) {
   Link(v, v.Block(10), v.Block(101), 2);
   ASSERT_TRUE(*EditCommandEnabled(v.view, cmd::kEditSelectAll));
   v.view.OnCommand(cmd::kEditSelectAll);
-  EXPECT_EQ(v.view.m_listSelBlocks.size(), 2u);
-  EXPECT_EQ(v.view.m_listSelLines.size(), 1u);
+  EXPECT_EQ(v.view.Selection().Blocks().size(), 2u);
+  EXPECT_EQ(v.view.Selection().Lines().size(), 1u);
   EXPECT_FALSE(v.Block(10).m_bSelected);
 }
 
@@ -362,7 +362,7 @@ TEST(EditCommandsTest, CommandsThatNeedTheCurrentBlockFollowIt) {
   for (int id : {cmd::kChangeBlockNumber, cmd::kProperties}) {
     EXPECT_FALSE(*EditCommandEnabled(v.view, id));
   }
-  v.view.m_pCurBlock = &v.Block(100);
+  v.view.Selection().SetCurBlock(&v.Block(100));
   for (int id : {cmd::kChangeBlockNumber, cmd::kProperties}) {
     EXPECT_TRUE(*EditCommandEnabled(v.view, id));
   }
@@ -370,7 +370,7 @@ TEST(EditCommandsTest, CommandsThatNeedTheCurrentBlockFollowIt) {
   v.view.OnCommand(cmd::kSetWexlType12);
   EXPECT_EQ(v.doc.m_nInputs, 12);
   EXPECT_FALSE(*EditCommandEnabled(v.view, cmd::kSetWexlType12));
-  EXPECT_EQ(v.view.m_pCurBlock, nullptr);
+  EXPECT_EQ(v.view.Selection().CurBlock(), nullptr);
   // The conversion is an edit of its own: one Undo takes it back.
   v.view.OnCommand(cmd::kEditUndo);
   EXPECT_EQ(v.doc.m_nInputs, 6);
@@ -403,7 +403,7 @@ TEST(EditCommandsTest, ChangeLineNoAsksForTheNumberAndKeepsOneUndoStep) {
   EXPECT_FALSE(*EditCommandEnabled(v.view, cmd::kChangeLineNo));
   v.view.ClearSelection();
   for (CConnectLineObj* l : {&drawn, &in}) {
-    v.view.m_pCurLine = l;
+    v.view.Selection().SetCurLine(l);
     EXPECT_FALSE(*EditCommandEnabled(v.view, cmd::kChangeLineNo));
   }
 
@@ -420,7 +420,7 @@ TEST(EditCommandsTest, ChangeLineNoAsksForTheNumberAndKeepsOneUndoStep) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    v.view.m_pCurLine = c.line;
+    v.view.Selection().SetCurLine(c.line);
     c.line->m_bTagsSelected = 1;
     ASSERT_TRUE(*EditCommandEnabled(v.view, cmd::kChangeLineNo));
     const auto before = v.Bytes();

@@ -70,12 +70,12 @@ TEST(ViewUndoTest, AnUndoKeepsAResizedWindowAndDropsTheSelection) {
   const CRect resized = v.doc.m_rectLogic;
   CBlockObj& b1 = v.Place({200, 200});
   v.view.SelectBlock(b1);
-  v.view.m_pCurBlock = &b1;
+  v.view.Selection().SetCurBlock(&b1);
 
   v.view.OnCommand(cmd::kEditUndo);
   EXPECT_EQ(v.doc.m_rectLogic, resized);
-  EXPECT_TRUE(v.view.m_listSelBlocks.empty());
-  EXPECT_EQ(v.view.m_pCurBlock, nullptr);
+  EXPECT_TRUE(!v.view.Selection().HasBlocks());
+  EXPECT_EQ(v.view.Selection().CurBlock(), nullptr);
   EXPECT_EQ(v.view.Mode(), EditMode::idle);
   // The canvas is never made smaller than it was.
   EXPECT_GE(v.view.CanvasSize().cx, CVynView::kInitialCanvas.cx);

@@ -48,7 +48,7 @@ TEST(PlacingTest, ThePalettesTypeIsPlacedAtTheClickAndNumbered) {
   EXPECT_EQ(v.m_nSnapshots, 1);
   // The click's selection rule selects what was just placed.
   EXPECT_EQ(b.m_bSelected, 1);
-  EXPECT_EQ(v.view.m_pCurBlock, &b);
+  EXPECT_EQ(v.view.Selection().CurBlock(), &b);
   PlaceAt(v, types::kAnd, {400, 300});
   EXPECT_EQ(v.doc.m_listBlocks.back()->m_nNoBlock, 101);
   EXPECT_EQ(v.doc.m_nBlocksUsed, 2);

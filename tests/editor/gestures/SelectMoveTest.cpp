@@ -2,6 +2,7 @@
 
 #include "../view/ViewTestHost.h"
 #include "base/StringTable.h"
+#include "doc/LineChecks.h"
 #include "editor/ViewKeys.h"
 #include "editor/ViewStrings.h"
 #include "model/Catalogue.h"
@@ -33,7 +34,8 @@ void DragBy(CLaidOutView& v, CPoint from, CSize by, int step = 10) {
 }
 
 std::vector<const CBlockObj*> Selected(const CLaidOutView& v) {
-  return {v.view.m_listSelBlocks.begin(), v.view.m_listSelBlocks.end()};
+  const auto blocks = v.view.Selection().Blocks();
+  return {blocks.begin(), blocks.end()};
 }
 
 TEST(SelectingTest, ClickCtrlClickAndTheRuleAfterEveryClick) {
@@ -51,7 +53,7 @@ TEST(SelectingTest, ClickCtrlClickAndTheRuleAfterEveryClick) {
   Click(v, Centre(b), true);
   EXPECT_EQ(Selected(v), (std::vector<const CBlockObj*>{&b}));
   EXPECT_EQ(a.m_bSelected + b.m_bSelected + c.m_bSelected, 1);
-  EXPECT_EQ(v.view.m_pCurBlock, &b);
+  EXPECT_EQ(v.view.Selection().CurBlock(), &b);
   // A plain click on empty canvas clears the selection (a band of nothing).
   Click(v, {700, 400});
   EXPECT_TRUE(Selected(v).empty());
@@ -75,7 +77,7 @@ TEST(SelectingTest, TheRubberBandSelectsWhatItTouchesAndTheLinesBetween) {
   EXPECT_EQ(Selected(v), (std::vector<const CBlockObj*>{&a, &b}));
   EXPECT_EQ(ab.m_bTagsSelected, 1);
   EXPECT_EQ(bc.m_bTagsSelected, 0);
-  EXPECT_EQ(v.view.m_listSelLines, (std::vector<CConnectLineObj*>{&ab}));
+  EXPECT_EQ(v.view.Selection().Lines(), (std::vector<CConnectLineObj*>{&ab}));
   // Shrinking the band drops what it no longer touches.
   v.view.OnMouseMove({{420, 320}, true});
   EXPECT_EQ(Selected(v), (std::vector<const CBlockObj*>{&b}));
@@ -220,7 +222,7 @@ TEST(ClampSelectionTest, ABlockWhoseAnchorIsOutsideIsPushedInside) {
   EXPECT_TRUE(v.view.ClampSelection());
   EXPECT_EQ(b.m_pointLeftTop, CPoint(85, 587));
   EXPECT_FALSE(v.view.ClampSelection());
-  v.view.m_bCopying = 1;
+  v.view.StartCopyMove(b.m_pointLeftTop);
   b.m_pointLeftTop = {5, 5};
   EXPECT_FALSE(v.view.ClampSelection());  // a paste being placed is never clamped
 }
@@ -232,6 +234,7 @@ TEST(MovingTest, EscapeAndTheRightButtonPutTheSelectionBack) {
     CBlockObj& b = v.AddBlock(300, {500, 300});
     CConnectLineObj& ab = v.Link(a, b);
     const std::vector<CPoint> route = ab.m_arrRoute;
+    const int number = b.m_nNoBlock;
     const CPoint grab = Centre(b);
     v.view.OnMouseMove({grab});
     v.view.OnLButtonDown({grab, true});
@@ -243,8 +246,10 @@ TEST(MovingTest, EscapeAndTheRightButtonPutTheSelectionBack) {
       v.view.OnRButtonDown({grab.Offset(50, 35), true, true});
     }
     EXPECT_EQ(v.view.Mode(), EditMode::idle);
-    EXPECT_EQ(b.m_pointLeftTop, CPoint(500, 300));
-    EXPECT_EQ(ab.m_arrRoute, route);
+    // The gesture's edit put the diagram back by reading it again: the
+    // blocks and lines are found anew.
+    EXPECT_EQ(v.Block(number).m_pointLeftTop, CPoint(500, 300));
+    EXPECT_EQ(v.doc.m_listLines[0]->m_arrRoute, route);
     v.view.OnLButtonUp({grab.Offset(50, 35)});
     EXPECT_EQ(v.m_nSnapshots, 0);
     EXPECT_TRUE(v.host.m_menus.empty());
@@ -255,15 +260,14 @@ TEST(MovingTest, APasteFollowsTheMouseWithoutAButtonAndPassesTheAreaChecks) {
   CLaidOutView v;
   CBlockObj& b = v.AddBlock(300, {500, 300});
   v.view.SelectBlock(b);
-  v.view.m_ptLast = {500, 300};
-  v.view.StartCopyMove();
-  EXPECT_EQ(v.view.m_bCopying, 1);
+  v.view.StartCopyMove({500, 300});
+  EXPECT_TRUE(v.view.IsCopying());
   v.view.OnMouseMove({{560, 620}});  // into the print label: no clamping while copying
   EXPECT_EQ(b.m_pointLeftTop, CPoint(560, 620));
   EXPECT_TRUE(v.view.IsInWindowArea({5, 5}));
   v.view.OnLButtonDown({{560, 620}, true});
   v.view.OnLButtonUp({{560, 620}});
-  EXPECT_EQ(v.view.m_bCopying, 0);
+  EXPECT_FALSE(v.view.IsCopying());
   EXPECT_EQ(v.view.Mode(), EditMode::idle);
   EXPECT_EQ(b.m_pointLeftTop, CPoint(560, 620));
   EXPECT_EQ(v.m_nSnapshots, 1);
@@ -277,20 +281,24 @@ TEST(LineShapeTest, ReleasingTheMouseStraightensShortLinesIntoOneStep) {
   for (const Case c : {Case{20, true}, Case{30, true}, Case{4, false}, Case{31, false}}) {
     CLaidOutView v;
     CBlockObj& a = v.AddBlock(300, {300, 200});
-    CBlockObj& b = v.AddBlock(300, {300, 260});
+    const CPoint s = PinCentre(a, 0);
+    // B's first input pin lies `gap` right of A's output and 60 below it.
+    CBlockObj& b = v.AddBlock(300, {s.x + c.gap + 3, s.y + 48});
     CConnectLineObj& l = v.Link(a, b);
-    const CPoint s = l.m_pointStart;
-    l.m_pointEnd = {s.x + c.gap, s.y + 60};
+    ASSERT_EQ(l.m_pointEnd, CPoint(s.x + c.gap, s.y + 60));
     l.m_arrRoute = {s, {s.x, s.y + 30}, {s.x + c.gap, s.y + 30}, l.m_pointEnd};
     const auto before = l.m_arrRoute;
     v.doc.SetModifiedFlag(false);
     Click(v, {700, 500});
+    // A reshape is an edit: the lines are looked up again after it.
+    const CConnectLineObj& after = *v.doc.m_listLines[0];
     if (c.reshaped) {
       const int32_t mid = s.x + c.gap / 2;
-      EXPECT_EQ(l.m_arrRoute, (std::vector<CPoint>{s, {mid, s.y}, {mid, s.y + 60}, l.m_pointEnd}))
+      EXPECT_EQ(after.m_arrRoute,
+                (std::vector<CPoint>{s, {mid, s.y}, {mid, s.y + 60}, after.m_pointEnd}))
           << c.gap;
     } else {
-      EXPECT_EQ(l.m_arrRoute, before) << c.gap;
+      EXPECT_EQ(after.m_arrRoute, before) << c.gap;
     }
     EXPECT_EQ(v.doc.m_bModified, c.reshaped) << c.gap;
   }
@@ -306,7 +314,7 @@ TEST(ContextMenuTest, TheRightButtonSelectsAndShowsTheMenuOfWhatIsUnderIt) {
   EXPECT_EQ(v.host.m_menus[0].menu, ViewMenu::edit);
   v.view.OnRButtonDown({Centre(a), false, true});
   EXPECT_EQ(Selected(v), (std::vector<const CBlockObj*>{&a}));
-  EXPECT_EQ(v.view.m_pCurBlock, &a);
+  EXPECT_EQ(v.view.Selection().CurBlock(), &a);
   EXPECT_EQ(v.host.m_menus.back().menu, ViewMenu::edit);
   v.view.OnRButtonDown({Centre(b), false, true});
   EXPECT_EQ(Selected(v), (std::vector<const CBlockObj*>{&b}));
@@ -317,7 +325,7 @@ TEST(ContextMenuTest, TheRightButtonSelectsAndShowsTheMenuOfWhatIsUnderIt) {
   v.view.OnRButtonDown({onLine, false, true});
   EXPECT_EQ(v.host.m_menus.back().menu, ViewMenu::line);
   EXPECT_EQ(v.host.m_menus.back().point, onLine);
-  EXPECT_EQ(v.view.m_pCurLine, &ab);
+  EXPECT_EQ(v.view.Selection().CurLine(), &ab);
   EXPECT_EQ(ab.m_bTagsSelected, 1);
 }
 
@@ -328,7 +336,7 @@ TEST(DoubleClickTest, APinInConnectModeOneOpensThePopupElseTheProperties) {
   v.view.OnLButtonDblClk({pin1, true});
   ASSERT_EQ(v.host.m_messages.m_messages.size(), 1u);
   EXPECT_EQ(v.host.m_messages.m_messages[0].text, LoadString(viewtext::kPropertiesNotYet));
-  EXPECT_EQ(v.view.m_pCurBlock, nullptr);
+  EXPECT_EQ(v.view.Selection().CurBlock(), nullptr);
   EXPECT_EQ(a.m_bSelected, 0);
   v.view.m_nConnectMode = 1;
   v.view.OnLButtonDblClk({pin1, true});

@@ -47,7 +47,7 @@ TEST(LinkModeTest, ClicksOnPinsLinkAnAndGateToItsTerminals) {
   EXPECT_EQ(v.doc.m_listLines.size(), 3u);
   EXPECT_EQ(b1.m_nPinLink, (std::array<int32_t, 4>{13, 1, 2, 23}));
   EXPECT_EQ(v.m_nSnapshots, 3);
-  EXPECT_EQ(v.view.m_pCurLine, v.doc.m_listLines.back().get());
+  EXPECT_EQ(v.view.Selection().CurLine(), v.doc.m_listLines.back().get());
   EXPECT_TRUE(v.Messages().empty());
   EXPECT_EQ(v.view.Mode(), EditMode::lineDrawing);  // drawing stays on for the next line
   v.view.OnCommand(cmd::kLink);
@@ -136,12 +136,12 @@ TEST(LinkModeTest, TheLineMenusDeleteRemovesTheCurrentLineAsOneEdit) {
   v.Click(v.Pin(*v.b1, 1));
   ASSERT_EQ(v.doc.m_listLines.size(), 1u);
   ASSERT_NE(v.b1->m_nPinLink[1], freePin);
-  ASSERT_EQ(v.view.m_pCurLine, v.doc.m_listLines[0].get());
+  ASSERT_EQ(v.view.Selection().CurLine(), v.doc.m_listLines[0].get());
   const int snapshots = v.m_nSnapshots;
   EXPECT_TRUE(v.view.IsCommandEnabled(cmd::kLineMenuDelete));
   EXPECT_TRUE(v.view.OnCommand(cmd::kLineMenuDelete));
   EXPECT_TRUE(v.doc.m_listLines.empty());
-  EXPECT_EQ(v.view.m_pCurLine, nullptr);
+  EXPECT_EQ(v.view.Selection().CurLine(), nullptr);
   EXPECT_EQ(v.b1->m_nPinLink[1], freePin);  // the pin is free again
   EXPECT_EQ(v.m_nSnapshots, snapshots + 1);
   // With no current line and nothing selected the item is off and does nothing.
@@ -164,7 +164,7 @@ TEST(SegmentDragModeTest, TheSegmentFollowsUntilTheNextClickAndEscapePutsItBack)
   v.view.OnLButtonDown({{438, 280}, true});  // a click on the vertical leg grabs it
   v.view.OnLButtonUp({{438, 280}});
   EXPECT_EQ(v.view.Mode(), EditMode::segmentDrag);
-  EXPECT_EQ(v.view.m_pCurLine, &line);
+  EXPECT_EQ(v.view.Selection().CurLine(), &line);
   v.view.OnMouseMove({{450, 280}, true});
   v.view.OnMouseMove({{460, 290}});  // the button is up: still dragging
   EXPECT_EQ(line.m_arrRoute[1].x, 460);
@@ -186,7 +186,8 @@ TEST(SegmentDragModeTest, TheSegmentFollowsUntilTheNextClickAndEscapePutsItBack)
   EXPECT_NE(line.m_arrRoute, before);
   v.view.OnRButtonDown({{500, 300}, false, true});
   EXPECT_EQ(v.view.Mode(), EditMode::idle);
-  EXPECT_EQ(line.m_arrRoute, before);
+  // Put back by reading the diagram again: the line is found anew.
+  EXPECT_EQ(v.doc.m_listLines[0]->m_arrRoute, before);
   EXPECT_EQ(v.m_nSnapshots, snapshots + 1);
 }
 
@@ -206,12 +207,14 @@ TEST(SegmentDragModeTest, AHandDraggedRouteKeepsItsShapeAtAnotherZoom) {
 
   v.view.OnCommand(cmd::kZoom150);
   // The re-routing alone would put the leg 130 units right of the start; the
-  // replay puts back the dragged leg, scaled.
-  EXPECT_EQ(line.m_arrRoute.size(), 4u);
-  EXPECT_EQ(line.m_arrRoute[1].x, 702);
-  EXPECT_EQ(line.m_arrRoute[2].x, 702);
+  // replay puts back the dragged leg, scaled. (The zoom step is an edit, read
+  // back from its own bytes: the line is found anew.)
+  const CConnectLineObj& zoomed = *v.doc.m_listLines[0];
+  EXPECT_EQ(zoomed.m_arrRoute.size(), 4u);
+  EXPECT_EQ(zoomed.m_arrRoute[1].x, 702);
+  EXPECT_EQ(zoomed.m_arrRoute[2].x, 702);
   v.view.OnCommand(cmd::kZoom100);
-  EXPECT_EQ(line.m_arrRoute, dragged);
+  EXPECT_EQ(v.doc.m_listLines[0]->m_arrRoute, dragged);
 }
 
 }  // namespace

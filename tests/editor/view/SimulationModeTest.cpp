@@ -45,7 +45,7 @@ TEST(SimulationModeTest, ClicksToggleInputsAndNothingIsEdited) {
   v.Drag(BodyCentre(gate), BodyCentre(gate).Offset(80, 40));
   v.view.OnRButtonDown({BodyCentre(gate), false, true});
   EXPECT_EQ(gate.m_pointLeftTop, gateAt);
-  EXPECT_TRUE(v.view.m_listSelBlocks.empty());
+  EXPECT_TRUE(!v.view.Selection().HasBlocks());
   EXPECT_TRUE(v.host.m_menus.empty());
   EXPECT_EQ(v.m_nSnapshots, 0);
   EXPECT_FALSE(v.doc.m_bModified);

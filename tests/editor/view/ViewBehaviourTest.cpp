@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ViewTestHost.h"
-#include "base/DrawContext.h"
 #include "base/CommandIds.h"
+#include "base/DrawContext.h"
 #include "model/BlockInOut.h"
 
 namespace nuvel {
@@ -51,7 +51,7 @@ TEST(AutoScrollTest, RunsOnlyWhileDraggingAndEventsUseCanvasPoints) {
   EXPECT_EQ(v.host.m_ptScroll, CPoint(0, 0));
   v.host.m_ptScroll = {300, 0};
   v.view.OnMouseMove({{10, 20}});
-  EXPECT_EQ(v.view.m_ptLast, CPoint(310, 20));
+  EXPECT_EQ(v.view.LastPoint(), CPoint(310, 20));
 }
 
 TEST(ColorCommandTest, StoresTheChosenColourAndRepaintsWithoutModifying) {
@@ -140,7 +140,7 @@ TEST(RememberPositionsTest, CopiesPositionsAndRoutesAndSnapsNearlyStraightRoutes
   EXPECT_EQ(l.m_arrRoute, snapped);
   EXPECT_EQ(l.m_arrBackupRoute, snapped);
   EXPECT_EQ(l.m_pointBackupEnd, CPoint(494, 312));
-  EXPECT_TRUE(v.view.m_setReplayPending.count(&l));
+  EXPECT_TRUE(v.view.m_setReplayPending.count(l.m_serial.Value()));
 
   // Without the replay of every line the route is copied as it is.
   v.view.m_bReplayAll = 0;

@@ -35,7 +35,7 @@ TEST_P(WindowResizeTest, DraggingAnEdgeKeepsTheSheetsProportions) {
   EXPECT_TRUE(v.doc.m_bModified);
   EXPECT_EQ(v.m_nSnapshots, 1);
   EXPECT_FALSE(v.host.m_bCaptured);
-  EXPECT_TRUE(v.view.m_listSelBlocks.empty());
+  EXPECT_TRUE(!v.view.Selection().HasBlocks());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,10 +87,12 @@ TEST(WindowResizeRulesTest, LinesAtOutputTerminalsFollowThem) {
   v.doc.AddLine(std::move(line));
 
   v.Drag(kRightEdge, kRightEdge.Offset(100, 0));
-  q1.GetPinRect(in, 2);
-  EXPECT_EQ(l.m_pointEnd, in.CenterPoint());
-  EXPECT_EQ(l.m_arrRoute.back(), in.CenterPoint());
-  EXPECT_EQ(l.m_pointStart, out.CenterPoint());
+  // The resize was read back from its bytes: blocks and lines are found anew.
+  const CConnectLineObj& moved = *v.doc.m_listLines[0];
+  v.Block(50).GetPinRect(in, 2);
+  EXPECT_EQ(moved.m_pointEnd, in.CenterPoint());
+  EXPECT_EQ(moved.m_arrRoute.back(), in.CenterPoint());
+  EXPECT_EQ(moved.m_pointStart, out.CenterPoint());
 }
 
 TEST(WindowResizeRulesTest, BelowTheMinimumHeightTheWindowStaysSilently) {
@@ -120,11 +122,12 @@ TEST(WindowResizeRulesTest, ShrinkingOntoABlockIsRefusedWithAMessage) {
   v.doc.SetModifiedFlag(false);
   v.view.OnMouseMove({855, 400});
   v.view.OnLButtonDown({{855, 400}, true});
+  const int updates = v.host.m_nUpdateAll;
   v.view.OnMouseMove({{854, 400}, true});
   EXPECT_EQ(v.doc.m_rectLogic.right, 855);
   ASSERT_EQ(v.host.m_messages.m_messages.size(), 1u);
   EXPECT_EQ(v.host.m_messages.m_messages[0].text, LoadString(viewtext::kWindowOverBlocks));
-  EXPECT_EQ(v.host.m_nUpdateAll, 1);
+  EXPECT_EQ(v.host.m_nUpdateAll, updates + 1);
   // The refusal keeps the window and the drag goes on, without repeating the message.
   EXPECT_EQ(v.view.Mode(), EditMode::windowResize);
   v.view.OnMouseMove({{840, 400}, true});
