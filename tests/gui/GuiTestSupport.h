@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "base/CommandIds.h"
 #include "app/qt/FrameDialogs.h"
 #include "app/qt/NuvelApp.h"
+#include "base/CommandIds.h"
 #include "base/MessageHost.h"
 
 namespace nuvel::test {
@@ -114,10 +114,9 @@ class CScriptedDialogs : public CFrameDialogs {
 class CSandbox {
  public:
   CSandbox() {
-    static int counter = 0;
-    m_strGuard = QStringLiteral("nuvel-gui-test-%1-%2")
-                     .arg(QCoreApplication::applicationPid())
-                     .arg(++counter);
+    // The hand-over socket sits in a private folder of the sandbox, made on
+    // the first start.
+    m_strGuard = QString::fromStdString((Root() / "run" / "nuvel.sock").string());
     std::filesystem::create_directories(ProgramFolder());
   }
 
