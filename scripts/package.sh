@@ -36,6 +36,11 @@ for want in \
     missing=1
   fi
 done
+# The build tree's portable marker stays out of the package.
+if grep -q "nuvel.portable" <<<"$contents"; then
+  echo "package.sh: the portable marker is in $deb" >&2
+  missing=1
+fi
 depends=$(dpkg-deb --field "$deb" Depends)
 for lib in libqt6widgets6 libqt6serialport6 shared-mime-info; do
   grep -q "$lib" <<<"$depends" || { echo "package.sh: $lib not among the dependencies" >&2; missing=1; }

@@ -124,14 +124,17 @@ class CSandbox {
   std::filesystem::path ProgramFolder() const { return Root() / "program"; }
   std::filesystem::path Home() const { return Root() / "home"; }
 
-  // Portable: written files go beside the program; otherwise into the XDG folders.
+  // Portable (the marker beside the program): written files go beside the
+  // program; otherwise into the XDG folders.
   CStartOptions Options(bool portable = true) {
     CStartOptions o;
     o.paths.exeFolder = ProgramFolder();
     o.paths.home = Home().string();
     o.paths.xdgConfigHome = (Home() / ".config").string();
     o.paths.xdgDataHome = (Home() / ".local/share").string();
-    o.paths.exeFolderWritable = portable;
+    o.paths.xdgCacheHome = (Home() / ".cache").string();
+    o.paths.xdgStateHome = (Home() / ".local/state").string();
+    o.paths.portableMarker = portable;
     o.guardName = m_strGuard;
     o.messages = &m_messages;
     o.dialogs = &m_dialogs;

@@ -131,6 +131,30 @@ class StartUpTest : public QObject {
     QVERIFY(std::filesystem::is_empty(box.ProgramFolder()));
   }
 
+  void anInstalledProgramWritesNothingBesideItself() {
+    // The program folder is writable (as /usr/bin is for root) but holds no
+    // marker: settings, undo snapshots and the log go to the user's folders.
+    CSandbox box;
+    const std::filesystem::path state = box.Home() / ".local/state/nuvel";
+    std::filesystem::create_directories(state);
+    WriteFile(state / "debug.dbg", "");
+    CNuvelApp app(box.Options(false));
+    QCOMPARE(app.InitInstance(Args({Fixture("sample.wex").string()})), CNuvelApp::Start::running);
+    CMainFrame* frame = app.MainFrame();
+    QCOMPARE(frame->OpenDiagramCount(), 1);
+    // The opened diagram's first undo snapshot is in the cache.
+    const std::filesystem::path undo = box.Home() / ".cache/nuvel/TEMP";
+    QVERIFY(std::filesystem::is_directory(undo));
+    QVERIFY(!std::filesystem::is_empty(undo));
+    QVERIFY(std::filesystem::file_size(state / "debugmsg.txt") > 0);
+    frame->CloseActiveDiagram();
+    frame->Action(cmd::kLanguageFrench)->trigger();
+    QTRY_VERIFY(!frame->isVisible());
+
+    QVERIFY(std::filesystem::is_empty(box.ProgramFolder()));
+    QCOMPARE(ReadAppConfig(box.Home() / ".config/nuvel/config.ini").m_nLanguage, 2);
+  }
+
   void splashPictureShowsFor1600Ms() {
     CSandbox box;
     QImage picture(120, 60, QImage::Format_RGB32);
