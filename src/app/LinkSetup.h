@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comm/PortTable.h"
@@ -24,6 +25,8 @@ std::string PortItemText(int number, const std::string& path);
 
 // One entry of the Configuration dialog's port list.
 struct CPortItem {
+  CPortItem(std::string t = {}, std::string p = {}) : text(std::move(t)), problem(std::move(p)) {}
+
   std::string text;     // "COM1  /dev/ttyUSB0  USB serial (Maker)"
   std::string problem;  // why it cannot be opened and the fix; empty when it can
 

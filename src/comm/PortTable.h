@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comm/PortAccess.h"
@@ -16,6 +17,9 @@
 namespace nuvel::comm {
 
 struct CPortEntry {
+  CPortEntry(std::string p = {}, std::string d = {}, std::string m = {}, CPortProbe pr = {})
+      : path(std::move(p)), description(std::move(d)), maker(std::move(m)), probe(std::move(pr)) {}
+
   std::string path;
   std::string description;  // what the device says it is, may be empty
   std::string maker;        // may be empty
