@@ -18,7 +18,8 @@ namespace nuvel {
 // port, the system's words, the fix), or the port alone when it gives none.
 inline std::string OpenAbortedLine(const comm::CCommWnd& engine, const std::string& port) {
   const std::string reason = engine.LastOpenError();
-  return LoadString(comm::ids::kOpenAborted) + ": cannot open " + (reason.empty() ? port : reason);
+  return std::string(LoadString(comm::ids::kOpenAborted)) + ": cannot open " +
+         (reason.empty() ? port : reason);
 }
 
 struct CCliLinkParts {
