@@ -138,14 +138,15 @@ class StartUpTest : public QObject {
     const std::filesystem::path state = box.Home() / ".local/state/nuvel";
     std::filesystem::create_directories(state);
     WriteFile(state / "debug.dbg", "");
+    box.m_dialogs.m_types.push_back(CScriptedDialogs::Type(1));
     CNuvelApp app(box.Options(false));
-    QCOMPARE(app.InitInstance(Args({Fixture("sample.wex").string()})), CNuvelApp::Start::running);
+    QCOMPARE(app.InitInstance({}), CNuvelApp::Start::running);
     CMainFrame* frame = app.MainFrame();
     QCOMPARE(frame->OpenDiagramCount(), 1);
-    // The opened diagram's first undo snapshot is in the cache.
+    // The new diagram's first undo snapshot (taken once its view is laid
+    // out) is in the cache.
     const std::filesystem::path undo = box.Home() / ".cache/nuvel/TEMP";
-    QVERIFY(std::filesystem::is_directory(undo));
-    QVERIFY(!std::filesystem::is_empty(undo));
+    QTRY_VERIFY(std::filesystem::is_directory(undo) && !std::filesystem::is_empty(undo));
     QVERIFY(std::filesystem::file_size(state / "debugmsg.txt") > 0);
     frame->CloseActiveDiagram();
     frame->Action(cmd::kLanguageFrench)->trigger();
