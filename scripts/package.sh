@@ -23,6 +23,7 @@ missing=0
 for want in \
   ./usr/bin/nuvel ./usr/bin/nuvel-cli ./usr/bin/vwexl \
   ./usr/share/applications/nuvel.desktop \
+  ./usr/share/metainfo/org.example.nuvel.metainfo.xml \
   ./usr/share/mime/packages/nuvel.xml \
   ./usr/share/icons/hicolor/scalable/apps/nuvel.svg \
   ./usr/share/icons/hicolor/48x48/apps/nuvel.png \
@@ -30,12 +31,24 @@ for want in \
   ./usr/share/nuvel/nuvel_de.qm ./usr/share/nuvel/nuvel_fr.qm ./usr/share/nuvel/nuvel_es.qm \
   ./usr/share/nuvel/nuvel_zh_CN.qm ./usr/share/nuvel/nuvel_zh_TW.qm ./usr/share/nuvel/nuvel_ru.qm \
   "./usr/share/nuvel/Nuvel Help.pdf" \
-  ./usr/share/man/man1/nuvel-cli.1.gz ./usr/share/man/man1/vwexl.1.gz; do
+  ./usr/share/man/man1/nuvel.1.gz ./usr/share/man/man1/nuvel-cli.1.gz ./usr/share/man/man1/vwexl.1.gz; do
   if ! grep -qF -- " $want" <<<"$contents"; then
     echo "package.sh: $want is missing from $deb" >&2
     missing=1
   fi
 done
+# The desktop entry and the AppStream data pass their validators.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+if ! desktop-file-validate "$unpacked/usr/share/applications/nuvel.desktop"; then
+  echo "package.sh: desktop-file-validate finds fault with nuvel.desktop" >&2
+  missing=1
+fi
+if ! appstreamcli validate --no-net --pedantic "$unpacked/usr/share/metainfo/org.example.nuvel.metainfo.xml"; then
+  echo "package.sh: appstreamcli finds fault with the metainfo" >&2
+  missing=1
+fi
 # The build tree's portable marker stays out of the package.
 if grep -q "nuvel.portable" <<<"$contents"; then
   echo "package.sh: the portable marker is in $deb" >&2
