@@ -55,8 +55,12 @@ if grep -q "nuvel.portable" <<<"$contents"; then
   missing=1
 fi
 depends=$(dpkg-deb --field "$deb" Depends)
-for lib in libqt6widgets6 libqt6serialport6 shared-mime-info; do
+for lib in libqt6widgets6 libqt6serialport6; do
   grep -q "$lib" <<<"$depends" || { echo "package.sh: $lib not among the dependencies" >&2; missing=1; }
+done
+# The caches of file types and menus are the business of their own packages' triggers.
+for lib in shared-mime-info desktop-file-utils; do
+  ! grep -q "$lib" <<<"$depends" || { echo "package.sh: $lib must not be a dependency" >&2; missing=1; }
 done
 # The installed program finds its translations and manual in /usr/share/nuvel.
 if ! dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/nuvel | grep -ac /usr/share/nuvel >/dev/null; then
