@@ -31,6 +31,7 @@ for want in \
   ./usr/share/nuvel/nuvel_de.qm ./usr/share/nuvel/nuvel_fr.qm ./usr/share/nuvel/nuvel_es.qm \
   ./usr/share/nuvel/nuvel_zh_CN.qm ./usr/share/nuvel/nuvel_zh_TW.qm ./usr/share/nuvel/nuvel_ru.qm \
   "./usr/share/nuvel/Nuvel Help.pdf" \
+  ./usr/share/doc/nuvel/copyright ./usr/share/doc/nuvel/changelog.gz \
   ./usr/share/man/man1/nuvel.1.gz ./usr/share/man/man1/nuvel-cli.1.gz ./usr/share/man/man1/vwexl.1.gz; do
   if ! grep -qF -- " $want" <<<"$contents"; then
     echo "package.sh: $want is missing from $deb" >&2
@@ -47,6 +48,11 @@ if ! desktop-file-validate "$unpacked/usr/share/applications/nuvel.desktop"; the
 fi
 if ! appstreamcli validate --no-net --pedantic "$unpacked/usr/share/metainfo/org.example.nuvel.metainfo.xml"; then
   echo "package.sh: appstreamcli finds fault with the metainfo" >&2
+  missing=1
+fi
+# Debian's own checks: no error and no warning, pedantic ones included.
+if ! lintian --pedantic --fail-on error,warning --tag-display-limit 0 "$deb"; then
+  echo "package.sh: lintian finds fault with $deb" >&2
   missing=1
 fi
 # The build tree's portable marker stays out of the package.
