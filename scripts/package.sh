@@ -32,6 +32,7 @@ for want in \
   ./usr/share/nuvel/nuvel_zh_CN.qm ./usr/share/nuvel/nuvel_zh_TW.qm ./usr/share/nuvel/nuvel_ru.qm \
   "./usr/share/nuvel/Nuvel Help.pdf" \
   ./usr/share/doc/nuvel/copyright ./usr/share/doc/nuvel/changelog.gz \
+  ./usr/share/bash-completion/completions/nuvel-cli \
   ./usr/share/man/man1/nuvel.1.gz ./usr/share/man/man1/nuvel-cli.1.gz ./usr/share/man/man1/vwexl.1.gz; do
   if ! grep -qF -- " $want" <<<"$contents"; then
     echo "package.sh: $want is missing from $deb" >&2
