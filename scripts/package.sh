@@ -28,6 +28,7 @@ for want in \
   ./usr/share/icons/hicolor/scalable/apps/nuvel.svg \
   ./usr/share/icons/hicolor/48x48/apps/nuvel.png \
   ./usr/share/icons/hicolor/256x256/apps/nuvel.png \
+  ./usr/share/icons/hicolor/48x48/mimetypes/application-x-nuvel-wex.png \
   ./usr/share/nuvel/nuvel_de.qm ./usr/share/nuvel/nuvel_fr.qm ./usr/share/nuvel/nuvel_es.qm \
   ./usr/share/nuvel/nuvel_zh_CN.qm ./usr/share/nuvel/nuvel_zh_TW.qm ./usr/share/nuvel/nuvel_ru.qm \
   "./usr/share/nuvel/Nuvel Help.pdf" \
