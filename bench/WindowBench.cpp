@@ -68,9 +68,9 @@ void BM_StartToFirstPaint(benchmark::State& state) {
     o.paths.xdgConfigHome = (root / "home/.config").string();
     o.paths.xdgDataHome = (root / "home/.local/share").string();
     o.paths.xdgRuntimeDir = (root / "run").string();
-    o.paths.exeFolderWritable = true;
-    o.guardName =
-        QStringLiteral("nuvel-bench-%1-%2").arg(QCoreApplication::applicationPid()).arg(++run);
+    o.paths.portableMarker = true;
+    o.guardName = QString::fromStdString(
+        (root / "guard" / ("nuvel-" + std::to_string(++run) + ".sock")).string());
     o.messages = &messages;
     o.dialogs = &dialogs;
 

@@ -701,6 +701,10 @@ Bitte Leitung prüfen oder die Option zum Lesen der aktuellen Adresse wählen
             <translation>Ausgänge freigegeben. Steuerung OK!</translation>
         </message>
         <message>
+            <source>Free software under the MIT licence.</source>
+            <translation>Freie Software unter der MIT-Lizenz.</translation>
+        </message>
+        <message>
             <source>French</source>
             <translation>Französisch</translation>
         </message>
@@ -1471,6 +1475,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
         <message>
             <source>Purple</source>
             <translation>Violett</translation>
+        </message>
+        <message>
+            <source>Qt %1 (built with Qt %2)</source>
+            <translation>Qt %1 (erstellt mit Qt %2)</translation>
         </message>
         <message>
             <source>Read</source>

@@ -701,6 +701,10 @@ Compruebe la línea o elija la opción para leer la dirección actual
             <translation>Salidas liberadas. ¡Controlador correcto!</translation>
         </message>
         <message>
+            <source>Free software under the MIT licence.</source>
+            <translation>Software libre bajo la licencia MIT.</translation>
+        </message>
+        <message>
             <source>French</source>
             <translation>Francés</translation>
         </message>
@@ -1471,6 +1475,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
         <message>
             <source>Purple</source>
             <translation>Púrpura</translation>
+        </message>
+        <message>
+            <source>Qt %1 (built with Qt %2)</source>
+            <translation>Qt %1 (compilado con Qt %2)</translation>
         </message>
         <message>
             <source>Read</source>

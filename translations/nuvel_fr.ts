@@ -701,6 +701,10 @@ Vérifiez la liaison ou choisissez l'option de lecture de l'adresse actuelle
             <translation>Sorties libérées. Automate OK !</translation>
         </message>
         <message>
+            <source>Free software under the MIT licence.</source>
+            <translation>Logiciel libre sous licence MIT.</translation>
+        </message>
+        <message>
             <source>French</source>
             <translation>Français</translation>
         </message>
@@ -1471,6 +1475,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
         <message>
             <source>Purple</source>
             <translation>Violet</translation>
+        </message>
+        <message>
+            <source>Qt %1 (built with Qt %2)</source>
+            <translation>Qt %1 (compilé avec Qt %2)</translation>
         </message>
         <message>
             <source>Read</source>

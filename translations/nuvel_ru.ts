@@ -701,6 +701,10 @@ Please check line or select Option to read current Address
             <translation>Выходы освобождены. Контроллер в порядке!</translation>
         </message>
         <message>
+            <source>Free software under the MIT licence.</source>
+            <translation>Свободное программное обеспечение под лицензией MIT.</translation>
+        </message>
+        <message>
             <source>French</source>
             <translation>Французский</translation>
         </message>
@@ -1471,6 +1475,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
         <message>
             <source>Purple</source>
             <translation>Фиолетовый</translation>
+        </message>
+        <message>
+            <source>Qt %1 (built with Qt %2)</source>
+            <translation>Qt %1 (собрано с Qt %2)</translation>
         </message>
         <message>
             <source>Read</source>

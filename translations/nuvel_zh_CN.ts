@@ -701,6 +701,10 @@ Please check line or select Option to read current Address
             <translation>输出已释放，控制器正常！</translation>
         </message>
         <message>
+            <source>Free software under the MIT licence.</source>
+            <translation>基于 MIT 许可证的自由软件。</translation>
+        </message>
+        <message>
             <source>French</source>
             <translation>法语</translation>
         </message>
@@ -1471,6 +1475,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
         <message>
             <source>Purple</source>
             <translation>紫色</translation>
+        </message>
+        <message>
+            <source>Qt %1 (built with Qt %2)</source>
+            <translation>Qt %1（使用 Qt %2 构建）</translation>
         </message>
         <message>
             <source>Read</source>

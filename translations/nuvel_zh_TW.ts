@@ -701,6 +701,10 @@ Please check line or select Option to read current Address
             <translation>輸出已釋放，控制器正常！</translation>
         </message>
         <message>
+            <source>Free software under the MIT licence.</source>
+            <translation>基於 MIT 授權條款的自由軟體。</translation>
+        </message>
+        <message>
             <source>French</source>
             <translation>法文</translation>
         </message>
@@ -1471,6 +1475,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
         <message>
             <source>Purple</source>
             <translation>紫色</translation>
+        </message>
+        <message>
+            <source>Qt %1 (built with Qt %2)</source>
+            <translation>Qt %1（使用 Qt %2 建置）</translation>
         </message>
         <message>
             <source>Read</source>

@@ -1,8 +1,6 @@
 #include "app/AppPaths.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <random>
 
 namespace nuvel {
 
@@ -15,18 +13,11 @@ std::string Env(const char* name) {
   return v ? std::string(v) : std::string();
 }
 
-// A folder is writable when a file can be made in it; the probe is removed again.
-bool CanWriteIn(const fs::path& folder) {
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return false;
-  const fs::path probe = folder / (".nuvel-write-probe-" + std::to_string(std::random_device{}()));
-  bool ok = false;
-  {
-    std::ofstream out(probe, std::ios::binary);
-    ok = static_cast<bool>(out);
-  }
-  fs::remove(probe, ec);
-  return ok;
+// True when the folder lies at or below the prefix (both absolute).
+bool IsUnder(const fs::path& folder, const fs::path& prefix) {
+  if (prefix.empty() || !prefix.is_absolute()) return false;
+  const fs::path rel = folder.lexically_normal().lexically_relative(prefix.lexically_normal());
+  return !rel.empty() && *rel.begin() != "..";
 }
 
 // A base folder from an XDG variable; relative or empty values are not valid
@@ -45,8 +36,14 @@ CPathInputs CPathInputs::FromSystem(const fs::path& exeFolder, const fs::path& i
   in.home = Env("HOME");
   in.xdgConfigHome = Env("XDG_CONFIG_HOME");
   in.xdgDataHome = Env("XDG_DATA_HOME");
+  in.xdgCacheHome = Env("XDG_CACHE_HOME");
+  in.xdgStateHome = Env("XDG_STATE_HOME");
   in.xdgRuntimeDir = Env("XDG_RUNTIME_DIR");
-  in.exeFolderWritable = CanWriteIn(exeFolder);
+#ifdef NUVEL_INSTALL_PREFIX
+  in.installPrefix = NUVEL_INSTALL_PREFIX;
+#endif
+  std::error_code ec;
+  in.portableMarker = fs::exists(exeFolder / kPortableMarker, ec);
   return in;
 }
 
@@ -54,11 +51,16 @@ CAppPaths CAppPaths::Resolve(const CPathInputs& in) {
   CAppPaths p;
   p.m_pathProgram = in.exeFolder;
   p.m_pathInstallData = in.installDataFolder;
-  p.m_bPortable = in.exeFolderWritable;
+  // An installed program is never portable, marker or not: a root start
+  // would otherwise write into the system's program folder.
+  p.m_bPortable = in.portableMarker && !IsUnder(in.exeFolder, in.installPrefix);
   const fs::path userData = XdgBase(in.xdgDataHome, in.home, ".local/share") / "nuvel";
   const fs::path userConfig = XdgBase(in.xdgConfigHome, in.home, ".config") / "nuvel";
+  const fs::path userCache = XdgBase(in.xdgCacheHome, in.home, ".cache") / "nuvel";
+  const fs::path userState = XdgBase(in.xdgStateHome, in.home, ".local/state") / "nuvel";
   p.m_pathConfig = p.m_bPortable ? in.exeFolder : userConfig;
-  p.m_pathData = p.m_bPortable ? in.exeFolder : userData;
+  p.m_pathState = p.m_bPortable ? in.exeFolder : userState;
+  p.m_pathCache = p.m_bPortable ? in.exeFolder : userCache;
   p.m_pathUser = userData;
   p.m_pathTemp = !in.xdgRuntimeDir.empty() && fs::path(in.xdgRuntimeDir).is_absolute()
                      ? fs::path(in.xdgRuntimeDir) / "nuvel"
@@ -78,7 +80,8 @@ fs::path CAppPaths::FindProgramFile(std::string_view name) const {
 
 bool CAppPaths::CreateWritableFolders() const {
   bool ok = true;
-  for (const fs::path& folder : {m_pathConfig, m_pathData, DriveCFolder(), WindowsFolder()}) {
+  for (const fs::path& folder :
+       {m_pathConfig, m_pathState, m_pathCache, DriveCFolder(), WindowsFolder()}) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     ok = ok && fs::is_directory(folder, ec);

@@ -260,7 +260,13 @@ std::span<const char* const> ExtraShortcuts(int command) {
   static constexpr const char* kPaste[] = {"Shift+Ins"};
   static constexpr const char* kZoomIn[] = {"Ctrl+="};
   static constexpr const char* kProperties[] = {"Alt+Return"};
+  static constexpr const char* kSaveAs[] = {"Ctrl+Shift+S"};
+  static constexpr const char* kExit[] = {"Ctrl+Q"};
   switch (command) {
+    case cmd::kFileSaveAs:
+      return kSaveAs;
+    case cmd::kAppExit:
+      return kExit;
     case cmd::kEditUndo:
       return kUndo;
     case cmd::kEditRedo:

@@ -38,6 +38,20 @@ std::string PortItemText(int number, const std::string& path) {
   return StrFormat("COM%d", number) + "  " + path;
 }
 
+std::vector<CPortItem> PortItems(const std::vector<comm::CPortEntry>& table) {
+  std::vector<CPortItem> items;
+  for (size_t i = 0; i < table.size() && i < kMaxComPort; ++i) {
+    const comm::CPortEntry& port = table[i];
+    CPortItem item{PortItemText(static_cast<int>(i) + 1, port.path),
+                   comm::PortProblemText(port.probe)};
+    if (!port.description.empty()) item.text += "  " + port.description;
+    if (!port.maker.empty()) item.text += " (" + port.maker + ")";
+    if (!item.Usable()) item.text += ": " + item.problem;
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
 std::optional<int> PortNumberFromText(const std::string& text) {
   std::string lower = text;
   std::transform(lower.begin(), lower.end(), lower.begin(),

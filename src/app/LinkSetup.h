@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "comm/PortTable.h"
 
 namespace nuvel {
 
@@ -19,6 +22,19 @@ std::vector<std::string> ConfiguredPorts(const std::filesystem::path& configIni,
 
 // The entry of the port list for COM port `number` at `path`: "COM2  /dev/pts/5".
 std::string PortItemText(int number, const std::string& path);
+
+// One entry of the Configuration dialog's port list.
+struct CPortItem {
+  CPortItem(std::string t = {}, std::string p = {}) : text(std::move(t)), problem(std::move(p)) {}
+
+  std::string text;     // "COM1  /dev/ttyUSB0  USB serial (Maker)"
+  std::string problem;  // why it cannot be opened and the fix; empty when it can
+
+  bool Usable() const { return problem.empty(); }
+};
+
+// The list's entries for the first 16 ports of the table.
+std::vector<CPortItem> PortItems(const std::vector<comm::CPortEntry>& table);
 
 // The selected entry's text lower-cased, "com" removed and the number that
 // follows read; only 1 to 16 count. "COM2  /dev/pts/5" gives 2, "COM17" and

@@ -24,11 +24,12 @@ struct CShellCommand {
 
 // Reads the arguments after the program name. The first argument that is
 // not an option names the file; later ones are ignored, as the platform's
-// parser does. "/dde" (the shell's DDE start) and "-" options that Qt took
-// already are skipped.
+// parser does. "/dde" (the shell's DDE start) and Qt's own options (such
+// as "-style fusion" or "-platform xcb", with their values) are skipped.
 CShellCommand ParseShellCommand(std::span<const std::string> args);
 
-// "Nuvel 6.3.4": the --version answer; the About box shows the version text.
+// "Nuvel 6.3.4" (the project's version): the --version answer; the About box shows the version
+// text.
 std::string VersionLine();
 std::string UsageText(std::string_view program);
 

@@ -30,6 +30,11 @@ bool CComPort::Open(int port) {
   return result > 0;
 }
 
+std::string CComPort::LastOpenError() const {
+  const ICommLibrary* lib = Active();
+  return lib ? lib->LastOpenError() : std::string();
+}
+
 int CComPort::Send(const uint8_t* frame) {
   ICommLibrary* lib = Active();
   return lib ? lib->SendData(frame) : 0;

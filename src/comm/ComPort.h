@@ -30,6 +30,8 @@ class CComPort {
   int Send(const uint8_t* frame);  // 26 when accepted
   int Receive(uint8_t* buffer);    // 30-byte buffer, zero-filled first
   void Close();                    // "CommClose", "ShowDebugForm" 0, on both
+  // The active library's reason for the last failed open; empty when it gives none.
+  std::string LastOpenError() const;
 
   int m_nMode = 2;
   std::string m_strDial;

@@ -6,6 +6,7 @@
 // SetHandle later, from the event loop, never from inside one of its calls.
 
 #include <cstdint>
+#include <string>
 
 namespace nuvel::comm {
 
@@ -41,6 +42,9 @@ class ICommLibrary {
   virtual void CreateResource() = 0;
   // "CheckRece": resolved, never called.
   virtual int CheckRece() = 0;
+  // Why the last "Commopen" failed, in the system's words with the fix when
+  // there is one; empty after a successful open or when the library cannot say.
+  virtual std::string LastOpenError() const { return {}; }
 };
 
 }  // namespace nuvel::comm

@@ -93,7 +93,7 @@ void CCommWnd::StartOperation(int code, int arg) {
   CommonStart(code);
   switch (code) {
     case op::kOpen:
-      if (!OpenLine()) ShowId(ids::kOpenAborted, MsgIcon::error);
+      if (!OpenLine()) ShowText(OpenAbortedText(), MsgIcon::error);
       return;
     case op::kClose:
       CloseLine();
@@ -173,6 +173,17 @@ bool CCommWnd::OpenLine() {
   return m_bLinkOpen;
 }
 
+std::string CCommWnd::LastOpenError() const {
+  return m_port.LastOpenError();
+}
+
+std::string CCommWnd::OpenAbortedText() const {
+  std::string text = LoadString(ids::kOpenAborted);
+  const std::string reason = LastOpenError();
+  if (!reason.empty()) text += "\n" + reason;
+  return text;
+}
+
 void CCommWnd::CloseLine() {
   KillTimeout();
   KillDirectWatchdog();
@@ -200,7 +211,7 @@ void CCommWnd::OnSendRequest() {
   if (!m_bLinkOpen) {
     KillTimeout();
     m_ruleC.ClearRequest();
-    ShowText(StrFormat(LoadString(ids::kPortFormat), m_nComPort) + LoadString(ids::kOpenAborted),
+    ShowText(StrFormat(LoadString(ids::kPortFormat), m_nComPort) + OpenAbortedText(),
              MsgIcon::error);
     return;
   }

@@ -125,6 +125,10 @@ class CCommWnd : public ICommReceiver {
   // Opening and closing the line (operations 3 and 4, Configuration dialog).
   bool OpenLine();
   void CloseLine();
+  // The library's reason for the last failed open, empty when it gives none.
+  std::string LastOpenError() const;
+  // "Communication Open Aborted", followed on a new line by that reason.
+  std::string OpenAbortedText() const;
 
   // Direct reads of the main frame: function code 8 (clock) or 9
   // (output state) to the configured station, with a 3000 ms watchdog.

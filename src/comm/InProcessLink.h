@@ -35,6 +35,7 @@ class CInProcessLink : public ICommLibrary {
   void CommClose() override;
   void CreateResource() override { ++m_nCreateResource; }
   int CheckRece() override { return static_cast<int>(m_received.size()); }
+  std::string LastOpenError() const override { return m_bOpen ? std::string() : m_strOpenError; }
 
   // Queues bytes as one arrival (with wParam 26) and posts the notification with wParam.
   void Inject(std::span<const uint8_t> bytes, int wParam = kFrameSize);
@@ -44,9 +45,10 @@ class CInProcessLink : public ICommLibrary {
   bool IsOpen() const { return m_bOpen; }
 
   // Settings and records for tests.
-  int m_nLatencyMs = 30;      // line time of a request and its reply
-  bool m_bAvailable = true;   // false: Commopen fails
-  bool m_bAcceptSend = true;  // false: SendData returns 0
+  int m_nLatencyMs = 30;       // line time of a request and its reply
+  bool m_bAvailable = true;    // false: Commopen fails
+  std::string m_strOpenError;  // the reason it gives for a failed open
+  bool m_bAcceptSend = true;   // false: SendData returns 0
   // Called for every request handed to the controller: the extra delay of
   // its reply in ms, or kLost to lose the request on the line.
   static constexpr int kLost = -1;

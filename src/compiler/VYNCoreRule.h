@@ -82,6 +82,9 @@ class CVYNCoreRule {
   int RecordCounter() const { return m_image.nRecordCounter; }
   int IndirectCount() const { return m_image.nConnectionCount; }
   uint8_t BuildMarker() const { return m_byBuildMarker; }
+  // A build marker of 1 to 255 to write instead of a new random one, so that
+  // a build can be repeated byte for byte; 0 draws one at random.
+  void FixBuildMarker(uint8_t marker) { m_byFixedMarker = marker; }
 
   std::array<uint8_t, 25> m_CodeBuff{};
   int m_nRecordCount = 0;      // records to decode: the program record count on a build
@@ -109,6 +112,7 @@ class CVYNCoreRule {
   comm::CCommImage m_image;
   int m_nFirstCsRecord = -1;
   uint8_t m_byBuildMarker = 0;
+  uint8_t m_byFixedMarker = 0;
   int m_bMarkerWritten = 0;
   int m_nIndirectIndex = 0;
   std::array<int, 130> m_nSeen{};

@@ -203,10 +203,9 @@ void CVYNCoreRule::PlaceMarker(int slot) {
   static std::minstd_rand engine(
       static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
   std::uniform_int_distribution<int> draw(0, 32767);
-  int marker = 0;
-  do {
+  int marker = m_byFixedMarker;
+  while (marker < 1 || marker > 255 || (!m_byFixedMarker && marker == m_byBuildMarker))
     marker = draw(engine) * 500 / 32767;
-  } while (marker < 1 || marker > 255 || marker == m_byBuildMarker);
   m_byBuildMarker = static_cast<uint8_t>(marker);
   m_CodeBuff[19] = m_byBuildMarker;
   m_bMarkerWritten = 1;

@@ -115,12 +115,18 @@ bool ParseSimTable(std::istream& in, CSimTable& table, std::string& error) {
   bool header = false;
   while (std::getline(in, line)) {
     ++lineNo;
+    // Spreadsheets save CSV with a UTF-8 byte order mark before the header.
+    if (lineNo == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
     const std::string t = Trim(line);
     if (t.empty() || t[0] == '#') continue;
     auto cells = SplitCsv(t);
     if (!header) {
       if (cells.empty() || cells[0] != "t_ms") {
-        error = "line " + std::to_string(lineNo) + ": the header must start with t_ms";
+        // Spreadsheets of many countries separate cells with ';'.
+        const bool semicolons = t.rfind("t_ms;", 0) == 0;
+        error = "line " + std::to_string(lineNo) +
+                (semicolons ? ": cells are separated by ';'; the table must use ','"
+                            : ": the header must start with t_ms");
         return false;
       }
       table.names.assign(cells.begin() + 1, cells.end());

@@ -98,7 +98,8 @@ TEST(FrameMenus, NoTwoCommandsShareAShortcut) {
       {"Del", cmd::kEditDelete},        {"Ctrl+A", cmd::kEditSelectAll},
       {"Ctrl+F", cmd::kFindByName},     {"Ctrl+W", cmd::kPcToWexl},
       {"Ctrl+F4", cmd::kFileClose},     {"Alt+Backspace", cmd::kEditUndo},
-      {"Alt+Return", cmd::kProperties},
+      {"Alt+Return", cmd::kProperties}, {"Ctrl+Shift+S", cmd::kFileSaveAs},
+      {"Ctrl+Q", cmd::kAppExit},
   };
   for (const auto& [key, id] : expected) EXPECT_EQ(owner[key], id) << key;
 }

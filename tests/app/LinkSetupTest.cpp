@@ -33,6 +33,29 @@ TEST(LinkSetup, ThePortTextGivesAComPortFromOneToSixteen) {
   for (int n = 1; n <= 16; ++n) EXPECT_EQ(PortNumberFromText(PortItemText(n, "/dev/pts/9")), n);
 }
 
+TEST(LinkSetup, APortThatCannotBeOpenedSaysWhyAndHowToFixIt) {
+  using comm::CPortAccess;
+  const std::vector<comm::CPortEntry> table = {
+      {"/dev/ttyS0", "", "", {}},
+      {"/dev/ttyUSB0", "FT232R USB UART", "FTDI", {CPortAccess::noPermission, "Permission denied"}},
+      {"/dev/ttyACM0", "", "", {CPortAccess::busy, "Device or resource busy"}},
+  };
+  const std::vector<CPortItem> items = PortItems(table);
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0].text, "COM1  /dev/ttyS0");
+  EXPECT_TRUE(items[0].Usable());
+  EXPECT_EQ(items[1].text,
+            "COM2  /dev/ttyUSB0  FT232R USB UART (FTDI): no permission: add yourself to the "
+            "dialout group (sudo usermod -aG dialout $USER), then log in again");
+  EXPECT_FALSE(items[1].Usable());
+  EXPECT_EQ(items[2].text, "COM3  /dev/ttyACM0: in use by another program");
+  // Every entry still reads back as its own number.
+  for (size_t i = 0; i < items.size(); ++i)
+    EXPECT_EQ(PortNumberFromText(items[i].text), static_cast<int>(i) + 1);
+  // The list holds the sixteen COM numbers at most.
+  EXPECT_EQ(PortItems(std::vector<comm::CPortEntry>(20, table[0])).size(), 16u);
+}
+
 TEST(LinkSetup, TheDialStringIsTrimmedJoinedAndKeptWithinTheLibraryBuffer) {
   EXPECT_EQ(BuildDialString("", " 0123$45 ", ""), "0123$45");
   EXPECT_EQ(BuildDialString(" 9", "555", " 12 "), "9555$12");

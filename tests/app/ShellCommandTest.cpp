@@ -25,6 +25,30 @@ TEST(ShellCommand, TheFirstFileIsOpened) {
   EXPECT_EQ(Parse({"/dde", "a.wex"}).path, "a.wex");
 }
 
+TEST(ShellCommand, QtsOwnOptionsAreTakenWithTheirValues) {
+  struct {
+    std::vector<std::string> args;
+    CShellCommand::Kind kind;
+    const char* path;
+  } const cases[] = {
+      {{"-style", "fusion"}, CShellCommand::Kind::fileNew, ""},
+      {{"-style", "fusion", "plan.wex"}, CShellCommand::Kind::fileOpen, "plan.wex"},
+      {{"--platform", "offscreen", "plan.wex"}, CShellCommand::Kind::fileOpen, "plan.wex"},
+      {{"-style=fusion", "plan.wex"}, CShellCommand::Kind::fileOpen, "plan.wex"},
+      {{"plan.wex", "-reverse", "-qwindowtitle", "x.wex"},
+       CShellCommand::Kind::fileOpen,
+       "plan.wex"},
+      {{"-stylesheet", "a.qss", "-platformtheme", "gtk3"}, CShellCommand::Kind::fileNew, ""},
+      {{"-styles", "fusion"}, CShellCommand::Kind::error, ""},
+      {{"-platformx=1"}, CShellCommand::Kind::error, ""},
+  };
+  for (const auto& c : cases) {
+    const CShellCommand command = Parse(c.args);
+    EXPECT_EQ(command.kind, c.kind) << c.args.front();
+    EXPECT_EQ(command.path, c.path) << c.args.front();
+  }
+}
+
 TEST(ShellCommand, Options) {
   EXPECT_EQ(Parse({"--version"}).kind, CShellCommand::Kind::version);
   EXPECT_EQ(Parse({"a.wex", "--help"}).kind, CShellCommand::Kind::help);

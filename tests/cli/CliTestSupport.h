@@ -22,12 +22,14 @@ struct CliRun {
   std::string err;
 };
 
-inline CliRun RunTool(std::vector<std::string> args) {
+// `input` is what the tool reads on standard input.
+inline CliRun RunTool(std::vector<std::string> args, const std::string& input = {}) {
   args.insert(args.begin(), "nuvel-cli");
   std::vector<const char*> argv;
   for (const auto& a : args) argv.push_back(a.c_str());
   std::ostringstream out, err;
-  CCliContext ctx{out, err};
+  std::istringstream in(input);
+  CCliContext ctx{out, err, exitcode::kOk, in};
   CliRun run;
   run.exitCode = RunCli(static_cast<int>(argv.size()), argv.data(), ctx);
   run.out = out.str();

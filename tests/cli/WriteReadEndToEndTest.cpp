@@ -15,7 +15,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -23,6 +25,7 @@
 #include <thread>
 
 #include "CliTestSupport.h"
+#include "VwexlProcess.h"
 #include "compiler/CompilerFixtures.h"
 #include "doc/DocFile.h"
 #include "doc/OpenDiagram.h"
@@ -31,7 +34,6 @@
 #include "model/BlockCounter.h"
 #include "model/BlockTime.h"
 #include "support/ChildProcess.h"
-#include "VwexlProcess.h"
 
 #if defined(VWEXL_PATH) && defined(NUVEL_CLI_PATH) && defined(NUVEL_CLI_SERIAL)
 
@@ -272,6 +274,10 @@ TEST_F(WriteReadEndToEnd, WrongPasswordAndMissingProgramAreRefused) {
       RunCliProcess(dir, "write " + dir / "fixture.wex" + " --port " + dir / "no-such-device");
   EXPECT_EQ(closed.exitCode, 1);
   EXPECT_NE(closed.err.find("Communication Open Aborted"), std::string::npos) << closed.err;
+  // The system's words say why.
+  EXPECT_NE(closed.err.find("no-such-device: " + std::string(std::strerror(ENOENT))),
+            std::string::npos)
+      << closed.err;
 }
 
 TEST_F(WriteReadEndToEnd, HardwareMismatchWritesNothing) {

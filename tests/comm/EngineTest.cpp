@@ -8,6 +8,7 @@
 #include "base/StringTable.h"
 #include "comm/CommStrings.h"
 #include "comm/CommWnd.h"
+#include "comm/PortAccess.h"
 
 namespace nuvel::comm {
 namespace {
@@ -225,6 +226,23 @@ TEST_F(EngineTest, OpenFailureShowsOpenAborted) {
   Run(op::kOpen);
   EXPECT_FALSE(engine.m_bLinkOpen);
   EXPECT_EQ(Texts(), std::vector<std::string>{"Communication Open Aborted"});
+}
+
+TEST_F(EngineTest, TheSystemsReasonFollowsOpenAborted) {
+  link.m_bAvailable = false;
+  link.m_strOpenError =
+      OpenFailureText("/dev/ttyUSB0", CPortProbe{CPortAccess::noPermission, "Permission denied"});
+  Run(op::kOpen);
+  ASSERT_EQ(messages.m_messages.size(), 1u);
+  const std::string expected =
+      "Communication Open Aborted\n/dev/ttyUSB0: Permission denied; no permission: add yourself "
+      "to the dialout group (sudo usermod -aG dialout $USER), then log in again";
+  EXPECT_EQ(messages.m_messages[0].text, expected);
+  EXPECT_EQ(messages.m_messages[0].icon, MsgIcon::error);
+  // A later request on the closed line says it again after the port.
+  Run(op::kRun, 2000);
+  ASSERT_EQ(messages.m_messages.size(), 2u);
+  EXPECT_EQ(messages.m_messages[1].text, "PORT 2 " + expected);
 }
 
 TEST_F(EngineTest, OpenAndCloseTheLine) {

@@ -10,12 +10,15 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "base/Version.h"
 #include "comm/FrameStream.h"
 #include "comm/RuleF.h"
 #include "support/ChildProcess.h"
+#include "support/TempDir.h"
 
 namespace nuvel::comm {
 namespace {
@@ -110,6 +113,32 @@ TEST(VwexlTool, DroppedRequestsGetNoReply) {
   Vwexl tool({"--drop", "100"});
   ASSERT_TRUE(tool.OpenSlave());
   EXPECT_FALSE(tool.Ask(MakeFrame(0, 2, {}, 0), 300));
+}
+
+// The program run to its end: exit status and standard output.
+struct CToolRun {
+  int exitCode = -1;
+  std::string out;
+};
+
+CToolRun RunVwexl(const std::string& args) {
+  const test::CTempDir dir;
+  const std::string out = (dir / "out.txt").string();
+  const std::string command =
+      std::string(VWEXL_PATH) + " " + args + " </dev/null >" + out + " 2>/dev/null";
+  const int status = std::system(command.c_str());
+  CToolRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = test::ReadText(out);
+  return run;
+}
+
+TEST(VwexlTool, VersionAndUsageErrors) {
+  const CToolRun version = RunVwexl("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, std::string("vwexl ") + NUVEL_VERSION + "\n");
+  for (const char* args : {"--no-such-option", "--model 300", "--model x", "--voice abc", "extra"})
+    EXPECT_EQ(RunVwexl(args).exitCode, 2) << args;
 }
 
 }  // namespace

@@ -263,6 +263,25 @@ TEST(ImageBuild, BuildMarkerOnlyInFirstMarkedRecordAndNewEachBuild) {
   }
 }
 
+TEST(ImageBuild, AFixedBuildMarkerMakesBuildsRepeatable) {
+  auto doc = test::NewDiagram();
+  AddBlock(*doc, types::kAnd, {1, 2, 23}, 13);
+  AddBlock<CBlockTime>(*doc, types::kOffDelay, {1, 2, 23}, 14);
+  CVYNCoreRule rule;
+  rule.FixBuildMarker(0x5A);
+  ASSERT_EQ(rule.Build(*doc), 1);
+  const auto first = rule.MemoryMap();
+  ASSERT_EQ(rule.Build(*doc), 1);
+  EXPECT_EQ(rule.Image().arRecords[1][19], 0x5A);
+  const auto second = rule.MemoryMap();
+  ASSERT_EQ(first.size(), second.size());
+  for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].byData, second[i].byData) << i;
+  // Back to random: a new marker again.
+  rule.FixBuildMarker(0);
+  ASSERT_EQ(rule.Build(*doc), 1);
+  EXPECT_NE(rule.Image().arRecords[1][19], 0x5A);
+}
+
 TEST(ImageBuild, TerminalConfigurationChunk) {
   auto doc = test::NewDiagram();
   static_cast<CBlockInOut*>(test::Terminal(*doc, 10))->m_nPicture = 12;  // I1, symbol 2

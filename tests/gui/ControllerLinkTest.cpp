@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -40,16 +41,16 @@ constexpr int kTransferWaitMs = 60000;  // an upper bound only; the wait ends as
 // Scripted answers for the Configuration and Password dialogs as well.
 class CLinkDialogs : public CScriptedDialogs {
  public:
-  std::optional<CConfigurationEntry> AskConfiguration(QWidget*,
-                                                      const std::vector<std::string>& ports,
+  std::optional<CConfigurationEntry> AskConfiguration(QWidget*, const std::vector<CPortItem>& ports,
                                                       int vynType, int selected) override {
-    m_ports = ports;
+    m_ports.clear();
+    for (const CPortItem& port : ports) m_ports.push_back(port.text);
     m_nVynTypeShown = vynType;
     m_nSelectedShown = selected;
     if (!m_configuration) return std::nullopt;
     CConfigurationEntry entry = *m_configuration;
     // An empty port text picks the first entry, as the dialog does.
-    if (entry.strPortText.empty() && !ports.empty()) entry.strPortText = ports.front();
+    if (entry.strPortText.empty() && !ports.empty()) entry.strPortText = ports.front().text;
     return entry;
   }
   std::optional<comm::CPasswordEntry> AskPassword(QWidget*, bool forWrite) override {
@@ -446,12 +447,12 @@ class ControllerLinkTest : public QObject {
       QVERIFY(!none.OkButton()->isEnabled());
     }
     // The port chosen last time is preselected; one no longer listed is not.
-    QCOMPARE(CConfigurationDialog({"COM1  /dev/ttyS0", "COM2  /dev/pts/7"}, 0, 1)
+    QCOMPARE(CConfigurationDialog({{"COM1  /dev/ttyS0"}, {"COM2  /dev/pts/7"}}, 0, 1)
                  .Ports()
                  ->currentIndex(),
              1);
-    QCOMPARE(CConfigurationDialog({"COM1  /dev/ttyS0"}, 0, 5).Ports()->currentIndex(), 0);
-    CConfigurationDialog dialog({"COM1  /dev/ttyS0", "COM2  /dev/pts/7"}, 0, 0);
+    QCOMPARE(CConfigurationDialog({{"COM1  /dev/ttyS0"}}, 0, 5).Ports()->currentIndex(), 0);
+    CConfigurationDialog dialog({{"COM1  /dev/ttyS0"}, {"COM2  /dev/pts/7"}}, 0, 0);
     QVERIFY(dialog.OkButton()->isEnabled());
     QCOMPARE(dialog.Ports()->currentIndex(), 0);
     QVERIFY(!dialog.Modem()->isChecked());
@@ -471,16 +472,41 @@ class ControllerLinkTest : public QObject {
     QCOMPARE(entry.strDial, std::string("0123$45"));
     QCOMPARE(entry.nVynType, 1);
     // A number typed and "Modem" cleared again: a direct line, nothing dialled.
-    CConfigurationDialog direct({"COM1  /dev/ttyS0"}, 1, 0);
+    CConfigurationDialog direct({{"COM1  /dev/ttyS0"}}, 1, 0);
     direct.Modem()->setChecked(true);
     direct.Phone()->setText(QStringLiteral(" 555$12 "));
     direct.Modem()->setChecked(false);
     direct.accept();
     QCOMPARE(direct.Entry().strDial, std::string());
     QCOMPARE(direct.Entry().nVynType, 1);
-    CConfigurationDialog empty({"COM1  /dev/ttyS0"}, 1, 0);
+    CConfigurationDialog empty({{"COM1  /dev/ttyS0"}}, 1, 0);
     empty.accept();
     QCOMPARE(empty.Entry().strDial, std::string());
+  }
+
+  void aPortTheUserMayNotOpenIsShownWithTheFix() {
+    const CPortItem denied{"COM1  /dev/ttyUSB0: no permission: add yourself to the dialout group",
+                           "no permission: add yourself to the dialout group"};
+    {
+      // The only port: listed, not choosable, OK greyed, the note says why.
+      CConfigurationDialog dialog({denied}, 1, 0);
+      QCOMPARE(dialog.Ports()->count(), 1);
+      QVERIFY(dialog.Ports()->currentText().contains(QLatin1String("/dev/ttyUSB0")));
+      QVERIFY(!dialog.OkButton()->isEnabled());
+      QVERIFY(!dialog.PortNote()->isHidden());
+      QVERIFY(dialog.PortNote()->text().contains(QLatin1String("dialout group")));
+      auto* model = qobject_cast<QStandardItemModel*>(dialog.Ports()->model());
+      QVERIFY(!(model->item(0)->flags() & Qt::ItemIsEnabled));
+      dialog.accept();
+      QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+    // Beside a port that works, the last-chosen one that no longer opens is
+    // not preselected.
+    CConfigurationDialog dialog({denied, {"COM2  /dev/pts/7"}}, 1, 0);
+    QVERIFY(dialog.OkButton()->isEnabled());
+    QCOMPARE(dialog.Ports()->currentIndex(), 1);
+    CConfigurationDialog fine({{"COM1  /dev/pts/7"}}, 1, 0);
+    QVERIFY(fine.PortNote()->isHidden());
   }
 
   void controllerCommandsAreEnabledAsTheMarkAllowsAndDoTheirWork() {

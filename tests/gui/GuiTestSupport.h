@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "base/CommandIds.h"
 #include "app/qt/FrameDialogs.h"
 #include "app/qt/NuvelApp.h"
+#include "base/CommandIds.h"
 #include "base/MessageHost.h"
 
 namespace nuvel::test {
@@ -114,10 +114,9 @@ class CScriptedDialogs : public CFrameDialogs {
 class CSandbox {
  public:
   CSandbox() {
-    static int counter = 0;
-    m_strGuard = QStringLiteral("nuvel-gui-test-%1-%2")
-                     .arg(QCoreApplication::applicationPid())
-                     .arg(++counter);
+    // The hand-over socket sits in a private folder of the sandbox, made on
+    // the first start.
+    m_strGuard = QString::fromStdString((Root() / "run" / "nuvel.sock").string());
     std::filesystem::create_directories(ProgramFolder());
   }
 
@@ -125,14 +124,17 @@ class CSandbox {
   std::filesystem::path ProgramFolder() const { return Root() / "program"; }
   std::filesystem::path Home() const { return Root() / "home"; }
 
-  // Portable: written files go beside the program; otherwise into the XDG folders.
+  // Portable (the marker beside the program): written files go beside the
+  // program; otherwise into the XDG folders.
   CStartOptions Options(bool portable = true) {
     CStartOptions o;
     o.paths.exeFolder = ProgramFolder();
     o.paths.home = Home().string();
     o.paths.xdgConfigHome = (Home() / ".config").string();
     o.paths.xdgDataHome = (Home() / ".local/share").string();
-    o.paths.exeFolderWritable = portable;
+    o.paths.xdgCacheHome = (Home() / ".cache").string();
+    o.paths.xdgStateHome = (Home() / ".local/state").string();
+    o.paths.portableMarker = portable;
     o.guardName = m_strGuard;
     o.messages = &m_messages;
     o.dialogs = &m_dialogs;

@@ -68,7 +68,7 @@ QStringList DialogTexts() {
   std::vector<std::unique_ptr<QDialog>> dialogs;
   dialogs.push_back(std::make_unique<CControllerTypeDialog>());
   dialogs.push_back(std::make_unique<CPasswordDialog>(true));
-  dialogs.push_back(std::make_unique<CConfigurationDialog>(std::vector<std::string>{"COM1"}, 1, 0));
+  dialogs.push_back(std::make_unique<CConfigurationDialog>(std::vector<CPortItem>{{"COM1"}}, 1, 0));
   dialogs.push_back(std::make_unique<CLabelDialog>(CLabelFields{}));
   static const QRegularExpression words(QStringLiteral("[A-Za-z]{3,}"));
   QStringList texts;

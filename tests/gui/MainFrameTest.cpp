@@ -392,6 +392,9 @@ class MainFrameTest : public QObject {
     QCOMPARE(s.box.m_dialogs.m_nAboutShown, 1);
     CAboutDialog about;
     QCOMPARE(about.VersionField()->text(), QStringLiteral("Version 6.3.4 "));
+    const QString details = about.DetailsField()->text();
+    QVERIFY2(details.contains(QLatin1String("MIT licence")), qPrintable(details));
+    QVERIFY2(details.contains(QString::fromLatin1(qVersion())), qPrintable(details));
   }
 
   void helpOpensTheHelpFileWhenPresent() {

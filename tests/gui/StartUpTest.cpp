@@ -1,8 +1,11 @@
 // Start-up: configuration, language, splash, the shell's command,
 // the debug log and the single-instance hand-over.
 
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
 #include <QMenu>
@@ -126,6 +129,31 @@ class StartUpTest : public QObject {
     QCOMPARE(app.Context().paths.ConfigIni(), box.Home() / ".config/nuvel/config.ini");
     // Nothing is written beside the program.
     QVERIFY(std::filesystem::is_empty(box.ProgramFolder()));
+  }
+
+  void anInstalledProgramWritesNothingBesideItself() {
+    // The program folder is writable (as /usr/bin is for root) but holds no
+    // marker: settings, undo snapshots and the log go to the user's folders.
+    CSandbox box;
+    const std::filesystem::path state = box.Home() / ".local/state/nuvel";
+    std::filesystem::create_directories(state);
+    WriteFile(state / "debug.dbg", "");
+    box.m_dialogs.m_types.push_back(CScriptedDialogs::Type(1));
+    CNuvelApp app(box.Options(false));
+    QCOMPARE(app.InitInstance({}), CNuvelApp::Start::running);
+    CMainFrame* frame = app.MainFrame();
+    QCOMPARE(frame->OpenDiagramCount(), 1);
+    // The new diagram's first undo snapshot (taken once its view is laid
+    // out) is in the cache.
+    const std::filesystem::path undo = box.Home() / ".cache/nuvel/TEMP";
+    QTRY_VERIFY(std::filesystem::is_directory(undo) && !std::filesystem::is_empty(undo));
+    QVERIFY(std::filesystem::file_size(state / "debugmsg.txt") > 0);
+    frame->CloseActiveDiagram();
+    frame->Action(cmd::kLanguageFrench)->trigger();
+    QTRY_VERIFY(!frame->isVisible());
+
+    QVERIFY(std::filesystem::is_empty(box.ProgramFolder()));
+    QCOMPARE(ReadAppConfig(box.Home() / ".config/nuvel/config.ini").m_nLanguage, 2);
   }
 
   void splashPictureShowsFor1600Ms() {
@@ -269,9 +297,40 @@ class StartUpTest : public QObject {
     QCOMPARE(first, again);
     QVERIFY(first != remote);
     QVERIFY(remote != onWayland);
-    // The name stays a plain socket name: no path separators or colons.
-    for (const QString& name : {first, remote, onWayland})
-      QVERIFY(!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char(':')));
+    // The socket lies in the user's private run-time folder; its own name
+    // holds no path separators or colons.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/');
+    for (const QString& name : {first, remote, onWayland}) {
+      QVERIFY2(name.startsWith(runtime), qPrintable(name));
+      const QString file = name.mid(runtime.size());
+      QVERIFY(!file.contains(QLatin1Char('/')) && !file.contains(QLatin1Char(':')));
+    }
+  }
+
+  void aSocketOfAnotherUserIsNeverHandedAFile() {
+    // Another user's socket, or a socket in a folder others may enter, could
+    // be someone else listening for the paths this user opens.
+    CSandbox box;
+    CNuvelApp first(box.Options());
+    QCOMPARE(first.InitInstance({}), CNuvelApp::Start::running);
+    CInstanceGuard mine(box.m_strGuard);
+    QVERIFY(mine.IsPrivate());
+    CInstanceGuard otherUser(box.m_strGuard, getuid() + 1);
+    QVERIFY(!otherUser.IsPrivate());
+    QVERIFY(!otherUser.HandOver(QStringLiteral("[open(\"/home/ann/plan.wex\")]")));
+
+    // A socket folder open to others: a later start runs as a copy of its own.
+    const QString folder = QFileInfo(box.m_strGuard).path();
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                              QFileDevice::WriteOther | QFileDevice::ExeOther));
+    CSandbox second;
+    CStartOptions options = second.Options();
+    options.guardName = box.m_strGuard;
+    CNuvelApp later(options);
+    QCOMPARE(later.InitInstance(Args({Fixture("sample.wex").string()})), CNuvelApp::Start::running);
+    QCOMPARE(later.MainFrame()->OpenDiagramCount(), 1);
+    QCOMPARE(first.MainFrame()->OpenDiagramCount(), 0);
   }
 
   void handOverTextsOtherThanOpenAreIgnored() {

@@ -29,11 +29,10 @@ const std::string kGbkComment = "\xCE\xC2\xB6\xC8\xBF\xD8\xD6\xC6";  // 温度�
 // Opens the line at once and hands over the default password.
 class CLineDialogs : public CScriptedDialogs {
  public:
-  std::optional<CConfigurationEntry> AskConfiguration(QWidget*,
-                                                      const std::vector<std::string>& ports, int,
-                                                      int) override {
+  std::optional<CConfigurationEntry> AskConfiguration(QWidget*, const std::vector<CPortItem>& ports,
+                                                      int, int) override {
     CConfigurationEntry entry;
-    if (!ports.empty()) entry.strPortText = ports.front();
+    if (!ports.empty()) entry.strPortText = ports.front().text;
     return entry;
   }
   std::optional<comm::CPasswordEntry> AskPassword(QWidget*, bool) override {

@@ -155,6 +155,33 @@ TEST(SimScriptTest, TablesWithTimesOrValuesNoNumberCanHoldAreRefused) {
   }
 }
 
+// Tables saved by spreadsheets: a byte order mark before the header is read
+// past; cells separated by ';' are refused with a message naming it.
+TEST(SimScriptTest, SpreadsheetTablesAreReadOrRefusedWithTheReason) {
+  const CSimTable bom = Table("\xEF\xBB\xBFt_ms,I1\r\n0,1\r\n50,0\r\n");
+  EXPECT_EQ(bom.names, std::vector<std::string>{"I1"});
+  ASSERT_EQ(bom.rows.size(), 2u);
+  EXPECT_EQ(bom.rows[1].t, 50);
+  struct Case {
+    const char* csv;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"t_ms;I1;I2\n0;1;0\n", "line 1: cells are separated by ';'; the table must use ','"},
+      {"\xEF\xBB\xBFt_ms;I1\n", "line 1: cells are separated by ';'; the table must use ','"},
+      {"time,I1\n", "line 1: the header must start with t_ms"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBFt_ms,I1\n", "line 1: the header must start with t_ms"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.csv);
+    std::istringstream in(c.csv);
+    CSimTable table;
+    std::string error;
+    EXPECT_FALSE(ParseSimTable(in, table, error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
 TEST(SimScriptTest, AnalogValuesOutsideTheDialogsRangeAndEndTimesBeyondTheClockAreRefused) {
   SimBench b;
   b.Add<CBlockCOMP>(types::kComparator, {Q(1), 1, X, links::kComparatorValue});

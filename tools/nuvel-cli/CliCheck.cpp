@@ -11,7 +11,7 @@ void AddCheckCommand(CLI::App& app, CCliContext& ctx) {
       "check", "Run the checks of a write and print the report of the Compiling window");
   auto file = std::make_shared<std::string>();
   auto folder = std::make_shared<std::string>();
-  cmd->add_option("FILE", *file, "diagram file (.wex)")->required();
+  ReadsStdin(cmd->add_option("FILE", *file, "diagram file (.wex)"), ctx)->required();
   cmd->add_option("--line-table", *folder,
                   "folder to receive VynLine.dat and Linedata.txt (not written without it)");
   auto language = AddLanguageOption(*cmd);

@@ -39,10 +39,19 @@ void AddCompileCommand(CLI::App& app, CCliContext& ctx) {
       "compile", "Check a diagram and print the controller memory map of its program");
   auto file = std::make_shared<std::string>();
   auto json = std::make_shared<bool>(false);
-  cmd->add_option("FILE", *file, "diagram file (.wex)")->required();
+  ReadsStdin(cmd->add_option("FILE", *file, "diagram file (.wex)"), ctx)->required();
   cmd->add_flag("--json", *json, "print a JSON array of {address, bytes} instead of text");
+  auto marker = std::make_shared<int>(0);
+  cmd->add_option("--marker", *marker,
+                  "the build marker (1-255) to write instead of a random one, so that the map "
+                  "comes out the same every time")
+      ->check(CLI::Range(1, 255));
+  cmd->footer(
+      "Every build writes a build marker, a random number from 1 to 255, into byte 19 of the "
+      "first timer, counter or comparator record; the controller tells builds apart by it. "
+      "--marker fixes it.");
   auto language = AddLanguageOption(*cmd);
-  cmd->callback([&ctx, file, json, language] {
+  cmd->callback([&ctx, file, json, marker, language] {
     CVynDoc doc;
     if (!OpenDiagramForCli(*file, doc, ctx)) return;
     const CCliCheckRun run = RunWriteChecksForCli(doc, std::nullopt, *language);
@@ -52,6 +61,7 @@ void AddCompileCommand(CLI::App& app, CCliContext& ctx) {
       return;
     }
     CVYNCoreRule rule;
+    rule.FixBuildMarker(static_cast<uint8_t>(*marker));
     if (rule.Build(doc) < 0) {
       ctx.exitCode = exitcode::kRefused;
       return;

@@ -5,8 +5,11 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <ostream>
 #include <string>
+
+#include "CliStdio.h"
 
 namespace nuvel {
 
@@ -15,13 +18,16 @@ class CVynDoc;
 namespace exitcode {
 constexpr int kOk = 0;
 constexpr int kRefused = 1;   // a check stopped the work, or a transfer failed
-constexpr int kBadInput = 2;  // a file could not be read
+constexpr int kBadInput = 2;  // a file could not be read, or the command line is wrong
 }  // namespace exitcode
 
 struct CCliContext {
   std::ostream& out = std::cout;
   std::ostream& err = std::cerr;
   int exitCode = exitcode::kOk;
+  std::istream& in = std::cin;
+  // "-" for standard input and output, for the time RunCli runs.
+  std::shared_ptr<CCliStdio> stdio{};
 
   // Prints one line to the error stream and sets the exit status.
   void Fail(int code, const std::string& line) {

@@ -48,8 +48,7 @@ comm::CCommWnd& CCliControllerSession::Engine() {
 bool CCliControllerSession::Open() {
   if (m_parts->Open(m_options)) return true;
   m_ctx.Fail(exitcode::kRefused, StrFormat(LoadString(comm::ids::kPortFormat), 1) +
-                                     LoadString(comm::ids::kOpenAborted) + ": cannot open " +
-                                     m_options.port);
+                                     OpenAbortedLine(Engine(), m_options.port));
   return false;
 }
 

@@ -160,13 +160,17 @@ void AddEditCommand(CLI::App& app, CCliContext& ctx) {
   auto* cmd = app.add_subcommand(
       "edit", "Edit a diagram with the editor's own mouse gestures, command by command");
   auto o = std::make_shared<EditOptions>();
-  cmd->add_option("FILE", o->file, "diagram to edit (.wex)");
+  ReadsStdin(cmd->add_option("FILE", o->file, "diagram to edit (.wex)"), ctx);
   cmd->add_option("--new", o->newKind, "start from a new diagram, as File New does")
       ->check(CLI::IsMember({"6x4", "12x8"}));
   cmd->add_option("-e,--exec", o->commands, "an editing command; repeat for more, run in order")
       ->allow_extra_args(false);
-  cmd->add_option("--script", o->script, "a file of editing commands, one per line ('#' comments)");
-  cmd->add_option("-o,--output", o->output, "write the edited diagram here (replaced whole)");
+  ReadsStdin(cmd->add_option("--script", o->script,
+                             "a file of editing commands, one per line ('#' comments)"),
+             ctx);
+  WritesStdout(
+      cmd->add_option("-o,--output", o->output, "write the edited diagram here (replaced whole)"),
+      ctx, ".wex");
   cmd->add_flag("--keep-going", o->keepGoing,
                 "report a refused command and go on; the diagram is still written and the exit "
                 "status is 1");

@@ -171,11 +171,13 @@ void AddExportViewCommand(CLI::App& app, CCliContext& ctx) {
       "Draw the editor view (or with --emulation the emulation view) of a diagram into a PNG "
       "picture, at rest or at a moment of a simulation");
   auto a = std::make_shared<ExportViewArgs>();
-  cmd->add_option("FILE", a->file, "diagram file (.wex)")->required();
-  cmd->add_option("-o,--output", a->output, "the PNG picture to write")->required();
+  ReadsStdin(cmd->add_option("FILE", a->file, "diagram file (.wex)"), ctx)->required();
+  WritesStdout(cmd->add_option("-o,--output", a->output, "the PNG picture to write"), ctx, ".png")
+      ->required();
   cmd->add_flag("--emulation", a->emulation, "draw the emulation view's panel and objects");
-  cmd->add_option("--inputs", a->inputs,
-                  "CSV as for simulate: the inputs of a simulation run before drawing");
+  ReadsStdin(cmd->add_option("--inputs", a->inputs,
+                             "CSV as for simulate: the inputs of a simulation run before drawing"),
+             ctx);
   cmd->add_option("--at", a->at, "the moment in ms to draw (default: the last input row)");
   cmd->add_option("--play", a->play,
                   "with --emulation: load the pictures and animation clips as the window does "

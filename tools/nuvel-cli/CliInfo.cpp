@@ -93,7 +93,7 @@ void AddInfoCommand(CLI::App& app, CCliContext& ctx) {
       app.add_subcommand("info", "Describe a diagram: controller, counts, blocks and lines");
   auto file = std::make_shared<std::string>();
   auto json = std::make_shared<bool>(false);
-  cmd->add_option("FILE", *file, "diagram file (.wex)")->required();
+  ReadsStdin(cmd->add_option("FILE", *file, "diagram file (.wex)"), ctx)->required();
   cmd->add_flag("--json", *json, "print one JSON object instead of text");
   cmd->callback([&ctx, file, json] {
     CVynDoc doc;

@@ -6,11 +6,21 @@
 #include <memory>
 
 #include "CliWriteReadLink.h"
+#include "base/StringTable.h"
+#include "comm/CommStrings.h"
 #include "comm/CommWnd.h"
 #include "comm/qt/QtScheduler.h"
 #include "comm/qt/SerialLink.h"
 
 namespace nuvel {
+
+// "Communication Open Aborted: cannot open " and the library's reason (the
+// port, the system's words, the fix), or the port alone when it gives none.
+inline std::string OpenAbortedLine(const comm::CCommWnd& engine, const std::string& port) {
+  const std::string reason = engine.LastOpenError();
+  return std::string(LoadString(comm::ids::kOpenAborted)) + ": cannot open " +
+         (reason.empty() ? port : reason);
+}
 
 struct CCliLinkParts {
   CCliLinkParts(comm::CCommHost& host, CMessageHost& messages)

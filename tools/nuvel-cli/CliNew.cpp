@@ -8,11 +8,13 @@ void AddNewCommand(CLI::App& app, CCliContext& ctx) {
   auto inputs = std::make_shared<int>(6);
   auto simple = std::make_shared<bool>(false);
   auto out = std::make_shared<std::string>();
-  cmd->add_option("INPUTS", *inputs, "controller inputs: 6 (4 outputs), 12 (8 outputs) or 4 (2 outputs)")
+  cmd->add_option("INPUTS", *inputs,
+                  "controller inputs: 6 (4 outputs), 12 (8 outputs) or 4 (2 outputs)")
       ->required()
       ->check(CLI::IsMember({4, 6, 12}));
   cmd->add_flag("--simple", *simple, "use the \"Simple\" simulation type");
-  cmd->add_option("-o,--output", *out, "file to write (.wex)")->required();
+  WritesStdout(cmd->add_option("-o,--output", *out, "file to write (.wex)"), ctx, ".wex")
+      ->required();
   cmd->callback([&ctx, inputs, simple, out] {
     CVynDoc doc;
     doc.OnNewDocument();

@@ -201,9 +201,12 @@ void AddPrintCommand(CLI::App& app, CCliContext& ctx) {
       "Print a diagram's page with its label as the window prints it: to a PDF file, a "
       "PNG picture of the paper, or a system printer");
   auto o = std::make_shared<CPrintOptions>();
-  cmd->add_option("FILE", o->file, "diagram file (.wex)")->required();
-  cmd->add_option("--pdf", o->pdf, "write the printout into this PDF file");
-  cmd->add_option("--png", o->png, "write a picture of the printed paper into this PNG file");
+  ReadsStdin(cmd->add_option("FILE", o->file, "diagram file (.wex)"), ctx)->required();
+  WritesStdout(cmd->add_option("--pdf", o->pdf, "write the printout into this PDF file"), ctx,
+               ".pdf");
+  WritesStdout(
+      cmd->add_option("--png", o->png, "write a picture of the printed paper into this PNG file"),
+      ctx, ".png");
   cmd->add_option("--dpi", o->dpi, "dots per inch of the PNG picture (default 150)");
   cmd->add_option("--page", o->page,
                   "print on this page instead of the stored one: A4, A3, A2, WxHmm or WxHin "

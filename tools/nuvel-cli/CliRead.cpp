@@ -16,7 +16,8 @@ void AddReadCommand(CLI::App& app, CCliContext& ctx) {
   auto out = std::make_shared<std::string>();
   auto options = std::make_shared<CCliLinkOptions>();
   AddLinkOptions(*cmd, *options);
-  cmd->add_option("-o,--output", *out, "diagram file to write (.wex)")->required();
+  WritesStdout(cmd->add_option("-o,--output", *out, "diagram file to write (.wex)"), ctx, ".wex")
+      ->required();
   cmd->add_flag("--run", options->runAfter, "start the controller after the read (Run after read)");
   cmd->callback([&ctx, out, options] {
     CVYNCoreRule rule;

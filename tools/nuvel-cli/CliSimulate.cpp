@@ -114,18 +114,22 @@ void AddSimulateCommand(CLI::App& app, CCliContext& ctx) {
   auto* cmd = app.add_subcommand(
       "simulate", "Run a diagram on a virtual clock (5 ms per pass) with inputs from a CSV table");
   auto a = std::make_shared<SimulateArgs>();
-  cmd->add_option("FILE", a->file, "diagram file (.wex)")->required();
-  cmd->add_option("--inputs", a->inputs,
-                  "CSV: header t_ms,I1..I12,P0..P9; rows of values (0/1, volts for analog inputs) "
-                  "that hold until changed")
+  ReadsStdin(cmd->add_option("FILE", a->file, "diagram file (.wex)"), ctx)->required();
+  ReadsStdin(cmd->add_option("--inputs", a->inputs,
+                             "CSV: header t_ms,I1..I12,P0..P9; rows of values (0/1, volts for "
+                             "analog inputs) that hold until changed"),
+             ctx)
       ->required();
   cmd->add_option("--until", a->until, "end time in ms (default: the last input or expected row)");
   cmd->add_option("--start", a->start, "local date and time at t=0, \"YYYY-MM-DD HH:MM:SS\"")
       ->capture_default_str();
-  cmd->add_option("--vcd", a->vcd, "also write a value-change dump of inputs, outputs and blocks");
-  cmd->add_option(
-      "--expect", a->expect,
-      "CSV laid out as the output: compare instead of printing; exit 1 at the first difference");
+  WritesStdout(cmd->add_option("--vcd", a->vcd,
+                               "also write a value-change dump of inputs, outputs and blocks"),
+               ctx, ".vcd");
+  ReadsStdin(cmd->add_option("--expect", a->expect,
+                             "CSV laid out as the output: compare instead of printing; exit 1 at "
+                             "the first difference"),
+             ctx);
   cmd->callback([&ctx, a] { RunSimulate(*a, ctx); });
 }
 

@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "CliContext.h"
-#include "base/MessageHost.h"
 #include "app/TransferExport.h"
 #include "app/TransferImporter.h"
+#include "base/MessageHost.h"
 #include "compiler/VYNCoreRule.h"
 #include "doc/DocHost.h"
-#include "doc/VynDoc.h"
 #include "doc/RouteRepair.h"
+#include "doc/VynDoc.h"
 
 namespace nuvel {
 
@@ -91,10 +91,11 @@ void AddExportFbdCommand(CLI::App& app, CCliContext& ctx) {
       "Write a diagram's program into a transfer file (.vyn-fbd) for ladder-diagram software");
   auto file = std::make_shared<std::string>();
   auto out = std::make_shared<std::string>();
-  cmd->add_option("FILE", *file, "diagram file (.wex)")->required();
-  cmd->add_option("-o,--output", *out,
-                  "file to write; by default the diagram's path up to its first \".\", "
-                  "followed by \".vyn-fbd\"");
+  ReadsStdin(cmd->add_option("FILE", *file, "diagram file (.wex)"), ctx)->required();
+  WritesStdout(cmd->add_option("-o,--output", *out,
+                               "file to write; by default the diagram's path up to its first "
+                               "\".\", followed by \".vyn-fbd\""),
+               ctx, ".vyn-fbd");
   cmd->callback([&ctx, file, out] {
     CVynDoc doc;
     if (!OpenDiagramForCli(*file, doc, ctx)) return;
@@ -117,8 +118,9 @@ void AddImportFbdCommand(CLI::App& app, CCliContext& ctx) {
                                  "Make a diagram from a transfer file (.vyn-fbd) and save it");
   auto file = std::make_shared<std::string>();
   auto out = std::make_shared<std::string>();
-  cmd->add_option("FILE", *file, "transfer file (.vyn-fbd)")->required();
-  cmd->add_option("-o,--output", *out, "diagram file to write (.wex)")->required();
+  ReadsStdin(cmd->add_option("FILE", *file, "transfer file (.vyn-fbd)"), ctx)->required();
+  WritesStdout(cmd->add_option("-o,--output", *out, "diagram file to write (.wex)"), ctx, ".wex")
+      ->required();
   cmd->callback([&ctx, file, out] {
     CCliTransferHost host(ctx, *file, *out);
     CTransferImporter importer(host);

@@ -16,7 +16,7 @@ void AddWriteCommand(CLI::App& app, CCliContext& ctx) {
   auto file = std::make_shared<std::string>();
   auto options = std::make_shared<CCliLinkOptions>();
   auto hardwareYes = std::make_shared<bool>(false);
-  cmd->add_option("FILE", *file, "diagram file (.wex)")->required();
+  ReadsStdin(cmd->add_option("FILE", *file, "diagram file (.wex)"), ctx)->required();
   AddLinkOptions(*cmd, *options);
   cmd->add_flag("--run", options->runAfter,
                 "start the controller after the write (Run after write)");

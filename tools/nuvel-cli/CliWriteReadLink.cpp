@@ -68,7 +68,7 @@ CliTransferEnd CCliLinkSession::Run(int operation, comm::CCommImage& image) {
   comm::CCommWnd& engine = e.engine;
   if (!e.Open(m_options)) {
     Line(StrFormat(LoadString(comm::ids::kPortFormat), engine.m_nComPort) +
-         LoadString(comm::ids::kOpenAborted) + ": cannot open " + m_options.port);
+         OpenAbortedLine(engine, m_options.port));
     return CliTransferEnd::openFailed;
   }
   engine.m_pImage = &image;

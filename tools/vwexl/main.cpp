@@ -25,6 +25,7 @@
 #include "Console.h"
 #include "ProgramRunner.h"
 #include "Pty.h"
+#include "base/Version.h"
 #include "comm/FrameStream.h"
 #include "comm/VirtualWexl.h"
 
@@ -78,8 +79,14 @@ bool WriteAll(int fd, const uint8_t* p, size_t n) {
 
 }  // namespace
 
+constexpr int kUsageError = 2;
+
 int main(int argc, char** argv) {
   CLI::App app{"vwexl - a virtual Kavo Wexl controller on a pseudo-terminal"};
+  app.set_version_flag("--version", std::string("vwexl ") + NUVEL_VERSION);
+  app.footer(
+      "Exit status: 0 ended by quit, Ctrl+C or a signal; 1 the pseudo-terminal could not be "
+      "made; 2 the command line is wrong.");
   int model = 5, station = 0, password = nuvel::comm::kDefaultPassword;
   bool pace = false, verbose = false;
   int drop = 0, corrupt = 0, busy = 0, delay = 0, busyCode = 251;
@@ -115,7 +122,12 @@ int main(int argc, char** argv) {
   app.add_option("--voice", voice,
                  "voice module: its version (1.0, 1.5, 2.0, 2.1 ...; default 2.1) or none");
   app.add_flag("-v,--verbose", verbose, "log every frame on stderr");
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // Help and version end well; every usage error ends with status 2.
+    return app.exit(e) == 0 ? 0 : kUsageError;
+  }
 
   nuvel::comm::CVirtualWexl wexl;
   wexl.m_nModel = model;
@@ -123,7 +135,7 @@ int main(int argc, char** argv) {
   wexl.m_nPassword = password;
   if (!nuvel::vwexl::SetVoiceModule(wexl, voice)) {
     std::fprintf(stderr, "vwexl: --voice takes a version such as 1.0 or 2.1, or none\n");
-    return 1;
+    return kUsageError;
   }
   wexl.SetFaults({.nDropPercent = drop,
                   .nCorruptPercent = corrupt,

@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "app/AppTexts.h"
-#include "app/qt/Icons.h"
+#include "app/qt/MainFrame.h"
 #include "app/qt/QtText.h"
 #include "base/StringTable.h"
 
@@ -15,7 +15,7 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(Tr("About Nuvel"));
   auto* layout = new QGridLayout(this);
   auto* picture = new QLabel(this);
-  picture->setPixmap(MakeToolIcon(ToolIcon::write).pixmap(48, 48));
+  picture->setPixmap(MakeAppIcon().pixmap(64, 64));
   picture->setAlignment(Qt::AlignTop);
   layout->addWidget(picture, 0, 0, 3, 1);
   auto* name = new QLabel(QStringLiteral("<b>%1</b>").arg(Tr(LoadString(ids::kAppName))), this);
@@ -25,9 +25,18 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(m_pVersion, 1, 1);
   layout->addWidget(new QLabel(Tr("The programming tool of the Kavo Wexl logic relay."), this), 2,
                     1);
+  // Where it comes from and what it runs on, for a bug report.
+  m_pDetails = new QLabel(
+      QStringLiteral("%1\n%2")
+          .arg(Tr("Free software under the MIT licence."))
+          .arg(Tr("Qt %1 (built with Qt %2)")
+                   .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR))),
+      this);
+  m_pDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(m_pDetails, 3, 1);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  layout->addWidget(buttons, 3, 0, 1, 2);
+  layout->addWidget(buttons, 4, 0, 1, 2);
 }
 
 }  // namespace nuvel

@@ -1,6 +1,6 @@
 #pragma once
-// The About box (dialog 100): the program's name and picture, and its
-// version field (control 1018) with "Version 6.3.4 ".
+// The About box (dialog 100): the program's name and icon, its version
+// field (control 1018) with "Version 6.3.4 ", the licence and the Qt version.
 
 #include <QDialog>
 
@@ -13,9 +13,12 @@ class CAboutDialog : public QDialog {
  public:
   explicit CAboutDialog(QWidget* parent = nullptr);
   QLabel* VersionField() const { return m_pVersion; }
+  // The licence and the Qt version.
+  QLabel* DetailsField() const { return m_pDetails; }
 
  private:
   QLabel* m_pVersion = nullptr;
+  QLabel* m_pDetails = nullptr;
 };
 
 }  // namespace nuvel

@@ -11,14 +11,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/LinkSetup.h"
 #include "app/qt/QtText.h"
 
 namespace nuvel {
 
-CConfigurationDialog::CConfigurationDialog(const std::vector<std::string>& ports, int vynType,
+CConfigurationDialog::CConfigurationDialog(const std::vector<CPortItem>& ports, int vynType,
                                            int selected, QWidget* parent)
     : QDialog(parent) {
   setWindowTitle(Tr("Configuration"));
@@ -28,8 +30,27 @@ CConfigurationDialog::CConfigurationDialog(const std::vector<std::string>& ports
   m_pStation->setRange(0, 255);  // sent as one byte
   form->addRow(Tr("Current Kavo Wexl Address"), m_pStation);
   m_pPorts = new QComboBox(this);
-  for (const auto& port : ports) m_pPorts->addItem(ToQ(port));
+  auto* model = qobject_cast<QStandardItemModel*>(m_pPorts->model());
+  QStringList problems;
+  int firstUsable = -1;
+  for (const CPortItem& port : ports) {
+    m_pPorts->addItem(ToQ(port.text));
+    if (port.Usable()) {
+      if (firstUsable < 0) firstUsable = m_pPorts->count() - 1;
+      continue;
+    }
+    // Shown, so the user learns about the port, but it cannot be chosen.
+    QStandardItem* item = model->item(m_pPorts->count() - 1);
+    item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    item->setToolTip(ToQ(port.problem));
+    problems << ToQ(port.text);
+  }
   form->addRow(Tr("Port"), m_pPorts);
+  m_pPortNote = new QLabel(problems.join(QLatin1Char('\n')), this);
+  m_pPortNote->setWordWrap(true);
+  m_pPortNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  m_pPortNote->setVisible(!problems.isEmpty());
+  form->addRow(m_pPortNote);
   m_pModem = new QCheckBox(Tr("Modem"), this);
   form->addRow(m_pModem);
   m_pPhone = new QLineEdit(this);
@@ -60,10 +81,12 @@ CConfigurationDialog::CConfigurationDialog(const std::vector<std::string>& ports
   m_pModem->setChecked(false);
   OnModem(false);
   // Without a free port the line cannot be opened.
-  m_pOk->setEnabled(m_pPorts->count() > 0);
-  // The port chosen last time comes first to hand.
+  m_pOk->setEnabled(firstUsable >= 0);
+  // The port chosen last time comes first to hand, when it can be opened.
+  const bool selectedUsable =
+      selected >= 0 && selected < static_cast<int>(ports.size()) && ports[selected].Usable();
   if (m_pPorts->count() > 0)
-    m_pPorts->setCurrentIndex(selected >= 0 && selected < m_pPorts->count() ? selected : 0);
+    m_pPorts->setCurrentIndex(selectedUsable ? selected : std::max(firstUsable, 0));
 }
 
 void CConfigurationDialog::OnModem(bool on) {
@@ -72,7 +95,7 @@ void CConfigurationDialog::OnModem(bool on) {
 }
 
 void CConfigurationDialog::accept() {
-  if (m_pPorts->count() == 0) return;
+  if (!m_pOk->isEnabled()) return;
   // Only a ticked "Modem" makes a dial string: a direct line is never
   // dialled, whatever the phone field still holds.
   const auto built = m_pModem->isChecked() ? BuildDialString(m_pExtensions[0]->text().toStdString(),

@@ -73,7 +73,7 @@ void CQtFrameDialogs::ShowAbout(QWidget* parent) {
 }
 
 std::optional<CConfigurationEntry> CQtFrameDialogs::AskConfiguration(
-    QWidget* parent, const std::vector<std::string>& ports, int vynType, int selected) {
+    QWidget* parent, const std::vector<CPortItem>& ports, int vynType, int selected) {
   CConfigurationDialog dialog(ports, vynType, selected, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Entry();

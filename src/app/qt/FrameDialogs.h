@@ -45,7 +45,7 @@ class CFrameDialogs {
   // The "Configuration" dialog over the port list's entries, with entry
   // `selected` chosen at first; nothing on Cancel.
   virtual std::optional<CConfigurationEntry> AskConfiguration(
-      QWidget* /*parent*/, const std::vector<std::string>& /*ports*/, int /*vynType*/,
+      QWidget* /*parent*/, const std::vector<CPortItem>& /*ports*/, int /*vynType*/,
       int /*selected*/) {
     return std::nullopt;
   }
@@ -96,7 +96,7 @@ class CQtFrameDialogs : public CFrameDialogs {
   bool OpenUrl(const QUrl& url) override;
   void ShowAbout(QWidget* parent) override;
   std::optional<CConfigurationEntry> AskConfiguration(QWidget* parent,
-                                                      const std::vector<std::string>& ports,
+                                                      const std::vector<CPortItem>& ports,
                                                       int vynType, int selected) override;
   std::optional<comm::CPasswordEntry> AskPassword(QWidget* parent, bool forWrite) override;
   void ShowCompiling(QWidget* parent, std::unique_ptr<CCompilingJob> job) override;

@@ -2,9 +2,13 @@
 
 #include <unistd.h>
 
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
+#include <filesystem>
+
+#include "app/PrivateFolder.h"
 
 namespace nuvel {
 
@@ -19,13 +23,28 @@ QString CInstanceGuard::DefaultName() {
   QString desktop = qEnvironmentVariable("WAYLAND_DISPLAY");
   if (desktop.isEmpty()) desktop = qEnvironmentVariable("DISPLAY");
   desktop.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
-  return QStringLiteral("CInstanceChecker_MMF_Nuvel-%1-%2").arg(getuid()).arg(desktop);
+  const std::filesystem::path folder =
+      HandOverFolder(qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString(),
+                     QDir::tempPath().toStdString(), getuid());
+  const QString file = QStringLiteral("nuvel-%1.sock").arg(desktop);
+  return QString::fromStdString((folder / file.toStdString()).string());
 }
 
 CInstanceGuard::CInstanceGuard(QString name, QObject* parent)
-    : QObject(parent), m_strName(std::move(name)) {}
+    : CInstanceGuard(std::move(name), getuid(), parent) {}
+
+CInstanceGuard::CInstanceGuard(QString name, unsigned uid, QObject* parent)
+    : QObject(parent), m_strName(std::move(name)), m_nUid(uid) {}
+
+bool CInstanceGuard::IsPrivate() const {
+  const std::filesystem::path socket = m_strName.toStdString();
+  if (!socket.is_absolute()) return false;
+  return EnsurePrivateFolder(socket.parent_path(), m_nUid) &&
+         CheckOwnSocket(CFileFacts::Of(socket), m_nUid) == CPrivacy::ok;
+}
 
 bool CInstanceGuard::HandOver(const QString& command) const {
+  if (!IsPrivate()) return false;
   QLocalSocket socket;
   socket.connectToServer(m_strName);
   if (!socket.waitForConnected(kWaitMs)) return false;
@@ -38,6 +57,7 @@ bool CInstanceGuard::HandOver(const QString& command) const {
 }
 
 bool CInstanceGuard::Listen() {
+  if (!IsPrivate()) return false;
   m_pServer = new QLocalServer(this);
   m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
   if (!m_pServer->listen(m_strName)) {

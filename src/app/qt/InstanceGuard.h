@@ -1,7 +1,9 @@
 #pragma once
 // One running copy per user and desktop. The first copy listens on a local
-// socket named for the user and the display; a later start connects, hands
-// over its command text (`[open("path")]`, or nothing) and ends.
+// socket named for the display, in a folder private to the user; a later
+// start connects, hands over its command text (`[open("path")]`, or nothing)
+// and ends. A socket or folder that another user owns is never used: the
+// program then runs as a copy of its own.
 
 #include <QObject>
 #include <QString>
@@ -13,15 +15,22 @@ namespace nuvel {
 class CInstanceGuard : public QObject {
   Q_OBJECT
  public:
-  // The socket name of this user's guard on this display.
+  // The socket path of this user's guard on this display: in the session's
+  // run-time folder, else in "nuvel-<uid>" of the temporary folder.
   static QString DefaultName();
 
+  // `name` is the socket's full path; `uid` the user it must belong to.
   explicit CInstanceGuard(QString name, QObject* parent = nullptr);
+  CInstanceGuard(QString name, unsigned uid, QObject* parent = nullptr);
 
-  // Hands the text to a running copy; false when none answers.
+  // True when the socket's folder is (or has just been made) private to the
+  // user and the socket, if there, is the user's own.
+  bool IsPrivate() const;
+  // Hands the text to a running copy; false when none answers or the socket
+  // is not private.
   bool HandOver(const QString& command) const;
   // Starts listening as the first copy; a socket left by a copy that died is
-  // taken over. False when listening fails.
+  // taken over. False when listening fails or the socket is not private.
   bool Listen();
 
  signals:
@@ -32,6 +41,7 @@ class CInstanceGuard : public QObject {
   void OnConnection();
 
   QString m_strName;
+  unsigned m_nUid = 0;
   QLocalServer* m_pServer = nullptr;
 };
 

@@ -47,7 +47,8 @@ namespace nuvel {
 
 namespace comm {
 class CCommWnd;
-}
+struct CPortEntry;
+}  // namespace comm
 class CChildFrame;
 class CFrameCommHost;
 class CFramePrinting;
@@ -261,7 +262,7 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   int m_nDiagnosisElapsedMs = 0;
   // The port table: the machine's serial devices, then config.ini's ports
   // and NUVEL_EXTRA_PORT.
-  std::vector<std::string> PortTable() const;
+  std::vector<comm::CPortEntry> PortTable() const;
 
   // Diagrams (MainFrame.cpp).
   CDiagram* Find(const CVynDoc& doc) const;

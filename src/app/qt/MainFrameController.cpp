@@ -182,7 +182,7 @@ void CMainFrame::OnSummerTime() {
     if (!m_pCommWnd) return;
     comm::CCommWnd& e = *m_pCommWnd;
     if (!e.OpenLine()) {
-      Messages().ShowText(LoadString(comm::ids::kOpenAborted), MsgIcon::error);
+      Messages().ShowText(e.OpenAbortedText(), MsgIcon::error);
       return;
     }
     SYSTEMTIME now = GetLocalTime();

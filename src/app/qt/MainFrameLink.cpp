@@ -21,6 +21,7 @@
 #include "comm/CommStrings.h"
 #include "comm/CommWnd.h"
 #include "comm/PortTable.h"
+#include "comm/qt/SerialPorts.h"
 #include "compiler/ProgramCheck.h"
 #include "compiler/VYNCoreRule.h"
 #include "doc/VynDoc.h"
@@ -112,18 +113,18 @@ void CMainFrame::CreateLink() {
   m_pCommWnd->m_statusFolder = m_app.paths.TempFolder();
 }
 
-std::vector<std::string> CMainFrame::PortTable() const {
-  return comm::ListPorts(ConfiguredPorts(m_app.paths.ConfigIni(), std::getenv("NUVEL_EXTRA_PORT")));
+std::vector<comm::CPortEntry> CMainFrame::PortTable() const {
+  return comm::ListPorts(comm::SerialPortsOfMachine(),
+                         ConfiguredPorts(m_app.paths.ConfigIni(), std::getenv("NUVEL_EXTRA_PORT")));
 }
 
 void CMainFrame::OnConfiguration() {
   if (!m_pCommWnd) return;
   m_pCommWnd->m_pImage = &m_pRule->Image();
   m_progress.Reset();
-  const std::vector<std::string> table = PortTable();
-  std::vector<std::string> items;
-  for (size_t i = 0; i < table.size() && i < 16; ++i)
-    items.push_back(PortItemText(static_cast<int>(i) + 1, table[i]));
+  const std::vector<comm::CPortEntry> ports = PortTable();
+  const std::vector<std::string> table = comm::PortPaths(ports);
+  const std::vector<CPortItem> items = PortItems(ports);
   const auto configIni = m_app.paths.ConfigIni();
   const int selected = PortIndexOf(table, ReadLastPort(configIni));
   const auto entry = m_app.dialogs->AskConfiguration(this, items, ReadVynType(configIni), selected);
@@ -141,7 +142,7 @@ void CMainFrame::OnConfiguration() {
   engine.m_nDialogStation = entry->nStation;
   engine.m_nShowDebugForm = m_app.config.m_nShowDebugForm;
   m_pLink->Port().UseSecond(true);
-  if (!engine.OpenLine()) Messages().ShowText(LoadString(comm::ids::kOpenAborted), MsgIcon::error);
+  if (!engine.OpenLine()) Messages().ShowText(engine.OpenAbortedText(), MsgIcon::error);
 }
 
 void CMainFrame::OnDisconnect() {

@@ -35,7 +35,7 @@ fs::path TranslationFile(int index, const CAppPaths& paths) {
   const std::string name = TranslationFileName(index);
   if (name.empty()) return {};
   if (index == kOtherLanguage) {
-    const fs::path own = paths.DebugFolder() / name;
+    const fs::path own = paths.UserDataFolder() / name;
     std::error_code ec;
     if (fs::is_regular_file(own, ec)) return own;
   }

@@ -9,6 +9,7 @@
 
 #include "app/ShellCommand.h"
 #include "app/qt/NuvelApp.h"
+#include "base/Version.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Nuvel"));
-  QApplication::setApplicationVersion(QStringLiteral("6.3.4"));
+  QApplication::setApplicationVersion(QStringLiteral(NUVEL_VERSION));
   QApplication::setWindowIcon(nuvel::MakeAppIcon());
   QApplication::setDesktopFileName(QStringLiteral("nuvel"));
 

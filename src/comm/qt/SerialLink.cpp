@@ -25,8 +25,12 @@ int CSerialLink::Commopen(int port, int baud, int dataBits, int stopBits, int pa
                           const char* dial) {
   CommClose();
   m_strDial = dial ? dial : "";
+  m_strOpenError.clear();
   const std::string path = PortPath(m_table, port);
-  if (path.empty()) return 0;
+  if (path.empty()) {
+    m_strOpenError = "COM" + std::to_string(port) + ": no such port";
+    return 0;
+  }
   m_port->setPortName(QString::fromStdString(path));
   m_port->setBaudRate(baud);
   m_port->setDataBits(dataBits == 7 ? QSerialPort::Data7 : QSerialPort::Data8);
@@ -34,7 +38,15 @@ int CSerialLink::Commopen(int port, int baud, int dataBits, int stopBits, int pa
   m_port->setParity(parity == 0 ? QSerialPort::NoParity
                                 : (parity == 1 ? QSerialPort::OddParity : QSerialPort::EvenParity));
   m_port->setFlowControl(QSerialPort::NoFlowControl);
-  if (!m_port->open(QIODevice::ReadWrite)) return 0;
+  if (!m_port->open(QIODevice::ReadWrite)) {
+    // The system's words, and what the user can do when the device itself
+    // refuses this user (no permission) or is held by another program.
+    CPortProbe probe = ProbePort(path);
+    if (probe.access == CPortAccess::usable) probe.access = CPortAccess::failed;
+    probe.systemError = m_port->errorString().toStdString();
+    m_strOpenError = OpenFailureText(path, probe);
+    return 0;
+  }
   m_bModem = m_strDial.find_first_not_of(' ') != std::string::npos;
   if (m_bModem) {
     m_port->setDataTerminalReady(true);

@@ -37,6 +37,7 @@ class CSerialLink : public ICommLibrary {
   void CommClose() override;
   void CreateResource() override {}
   int CheckRece() override { return m_received.empty() ? 0 : 1; }
+  std::string LastOpenError() const override { return m_strOpenError; }
 
   const std::string& Dial() const { return m_strDial; }
 
@@ -52,6 +53,7 @@ class CSerialLink : public ICommLibrary {
   CFrameStream m_stream;
   std::deque<Frame> m_received;  // frames not fetched yet, oldest first
   std::string m_strDial;
+  std::string m_strOpenError;
   CModemDialer m_dialer;
   bool m_bModem = false;
   std::vector<std::vector<uint8_t>> m_waiting;  // frames sent while dialling
