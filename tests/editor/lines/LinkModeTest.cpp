@@ -99,8 +99,9 @@ TEST(LinkModeTest, TheRubberLineFollowsAndTheRightButtonDropsIt) {
   v.view.OnMouseMove({v.Pin(v.Block(50), 2)});
   EXPECT_EQ(v.host.m_cursor, ViewCursor::linkPin);
   v.view.OnRButtonDown({{500, 400}, false, true});
-  EXPECT_EQ(mode->Clicks(), 0);
+  // Line drawing ended, and its mode object with it.
   EXPECT_EQ(v.view.Mode(), EditMode::idle);
+  EXPECT_EQ(v.view.Handler<CLinkMode>(EditMode::lineDrawing), nullptr);
   EXPECT_FALSE(v.host.m_bCaptured);
   EXPECT_TRUE(v.doc.m_listLines.empty());
 }

@@ -66,7 +66,8 @@ TEST(WindowResizeRulesTest, OutputTerminalsFollowTheRightEdgeAndInputsStay) {
   EXPECT_EQ(q1.m_bSelected, 1);
   EXPECT_EQ(i1.m_pointLeftTop, i1Before);
   v.view.OnLButtonUp({kRightEdge.Offset(100, 0)});
-  EXPECT_EQ(q1.m_bSelected, 0);
+  // The resize was read back from its bytes: the terminal is found anew.
+  EXPECT_EQ(v.Block(50).m_bSelected, 0);
 }
 
 TEST(WindowResizeRulesTest, LinesAtOutputTerminalsFollowThem) {
