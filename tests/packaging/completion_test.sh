@@ -16,7 +16,9 @@ check() {
   got=$(complete_words "$@")
   [ "$got" = "$want" ] || { echo "completing '$*': got '$got', want '$want'" >&2; exit 1; }
 }
-check "compile" nuvel-cli com
-check "export-fbd export-view" nuvel-cli --code-page 936 ex
+check "compile" nuvel-cli compi
+# Some commands exist only in a build with Qt, so the prefix is one every
+# build knows.
+check "import-fbd" nuvel-cli --code-page 936 im
 check "--marker" nuvel-cli compile plan.wex --ma
 check "--inputs" nuvel-cli simulate plan.wex --inp
