@@ -15,6 +15,7 @@ packages=(
   qt6-translations-l10n  # Qt's own dialog texts in the seven languages
   help2man               # the man pages of nuvel-cli and vwexl, from their --help
   poppler-utils  # pdftotext and pdftoppm, to check printed pages
+  ccache         # repeated compiles come from its cache (see CMakeLists.txt)
 )
 if [ "${NUVEL_SETUP_FUZZ:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev)
