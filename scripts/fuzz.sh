@@ -10,9 +10,7 @@
 #   NUVEL_FUZZ_TARGETS="diagram frame" scripts/fuzz.sh 60    # some targets only
 #   NUVEL_FUZZ_SEED=1 NUVEL_FUZZ_RUNS=5000 scripts/fuzz.sh  # the same inputs each run
 #
-# The targets run NUVEL_FUZZ_JOBS at a time (one per core). An existing build
-# folder keeps its configuration: scripts/test.sh runs the targets from its
-# sanitizer build, which is configured with them and with the test suites.
+# The targets run NUVEL_FUZZ_JOBS at a time (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,10 +20,8 @@ read -r -a targets <<<"${NUVEL_FUZZ_TARGETS:-diagram transfer frame engine image
 
 NUVEL_SETUP_FUZZ=1 NUVEL_SETUP_PACKAGES_ONLY=1 scripts/setup.sh
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DNUVEL_FUZZ=ON -DNUVEL_WITH_QT=OFF -DNUVEL_TESTS=OFF -DNUVEL_BENCH=OFF >/dev/null
-fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DNUVEL_FUZZ=ON -DNUVEL_WITH_QT=OFF -DNUVEL_TESTS=OFF -DNUVEL_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target nuvel_fuzz_seeds \
   "${targets[@]/#/nuvel_fuzz_}"
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build's
-# suites, the Debian package with a check of its contents, then every suite
-# that needs no Qt again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# suites, the Debian package with a check of its contents, then the system
+# layer's suites again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the suites that run threads (the simulation thread, the communication
 # engine with its scheduler, the serial link) under ThreadSanitizer, then a
 # short fuzzing pass (scripts/fuzz.sh) of every fuzz target.
@@ -9,11 +9,7 @@
 # NUVEL_FUZZ_SECONDS sets the time per target (30). The pass here starts from
 # a fixed random seed and stops after at most 5000 inputs per target, so that
 # a run is repeatable; scripts/fuzz.sh alone explores with a new seed each time.
-#
-# The sanitizer suites and the fuzz targets share one clang build
-# (build-asan/): the fuzz targets' instrumentation does not change what the
-# suites test, and the system layer is compiled once for both. The time of
-# each pass is printed at the end, also when a pass fails.
+# The time of each pass is printed at the end, also when a pass fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -48,14 +44,10 @@ tests_in() {
   (cd "$dir" && ctest --output-on-failure --timeout 300 -j "$jobs" "$@")
 }
 
-# Without the suites (NUVEL_SKIP_SANITIZE=1), only the fuzz targets are built,
-# by scripts/fuzz.sh.
 sanitizer_build() {
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DNUVEL_FUZZ=ON -DNUVEL_WITH_QT=OFF -DNUVEL_BENCH=OFF -DNUVEL_TESTS=$((sanitize ? 1 : 0))
-  if ((sanitize)); then
-    cmake --build build-asan --parallel "$jobs"
-  fi
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUVEL_SANITIZE=ON \
+    -DNUVEL_WITH_QT=OFF -DNUVEL_BENCH=OFF
+  cmake --build build-asan --parallel "$jobs"
 }
 # Only the suites that run threads are built and run here: the simulation
 # thread, the engine on its scheduler, the serial link and the virtual
@@ -66,22 +58,20 @@ tsan_build() {
   cmake --build build-tsan --parallel "$jobs" --target nuvel_sim_tests nuvel_comm_tests
 }
 
-# clang, for the sanitizer and fuzz passes, is installed with the rest.
-pass "setup and build" env NUVEL_SETUP_FUZZ=$((sanitize | fuzz)) scripts/setup.sh
+# clang, for the fuzz pass, is installed with the rest.
+pass "setup and build" env NUVEL_SETUP_FUZZ="$fuzz" scripts/setup.sh
 pass "tests" tests_in build
 # The Debian package from the same build, and a check of its contents.
 pass "package" scripts/package.sh
 
-if ((sanitize | fuzz)); then
-  pass "sanitizer build" sanitizer_build
-fi
 if ((sanitize)); then
+  pass "ASan and UBSan build" sanitizer_build
   pass "tests under ASan and UBSan" tests_in build-asan
   pass "ThreadSanitizer build" tsan_build
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" pass "tests under TSan" tests_in build-tsan \
     -R '^(SimSession|SimThread|Engine|Transfer|WriteBack|ComPort|InProcessLink|PortTable|ModemDialer|VirtualWexl|VwexlTool)'
 fi
 if ((fuzz)); then
-  NUVEL_FUZZ_BUILD_DIR=build-asan NUVEL_FUZZ_SEED="${NUVEL_FUZZ_SEED:-1}" \
-    NUVEL_FUZZ_RUNS="${NUVEL_FUZZ_RUNS:-5000}" pass "fuzz targets" scripts/fuzz.sh "${NUVEL_FUZZ_SECONDS:-30}"
+  NUVEL_FUZZ_SEED="${NUVEL_FUZZ_SEED:-1}" NUVEL_FUZZ_RUNS="${NUVEL_FUZZ_RUNS:-5000}" \
+    pass "fuzz build and run" scripts/fuzz.sh "${NUVEL_FUZZ_SECONDS:-30}"
 fi
