@@ -20,23 +20,34 @@ export QT_QPA_PLATFORM=offscreen
 
 times=()
 run_start=$SECONDS
+# The processor time the finished children of this shell have used, in
+# seconds (user and system): with other work on the machine, it says more
+# than the wall time.
+cpu_seconds() {
+  local stat
+  stat=$(cat /proc/$$/stat)
+  stat=${stat##*) }  # the fields after the command name
+  read -r -a fields <<<"$stat"
+  echo $(((fields[13] + fields[14]) / $(getconf CLK_TCK)))
+}
 report() {
   local status=$?
   if ((${#times[@]})); then
-    echo "Time of each pass:"
+    echo "Time of each pass (wall, processor):"
     printf '  %s\n' "${times[@]}"
-    printf '  %-28s %5d s\n' total $((SECONDS - run_start))
+    printf '  %-28s %5d s %6d s\n' total $((SECONDS - run_start)) "$(cpu_seconds)"
   fi
   return "$status"
 }
 trap report EXIT
 # pass NAME COMMAND...: runs the command and notes how long it took.
 pass() {
-  local name=$1 start=$SECONDS
+  local name=$1 start=$SECONDS cpu
+  cpu=$(cpu_seconds)
   shift
   echo "== $name"
   "$@"
-  times+=("$(printf '%-28s %5d s' "$name" $((SECONDS - start)))")
+  times+=("$(printf '%-28s %5d s %6d s' "$name" $((SECONDS - start)) $(($(cpu_seconds) - cpu)))")
 }
 tests_in() {
   local dir=$1
