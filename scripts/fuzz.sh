@@ -9,6 +9,8 @@
 #   scripts/fuzz.sh [SECONDS]
 #   NUVEL_FUZZ_TARGETS="diagram frame" scripts/fuzz.sh 60    # some targets only
 #   NUVEL_FUZZ_SEED=1 NUVEL_FUZZ_RUNS=5000 scripts/fuzz.sh  # the same inputs each run
+#
+# The targets run NUVEL_FUZZ_JOBS at a time (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,13 +20,8 @@ read -r -a targets <<<"${NUVEL_FUZZ_TARGETS:-diagram transfer frame engine image
 
 NUVEL_SETUP_FUZZ=1 NUVEL_SETUP_PACKAGES_ONLY=1 scripts/setup.sh
 
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
-  -DNUVEL_FUZZ=ON -DNUVEL_WITH_QT=OFF -DNUVEL_TESTS=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DNUVEL_FUZZ=ON -DNUVEL_WITH_QT=OFF -DNUVEL_TESTS=OFF -DNUVEL_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target nuvel_fuzz_seeds \
   "${targets[@]/#/nuvel_fuzz_}"
 
@@ -45,18 +42,30 @@ export TMPDIR=$scratch
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-failed=()
-for t in "${targets[@]}"; do
-  corpus=$build/fuzz-corpus/$t
-  findings=$build/fuzz-findings/$t
+# Runs one target; its exit status goes to fuzz-logs/<target>.status.
+fuzz_target() {
+  local t=$1 corpus=$build/fuzz-corpus/$1 findings=$build/fuzz-findings/$1 status=0
   mkdir -p "$corpus" "$findings"
-  dirs=("$corpus" "$build/fuzz-seeds/$t")
+  local dirs=("$corpus" "$build/fuzz-seeds/$t")
   [ -d "tests/fixtures/damaged/$t" ] && dirs+=("tests/fixtures/damaged/$t")
-  log=$build/fuzz-logs/$t.log
-  status=0
   nice "$build/fuzz/nuvel_fuzz_$t" -max_total_time="$seconds" -seed="${NUVEL_FUZZ_SEED:-0}" -runs="${NUVEL_FUZZ_RUNS:--1}" -timeout=20 -rss_limit_mb=2048 \
     -dict=fuzz/nuvel.dict -artifact_prefix="$findings/" -print_final_stats=1 "${dirs[@]}" \
-    >"$log" 2>&1 || status=$?
+    >"$build/fuzz-logs/$t.log" 2>&1 || status=$?
+  echo "$status" >"$build/fuzz-logs/$t.status"
+}
+
+jobs_max=${NUVEL_FUZZ_JOBS:-$(nproc)}
+for t in "${targets[@]}"; do
+  while (($(jobs -rp | wc -l) >= jobs_max)); do wait -n || true; done
+  fuzz_target "$t" &
+done
+wait
+
+failed=()
+for t in "${targets[@]}"; do
+  log=$build/fuzz-logs/$t.log
+  findings=$build/fuzz-findings/$t
+  status=$(cat "$build/fuzz-logs/$t.status")
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   if [ "$status" -ne 0 ]; then
     failed+=("$t")

@@ -16,6 +16,7 @@ packages=(
   help2man               # the man pages of nuvel-cli and vwexl, from their --help
   poppler-utils  # pdftotext and pdftoppm, to check printed pages
   desktop-file-utils appstream lintian  # scripts/package.sh validates the package
+  ccache         # repeated compiles come from its cache (see CMakeLists.txt)
 )
 if [ "${NUVEL_SETUP_FUZZ:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev)
