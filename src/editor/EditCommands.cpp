@@ -311,6 +311,14 @@ int PasteClipboard(CVynView& view, std::optional<CPoint> at) {
         line->m_pointStart = {line->m_pointStart.x + dx, line->m_pointStart.y + dy};
         line->m_pointEnd = {line->m_pointEnd.x + dx, line->m_pointEnd.y + dy};
       }
+      // A group that would not lie wholly inside the window is not dropped:
+      // the paste is put back, as placing refuses a click outside.
+      if (view.PasteShiftInside() != CPoint{0, 0}) {
+        view.Host().Messages().ShowId(viewtext::kOutsideWindow, MsgIcon::warning);
+        view.CloseEdit();
+        view.Host().UpdateAllViews();
+        return 0;
+      }
     }
   }
   doc.SetModifiedFlag();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "base/StringTable.h"
@@ -192,6 +193,52 @@ bool CVynView::ClampSelection() {
   ClearSelection();
   for (CBlockObj* b : pulled) SelectBlock(*b);
   m_host.Messages().Beep(viewtext::kBeepWarning);
+  return true;
+}
+
+namespace {
+
+// The shift along one axis that brings [low, high] into [begin, end).
+std::optional<int32_t> ShiftInto(int32_t low, int32_t high, int32_t begin, int32_t end) {
+  if (high - low >= end - begin) return std::nullopt;
+  if (low < begin) return begin - low;
+  if (high >= end) return end - 1 - high;
+  return 0;
+}
+
+}  // namespace
+
+std::optional<CPoint> CVynView::PasteShiftInside() const {
+  const std::vector<CBlockObj*> blocks = m_selection.Blocks();
+  if (blocks.empty()) return CPoint{0, 0};
+  const CPoint first = blocks.front()->m_pointLeftTop;
+  CRect corners{first.x, first.y, first.x, first.y};
+  for (const CBlockObj* b : blocks) {
+    corners.left = std::min(corners.left, b->m_pointLeftTop.x);
+    corners.top = std::min(corners.top, b->m_pointLeftTop.y);
+    corners.right = std::max(corners.right, b->m_pointLeftTop.x);
+    corners.bottom = std::max(corners.bottom, b->m_pointLeftTop.y);
+  }
+  const CRect area = MoveArea();
+  const auto dx = ShiftInto(corners.left, corners.right, area.left, area.right);
+  const auto dy = ShiftInto(corners.top, corners.bottom, area.top, area.bottom);
+  if (!dx || !dy) return std::nullopt;
+  return CPoint{*dx, *dy};
+}
+
+bool CVynView::HoldPasteInside() {
+  const std::optional<CPoint> shift = PasteShiftInside();
+  if (!shift) {
+    m_host.Messages().ShowId(viewtext::kOutsideWindow, MsgIcon::warning);
+    return false;
+  }
+  if (*shift == CPoint{0, 0}) return true;
+  m_host.Messages().Beep(viewtext::kBeepWarning);
+  for (CBlockObj* b : m_selection.Blocks()) {
+    b->m_pointLeftTop = b->m_pointLeftTop.Offset(shift->x, shift->y);
+    b->m_pointAnchor = b->m_pointLeftTop;
+  }
+  for (CConnectLineObj* line : m_selection.Lines()) Shift(*line, shift->x, shift->y);
   return true;
 }
 

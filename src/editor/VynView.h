@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -218,6 +219,13 @@ class CVynView {
   // Pulls selected blocks that ended outside the move area back inside;
   // true when any was pulled back (they alone stay selected).
   bool ClampSelection();
+  // Where a paste is dropped: the whole pasted group shifted, as little as
+  // it takes, so that every block's corner lies in the move area. False
+  // (with the outside-window message) when the group is larger than the
+  // area and cannot be held inside.
+  bool HoldPasteInside();
+  // The shift HoldPasteInside would make; nullopt when none can do.
+  std::optional<CPoint> PasteShiftInside() const;
   // The selection rule that follows every left click.
   void SelectAfterClick(CPoint point);
   // The first line under the point: a connection line, or with `label` a label line.

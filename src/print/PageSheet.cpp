@@ -58,9 +58,10 @@ CRect EnlargeForBlocks(const CRect& rect, std::span<const CPoint> functionBlockC
   // it then takes the sheets' bottom, which holds every block as well.
   const int32_t q = y > 0 ? x / y : 0;
   const int32_t bottom = q > 0 ? y + 70 + 300 / q : y + 370;
-  // The new window follows the outside blocks alone, so it can also come out
-  // smaller than before (a block left of or above the window).
-  return {pages::kMargin, pages::kMargin, x + 370, bottom};
+  // Only ever enlarged: a block left of or above the window alone would
+  // otherwise give a smaller window and move the output terminals.
+  return {pages::kMargin, pages::kMargin, std::max(rect.right, x + 370),
+          std::max(rect.bottom, bottom)};
 }
 
 int HitTestWindowEdge(const CRect& w, CPoint p) {

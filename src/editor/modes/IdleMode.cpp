@@ -25,6 +25,13 @@ ViewCursor EdgeCursor(int edge) {
   }
 }
 
+// A click grabs a connection line first, otherwise a label line: the
+// segments of both can be dragged.
+CConnectLineObj* LineOrLabelAt(const CVynView& view, CPoint point) {
+  CConnectLineObj* line = view.LineAt(point);
+  return line ? line : view.LineAt(point, true);
+}
+
 void SelectOnly(CVynView& view, CBlockObj& block) {
   view.ClearSelection();
   view.SelectBlock(block);
@@ -44,7 +51,7 @@ void CIdleMode::OnClick(CVynView& view, const CMouseInput& in) {
   if (CBlockObj* block = view.BlockAt(in.point)) {
     ClickOnBlock(view, *block, in);
     view.Selection().SetCurLine(nullptr);
-  } else if (CConnectLineObj* line = view.LineAt(in.point)) {
+  } else if (CConnectLineObj* line = LineOrLabelAt(view, in.point)) {
     view.ClearSelection();
     line->m_bTagsSelected = 1;
     view.Selection().SetCurLine(line, line->m_bNumbered != 0);

@@ -61,6 +61,12 @@ void CMoveMode::EndRefused(CVynView& view, bool clamped) {
 void CMoveMode::OnLButtonUp(CVynView& view, const CMouseInput& /*in*/) {
   const bool copying = m_bCopying;
   if (!copying) view.ClampSelection();
+  // Pasted blocks are held inside the window where they are dropped; a group
+  // too large for it is not pasted at all.
+  if (copying && !view.HoldPasteInside()) {
+    view.AbortGesture();
+    return;
+  }
   m_bCopying = false;
   // A click that moved nothing leaves the diagram as it was.
   const bool changed = copying || m_start.AnyBlockMoved();
@@ -70,6 +76,10 @@ void CMoveMode::OnLButtonUp(CVynView& view, const CMouseInput& /*in*/) {
     view.GetDocument().SetModifiedFlag();
     view.EditComplete();
   }
+}
+
+void CMoveMode::OnRButtonDown(CVynView& view, const CMouseInput& in) {
+  OnLButtonUp(view, in);
 }
 
 }  // namespace nuvel

@@ -3,7 +3,8 @@
 // step that would take a line out of the window is refused and put back; a
 // block that ends outside the move area is pulled back inside. Both end the
 // gesture, followed by a short pause of the mouse. After a paste the pasted
-// blocks follow the mouse without a button until it is released.
+// blocks follow the mouse without a button until it is released, and are
+// held inside the window where they are dropped.
 
 #include "editor/modes/GestureStart.h"
 #include "editor/modes/ViewMode.h"
@@ -21,6 +22,9 @@ class CMoveMode : public CViewMode {
   void Abort(CVynView& view) override;
   void OnMouseMove(CVynView& view, const CMouseInput& in) override;
   void OnLButtonUp(CVynView& view, const CMouseInput& in) override;
+  // The right button ends the move with the blocks where they were dragged,
+  // as the release does; Escape puts them back.
+  void OnRButtonDown(CVynView& view, const CMouseInput& in) override;
 
  private:
   // Ends the gesture after a refused or pulled-back step.

@@ -37,4 +37,8 @@ void CSegmentDragMode::OnLButtonDown(CVynView& view, const CMouseInput& /*in*/) 
   view.EditComplete();
 }
 
+void CSegmentDragMode::OnRButtonDown(CVynView& view, const CMouseInput& in) {
+  OnLButtonDown(view, in);
+}
+
 }  // namespace nuvel

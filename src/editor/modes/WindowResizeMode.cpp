@@ -32,7 +32,6 @@ void CWindowResizeMode::Start(CVynView& view, int edge) {
 
 void CWindowResizeMode::Enter(CVynView& view) {
   CVynDoc& doc = view.GetDocument();
-  m_nShownRefusal = 0;
   view.Host().SetCursor(CursorOf(m_nResizeEdge));
   const CRect& w = doc.m_rectLogic;
   m_rectStart = w;
@@ -55,9 +54,10 @@ void CWindowResizeMode::Abort(CVynView& view) {
 }
 
 void CWindowResizeMode::Refuse(CVynView& view, int textId, MsgIcon icon) {
-  if (m_nShownRefusal == textId) return;
-  m_nShownRefusal = textId;
   view.Host().Messages().ShowId(textId, icon);
+  // The message box takes the button's release, so the drag ends here, with
+  // what it did before the refused step.
+  OnLButtonUp(view, {});
 }
 
 bool CWindowResizeMode::WouldCoverBlock(const CVynView& view, int32_t right, int32_t bottom,

@@ -3,8 +3,9 @@
 // active window. On a standard sheet the window keeps the sheet's
 // proportions; it never gets smaller than the minimum, never onto a block,
 // and never into the last 100 units of the canvas. Output terminals follow
-// the right edge. A refused step keeps the window as it is and the drag goes
-// on until the button is released.
+// the right edge. A step refused with a message ends the drag with the
+// window as the steps before it left it; a step below the minimum size is
+// only skipped.
 
 #include "base/Geometry.h"
 #include "base/MessageHost.h"
@@ -27,7 +28,7 @@ class CWindowResizeMode : public CViewMode {
   void Draw(CVynView& view, CDrawContext& dc) override;
 
  private:
-  // Shows a refusal once per drag, so that moving on does not repeat it.
+  // Shows the refusal and ends the drag.
   void Refuse(CVynView& view, int textId, MsgIcon icon);
   // Whether shrinking to the new edges would bring a block closer than 20 units to them.
   static bool WouldCoverBlock(const CVynView& view, int32_t right, int32_t bottom, bool narrower,
@@ -36,7 +37,6 @@ class CWindowResizeMode : public CViewMode {
   int m_nResizeEdge = 0;
   CRect m_rectFocus;  // the window as it is being dragged
   CRect m_rectStart;  // the window when the drag began
-  int m_nShownRefusal = 0;
 };
 
 }  // namespace nuvel

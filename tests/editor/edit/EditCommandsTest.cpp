@@ -385,6 +385,43 @@ CConnectLineObj& Label(CEditView& v, CBlockObj& from, int pin, CPoint click) {
   return *line;
 }
 
+// A left click on a label line highlights it, enables Change Line No and
+// grabs the segment under it, as a click on a connection line does.
+TEST(EditCommandsTest, ALeftClickOnALabelLineHighlightsItAndDragsItsSegment) {
+  CEditView v;
+  PlaceRow(v, 1);
+  Label(v, v.Block(100), 0, {400, 150});
+  v.view.EditComplete();
+  const CConnectLineObj& label = *v.doc.m_listLines[0];
+  ASSERT_TRUE(label.m_bNumbered);
+  ASSERT_GE(label.m_arrRoute.size(), 3u);
+  // The last segment of a label line moves; grab it in its middle.
+  const CPoint a = label.m_arrRoute[label.m_arrRoute.size() - 2];
+  const CPoint b = label.m_arrRoute.back();
+  const CPoint grab{(a.x + b.x) / 2, (a.y + b.y) / 2};
+  const bool horizontal = a.y == b.y;
+  const int level = v.doc.m_nUndoLevel;
+
+  v.view.OnMouseMove({grab});
+  v.view.OnLButtonDown({grab, true});
+  v.view.OnLButtonUp({grab});
+  EXPECT_EQ(v.view.Mode(), EditMode::segmentDrag);
+  EXPECT_EQ(v.view.Selection().CurLine(), &label);
+  EXPECT_TRUE(v.view.Selection().CurLineIsLabel());
+  EXPECT_TRUE(label.m_bTagsSelected);
+  EXPECT_TRUE(*EditCommandEnabled(v.view, cmd::kChangeLineNo));
+
+  const CPoint to = horizontal ? grab.Offset(0, 30) : grab.Offset(30, 0);
+  v.view.OnMouseMove({to});
+  v.view.OnLButtonDown({to, true});
+  EXPECT_EQ(v.view.Mode(), EditMode::idle);
+  const CConnectLineObj& moved = *v.doc.m_listLines[0];
+  EXPECT_EQ(horizontal ? moved.m_arrRoute.back().y : moved.m_arrRoute.back().x,
+            horizontal ? b.y + 30 : b.x + 30);
+  EXPECT_EQ(moved.m_pointEnd, moved.m_arrRoute.back());
+  EXPECT_EQ(v.doc.m_nUndoLevel, level + 1);
+}
+
 TEST(EditCommandsTest, ChangeLineNoAsksForTheNumberAndKeepsOneUndoStep) {
   // B1's output carries label 0 and B2's output label 1; B3's input 1 reads
   // label 0. The input side may move to label 1; B2's output may not take 0.

@@ -9,10 +9,13 @@
 
 #include "EditTestSupport.h"
 #include "base/CommandIds.h"
+#include "base/StringTable.h"
 #include "doc/LineChecks.h"
 #include "doc/RouteRepair.h"
 #include "doc/UnlinkBlockPin.h"
+#include "editor/EditCommands.h"
 #include "editor/ViewKeys.h"
+#include "editor/ViewStrings.h"
 #include "support/Bytes.h"
 
 namespace nuvel {
@@ -254,6 +257,52 @@ TEST(EditLevelTest, TheLineMenuAndAPasteWithItsDropAreOneUndoLevelEach) {
   EXPECT_EQ(v.Numbers().size(), 5u);
   v.view.OnCommand(cmd::kEditUndo);
   EXPECT_EQ(v.Numbers().size(), 3u) << "one undo takes the paste and its drop back";
+}
+
+// A paste lands wholly inside the window: placed at a point it is refused
+// with placing's message when any block would lie outside, and dropped by
+// the mouse it is held inside.
+TEST(PasteDropTest, PastedBlocksNeverLandOutsideTheWindow) {
+  struct Case {
+    const char* name;
+    CPoint at;
+  };
+  const Case refused[] = {
+      {"LeftOfTheWindow", {30, 200}},
+      {"AcrossTheBottomBorder", {500, 540}},  // the OR gate would lie in the print label
+      {"BelowTheWindow", {1200, 900}},
+  };
+  for (const Case& c : refused) {
+    CEditView v;
+    BuildSample(v);
+    v.view.EditComplete();
+    v.view.SelectBlock(v.Block(100));  // the AND gate, and the OR gate 150 below it
+    v.view.SelectBlock(v.Block(101));
+    ASSERT_TRUE(CopySelection(v.view));
+    const std::vector<uint8_t> before = v.Bytes();
+    v.host.m_messages.m_messages.clear();
+    EXPECT_EQ(PasteClipboard(v.view, c.at), 0) << c.name;
+    EXPECT_EQ(v.Bytes(), before) << c.name;
+    ASSERT_EQ(v.host.m_messages.m_messages.size(), 1u) << c.name;
+    EXPECT_EQ(v.host.m_messages.m_messages[0].text, LoadString(viewtext::kOutsideWindow));
+  }
+
+  CEditView v;
+  BuildSample(v);
+  v.view.EditComplete();
+  v.Drag({380, 230}, {450, 470});  // the two gates
+  v.view.OnCommand(cmd::kEditCopy);
+  v.view.OnCommand(cmd::kEditPaste);
+  v.view.OnMouseMove({1500, 1300});
+  v.view.OnLButtonUp({1500, 1300});
+  ASSERT_EQ(v.Numbers().size(), 5u);
+  const CRect area = v.view.MoveArea();
+  for (const CBlockObj* b : v.view.Selection().Blocks()) {
+    EXPECT_TRUE(area.PtInRect(b->m_pointLeftTop)) << b->m_nNoBlock;
+  }
+  EXPECT_EQ(LineOffItsPins(v.doc), "");
+  v.view.OnCommand(cmd::kEditUndo);
+  EXPECT_EQ(v.Numbers().size(), 3u) << "the held drop is still one undo level with its paste";
 }
 
 TEST(UndoFilesTest, ALevelWrittenAfterSaveAsLeavesNoFileOfTheOldTitle) {

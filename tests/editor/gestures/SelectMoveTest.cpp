@@ -227,7 +227,9 @@ TEST(ClampSelectionTest, ABlockWhoseAnchorIsOutsideIsPushedInside) {
   EXPECT_FALSE(v.view.ClampSelection());  // a paste being placed is never clamped
 }
 
-TEST(MovingTest, EscapeAndTheRightButtonPutTheSelectionBack) {
+// Escape puts a dragged selection back; the right button ends the move with
+// the blocks where they were dragged, as one edit.
+TEST(MovingTest, EscapePutsTheSelectionBackTheRightButtonKeepsIt) {
   for (const bool escape : {true, false}) {
     CLaidOutView v;
     CBlockObj& a = v.AddBlock(300, {300, 200});
@@ -246,12 +248,11 @@ TEST(MovingTest, EscapeAndTheRightButtonPutTheSelectionBack) {
       v.view.OnRButtonDown({grab.Offset(50, 35), true, true});
     }
     EXPECT_EQ(v.view.Mode(), EditMode::idle);
-    // The gesture's edit put the diagram back by reading it again: the
-    // blocks and lines are found anew.
-    EXPECT_EQ(v.Block(number).m_pointLeftTop, CPoint(500, 300));
-    EXPECT_EQ(v.doc.m_listLines[0]->m_arrRoute, route);
+    // The blocks and lines are found anew: a put-back reads the diagram again.
+    EXPECT_EQ(v.Block(number).m_pointLeftTop, escape ? CPoint(500, 300) : CPoint(550, 335));
+    EXPECT_EQ(v.doc.m_listLines[0]->m_arrRoute == route, escape);
     v.view.OnLButtonUp({grab.Offset(50, 35)});
-    EXPECT_EQ(v.m_nSnapshots, 0);
+    EXPECT_EQ(v.m_nSnapshots, escape ? 0 : 1);
     EXPECT_TRUE(v.host.m_menus.empty());
   }
 }
@@ -269,7 +270,9 @@ TEST(MovingTest, APasteFollowsTheMouseWithoutAButtonAndPassesTheAreaChecks) {
   v.view.OnLButtonUp({{560, 620}});
   EXPECT_FALSE(v.view.IsCopying());
   EXPECT_EQ(v.view.Mode(), EditMode::idle);
-  EXPECT_EQ(b.m_pointLeftTop, CPoint(560, 620));
+  // Dropped, it is held inside the window, above the print label.
+  EXPECT_EQ(b.m_pointLeftTop.x, 560);
+  EXPECT_EQ(b.m_pointLeftTop.y, v.view.MoveArea().bottom - 1);
   EXPECT_EQ(v.m_nSnapshots, 1);
 }
 

@@ -6,6 +6,7 @@
 #include "../view/ViewTestHost.h"
 #include "base/CommandIds.h"
 #include "editor/LineMenu.h"
+#include "editor/ViewKeys.h"
 #include "editor/modes/LinkMode.h"
 #include "model/BlockInOut.h"
 
@@ -152,7 +153,7 @@ TEST(LinkModeTest, TheLineMenusDeleteRemovesTheCurrentLineAsOneEdit) {
   EXPECT_EQ(v.m_nSnapshots, snapshots + 1);
 }
 
-TEST(SegmentDragModeTest, TheSegmentFollowsUntilTheNextClickAndEscapePutsItBack) {
+TEST(SegmentDragModeTest, TheSegmentFollowsUntilTheNextClickOfEitherButtonAndEscapePutsItBack) {
   CLinkingView v;
   CBlockObj& b2 = v.AddBlock(301, {541, 300});
   v.Click(v.Pin(*v.b1, 0));
@@ -176,20 +177,31 @@ TEST(SegmentDragModeTest, TheSegmentFollowsUntilTheNextClickAndEscapePutsItBack)
   EXPECT_EQ(v.view.Mode(), EditMode::idle);
   EXPECT_EQ(v.m_nSnapshots, snapshots + 1);
 
-  // A second drag aborted with the right button leaves the route as it was.
-  const auto before = line.m_arrRoute;
+  // A second drag ended with the right button keeps the segment where it
+  // was dragged; a third ended with Escape puts the route back.
   v.view.OnLButtonUp({{460, 290}});
-  v.view.OnMouseMove({{460, 300}});
-  v.view.OnLButtonDown({{460, 300}, true});
-  v.view.OnLButtonUp({{460, 300}});
-  ASSERT_EQ(v.view.Mode(), EditMode::segmentDrag);
-  v.view.OnMouseMove({{500, 300}});
-  EXPECT_NE(line.m_arrRoute, before);
-  v.view.OnRButtonDown({{500, 300}, false, true});
-  EXPECT_EQ(v.view.Mode(), EditMode::idle);
-  // Put back by reading the diagram again: the line is found anew.
-  EXPECT_EQ(v.doc.m_listLines[0]->m_arrRoute, before);
-  EXPECT_EQ(v.m_nSnapshots, snapshots + 1);
+  int x = 460;
+  for (const bool escape : {false, true}) {
+    SCOPED_TRACE(escape ? "Escape" : "right button");
+    CConnectLineObj& grabbed = *v.doc.m_listLines[0];
+    const auto before = grabbed.m_arrRoute;
+    v.view.OnMouseMove({{x, 300}});
+    v.view.OnLButtonDown({{x, 300}, true});
+    v.view.OnLButtonUp({{x, 300}});
+    ASSERT_EQ(v.view.Mode(), EditMode::segmentDrag);
+    v.view.OnMouseMove({{x + 40, 300}});
+    EXPECT_NE(grabbed.m_arrRoute, before);
+    if (escape) {
+      v.view.OnKeyDown({keys::kEscape});
+    } else {
+      v.view.OnRButtonDown({{x + 40, 300}, false, true});
+    }
+    EXPECT_EQ(v.view.Mode(), EditMode::idle);
+    // A put-back reads the diagram again: the line is found anew.
+    EXPECT_EQ(v.doc.m_listLines[0]->m_arrRoute[1].x, escape ? x : x + 40);
+    EXPECT_EQ(v.m_nSnapshots, snapshots + 2);
+    x += 40;
+  }
 }
 
 TEST(SegmentDragModeTest, AHandDraggedRouteKeepsItsShapeAtAnotherZoom) {

@@ -76,11 +76,12 @@ TEST(EnlargeForBlocksTest, GrowsToHoldOutsideBlocksInTheSheetsProportions) {
       {"OnTheRightEdge", 3, {{1040, 100}, {70, 70}}, {70, 70, 1410, 1077}},
       // Custom: not fitted; q = 1600 div 700 = 2 gives bottom Y + 70 + 150.
       {"Custom", 1, {{1600, 700}}, {70, 70, 1970, 920}},
-      // Custom taller than wide: q would be 0; the bottom holds the blocks.
-      {"CustomTall", 1, {{300, 900}}, {70, 70, 670, 1270}},
-      // The window follows the outside blocks alone and may shrink: X = 10,
-      // Y = 100 fitted to X = trunc(100 × 1.5275) = 152.
-      {"LeftOfTheWindowShrinksIt", 4, {{10, 100}}, {70, 70, 522, 470}},
+      // Custom taller than wide: q would be 0; the bottom holds the blocks,
+      // and the right edge stays where it was.
+      {"CustomTall", 1, {{300, 900}}, {70, 70, 1040, 1270}},
+      // Outside blocks never shrink the window: X = 10, Y = 100 fitted to
+      // X = 152 would give (70, 70, 522, 470).
+      {"LeftOfTheWindowKeepsIt", 4, {{10, 100}}, window},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(EnlargeForBlocks(window, c.corners, c.page), c.expected) << c.name;

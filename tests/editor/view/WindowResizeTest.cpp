@@ -129,23 +129,20 @@ TEST(WindowResizeRulesTest, ShrinkingOntoABlockIsRefusedWithAMessage) {
   ASSERT_EQ(v.host.m_messages.m_messages.size(), 1u);
   EXPECT_EQ(v.host.m_messages.m_messages[0].text, LoadString(viewtext::kWindowOverBlocks));
   EXPECT_EQ(v.host.m_nUpdateAll, updates + 1);
-  // The refusal keeps the window and the drag goes on, without repeating the message.
-  EXPECT_EQ(v.view.Mode(), EditMode::windowResize);
-  v.view.OnMouseMove({{840, 400}, true});
-  EXPECT_EQ(v.host.m_messages.m_messages.size(), 1u);
-  EXPECT_EQ(v.doc.m_rectLogic.right, 855);
-  // A drag of nothing but refused steps changes nothing and leaves nothing to undo.
-  v.view.OnLButtonUp({{840, 400}});
+  // The message box takes the button's release: the refusal ends the drag
+  // with the window as it was, and a drag of nothing but the refused step
+  // leaves nothing to undo.
   EXPECT_EQ(v.view.Mode(), EditMode::idle);
+  v.view.OnMouseMove({840, 400});
+  EXPECT_EQ(v.doc.m_rectLogic.right, 855);
   EXPECT_FALSE(v.doc.m_bModified);
   EXPECT_EQ(v.m_nSnapshots, snapshots);
-  // Growing again in the same drag after a refusal is taken.
-  v.view.OnMouseMove({855, 400});
+  // A drag that grows first keeps what it grew when a later step is refused.
   v.view.OnLButtonDown({{855, 400}, true});
-  v.view.OnMouseMove({{854, 400}, true});
   v.view.OnMouseMove({{904, 400}, true});
-  EXPECT_EQ(v.doc.m_rectLogic.right, 905);
-  v.view.OnLButtonUp({{904, 400}});
+  v.view.OnMouseMove({{834, 400}, true});
+  EXPECT_EQ(v.view.Mode(), EditMode::idle);
+  EXPECT_EQ(v.doc.m_rectLogic.right, 904);
   EXPECT_TRUE(v.doc.m_bModified);
   EXPECT_EQ(v.m_nSnapshots, snapshots + 1);
 }
