@@ -212,14 +212,16 @@ void DeleteSelection(CVynView& view) {
 
 bool CopySelection(CVynView& view) {
   if (!CanCopy(view)) return false;
-  // Only the lines whose two ends are both copied can be drawn again.
+  // Every line whose two ends are both copied goes with them, however the
+  // blocks were selected (a band also selects those lines, Ctrl+click not).
   const std::vector<CBlockObj*> blocks = view.Selection().Blocks();
+  const auto copied = [&](const CBlockObj* b) {
+    return b && std::find(blocks.begin(), blocks.end(), b) != blocks.end();
+  };
   std::vector<CConnectLineObj*> lines;
-  for (CConnectLineObj* line : view.Selection().Lines()) {
-    const auto copied = [&](const CBlockObj* b) {
-      return b && std::find(blocks.begin(), blocks.end(), b) != blocks.end();
-    };
-    if (copied(line->m_pStartBlock) && copied(line->m_pEndBlock)) lines.push_back(line);
+  for (const auto& line : view.GetDocument().m_listLines) {
+    if (line->m_bDeleted) continue;
+    if (copied(line->m_pStartBlock) && copied(line->m_pEndBlock)) lines.push_back(line.get());
   }
   view.Host().Clipboard().SetDiagramData(WriteDiagramClipboard(blocks, lines));
   return true;
@@ -466,9 +468,15 @@ std::optional<bool> EditCommandEnabled(const CVynView& view, int id) {
     case cmd::kFindByName:
     case cmd::kFindByNumber:
       return HasMoreBlocksThanTerminals(view);
+    // Terminals have neither properties nor a number to change; during the
+    // simulation the properties only show (read-only) and the numbers stay,
+    // since the live states are kept by block number.
     case cmd::kChangeBlockNumber:
-    case cmd::kProperties:
-      return view.Selection().CurBlock() != nullptr;
+    case cmd::kProperties: {
+      const CBlockObj* block = view.Selection().CurBlock();
+      if (!block || !block->IsFunctionBlock()) return false;
+      return id == cmd::kProperties || !Simulating(view);
+    }
     case cmd::kChangeLineNo:
       // Only the highlighted label line: the current line stays set after a
       // click elsewhere has taken its highlight away.

@@ -17,4 +17,10 @@ void CSimulationMode::OnLButtonDown(CVynView& view, const CMouseInput& in) {
   host.UpdateAllViews();
 }
 
+void CSimulationMode::OnLButtonDblClk(CVynView& view, const CMouseInput& in) {
+  // The block's properties, shown read-only while the simulation runs.
+  CBlockObj* block = view.BlockAt(in.point);
+  if (block && block->IsFunctionBlock()) view.OpenProperties(*block);
+}
+
 }  // namespace nuvel

@@ -183,6 +183,29 @@ TEST(EditCommandsTest, CutThenPasteGivesTheBlockTheNextNumber) {
   EXPECT_EQ(v.doc.m_nBlocksUsed, 5);
 }
 
+// What is copied comes back whole: the line between two blocks selected
+// with Ctrl+click, and a counter's "display parameters".
+TEST(EditCommandsTest, CopyKeepsLinesBetweenCtrlClickedBlocksAndShownParameters) {
+  CEditView v;
+  CBlockObj& gate = v.AddBlock(300, {300, 200});
+  CBlockObj& counter = v.AddBlock(407, {500, 200});
+  counter.m_bShowParam = 1;
+  Link(v, gate, counter, 1);
+  v.view.EditComplete();
+  for (const CBlockObj* b : {&gate, &counter}) {
+    const CPoint c{b->m_pointLeftTop.x + 10, b->m_pointLeftTop.y + 10};
+    v.view.OnLButtonDown({c, true, false, true});
+    v.view.OnLButtonUp({c});
+  }
+  ASSERT_EQ(v.view.Selection().Blocks().size(), 2u);
+  ASSERT_TRUE(CopySelection(v.view));
+  ASSERT_EQ(PasteClipboard(v.view, CPoint{300, 400}), 2);
+  ASSERT_EQ(v.doc.m_listLines.size(), 2u);
+  const CBlockObj& pasted = *v.doc.m_listBlocks.back();
+  EXPECT_EQ(pasted.m_nTypeCom, 407);
+  EXPECT_EQ(pasted.m_bShowParam, 1);
+}
+
 TEST(EditCommandsTest, PastingTwoLinkedBlocksGivesNewNumbersIdentitiesAndRelayAndTheirLine) {
   CEditView v;
   PlaceRow(v, 3);
@@ -362,10 +385,26 @@ TEST(EditCommandsTest, CommandsThatNeedTheCurrentBlockFollowIt) {
   for (int id : {cmd::kChangeBlockNumber, cmd::kProperties}) {
     EXPECT_FALSE(*EditCommandEnabled(v.view, id));
   }
-  v.view.Selection().SetCurBlock(&v.Block(100));
-  for (int id : {cmd::kChangeBlockNumber, cmd::kProperties}) {
-    EXPECT_TRUE(*EditCommandEnabled(v.view, id));
+  struct Case {
+    const char* name;
+    int block;
+    bool simulating;
+    bool number;
+    bool properties;
+  };
+  const Case cases[] = {
+      {"gate", 100, false, true, true},
+      {"gate while simulating: properties read-only, numbers kept", 100, true, false, true},
+      {"input terminal", 10, false, false, false},
+  };
+  for (const Case& c : cases) {
+    v.view.Selection().SetCurBlock(&v.Block(c.block));
+    v.view.m_bSimulating = c.simulating;
+    EXPECT_EQ(*EditCommandEnabled(v.view, cmd::kChangeBlockNumber), c.number) << c.name;
+    EXPECT_EQ(*EditCommandEnabled(v.view, cmd::kProperties), c.properties) << c.name;
   }
+  v.view.m_bSimulating = 0;
+  v.view.Selection().SetCurBlock(&v.Block(100));
   EXPECT_TRUE(*EditCommandEnabled(v.view, cmd::kSetWexlType12));
   v.view.OnCommand(cmd::kSetWexlType12);
   EXPECT_EQ(v.doc.m_nInputs, 12);

@@ -50,6 +50,18 @@ TEST(SimulationModeTest, ClicksToggleInputsAndNothingIsEdited) {
   EXPECT_EQ(v.m_nSnapshots, 0);
   EXPECT_FALSE(v.doc.m_bModified);
 
+  // A double click shows a gate's properties (the window shows them
+  // read-only); a terminal has none.
+  std::vector<int> opened;
+  v.host.m_fnEditBlockProperties = [&](CBlockObj& b) {
+    opened.push_back(b.m_nNoBlock);
+    return false;
+  };
+  v.view.OnLButtonDblClk({BodyCentre(gate), true});
+  v.view.OnLButtonDblClk({BodyCentre(v.Block(50)), true});
+  EXPECT_EQ(opened, std::vector<int>{gate.m_nNoBlock});
+  EXPECT_EQ(v.view.Mode(), EditMode::simulation);
+
   // The thread's end (command 112) hands the clicks back to editing.
   EXPECT_TRUE(v.view.OnCommand(cmd::kSimThreadEnded));
   EXPECT_EQ(v.view.Mode(), EditMode::idle);
