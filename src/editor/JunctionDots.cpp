@@ -21,6 +21,21 @@ bool OnAnySegment(CPoint p, const std::vector<CPoint>& route) {
   return false;
 }
 
+// The identity of the block a line's signal comes from: the end at an input
+// terminal or at a gate's or function block's output. A line drawn by the
+// user starts there; a line read back from the controller may start at the
+// input it feeds, and two such lines into one gate share no signal.
+int32_t SourceOf(const CConnectLineObj& line) {
+  const auto isSource = [](const CBlockObj* b, int pin) {
+    return b && (b->IsInputTerminal() || (b->IsFunctionBlock() && pin == 0));
+  };
+  if (!isSource(line.m_pStartBlock, line.m_nPinStartBlock) &&
+      isSource(line.m_pEndBlock, line.m_nPinEndBlock)) {
+    return line.m_nEndMidRelay;
+  }
+  return line.m_nStartMidRelay;
+}
+
 }  // namespace
 
 std::vector<CPoint> FindJunctionDots(const CVynDoc& doc) {
@@ -29,7 +44,7 @@ std::vector<CPoint> FindJunctionDots(const CVynDoc& doc) {
     if (block->m_bDeleted) continue;
     std::vector<const CConnectLineObj*> leaving;
     for (const auto& line : doc.m_listLines) {
-      if (!line->m_bDeleted && line->m_nStartMidRelay == block->m_nMidRelay) {
+      if (!line->m_bDeleted && SourceOf(*line) == block->m_nMidRelay) {
         leaving.push_back(line.get());
       }
     }

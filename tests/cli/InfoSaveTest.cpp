@@ -122,6 +122,10 @@ TEST(CliNewTest, EachControllerGetsItsTerminalsAndRectangles) {
     EXPECT_EQ(d["blocks"].size(), static_cast<size_t>(inputs + c.outputs));
     EXPECT_EQ(d["drawObjects"].size(), static_cast<size_t>(inputs + c.outputs));
     EXPECT_TRUE(d["lines"].empty());
+    // The window of File New: the A4 sheet less its margins.
+    CVynDoc read;
+    ASSERT_TRUE(LoadDocument(read, dir / "n.wex"));
+    EXPECT_EQ(read.m_rectNormLogic, CRect(70, 70, 1040, 705)) << c.inputs;
   }
   EXPECT_NE(RunTool({"new", "8", "-o", dir / "bad.wex"}).exitCode, 0);
 }

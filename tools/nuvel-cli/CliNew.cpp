@@ -1,4 +1,7 @@
+#include <sstream>
+
 #include "CliContext.h"
+#include "EditSession.h"
 #include "doc/VynDoc.h"
 
 namespace nuvel {
@@ -22,6 +25,12 @@ void AddNewCommand(CLI::App& app, CCliContext& ctx) {
     doc.m_nOutputs = *inputs == 12 ? 8 : *inputs == 6 ? 4 : 2;
     doc.m_nSimType = *simple ? 1 : 0;
     doc.InitNewDiagram();
+    {
+      // Laid out in a view as the window lays out File New: the active
+      // window fills the sheet and the terminals stand along it.
+      std::ostringstream quiet;
+      CEditSession session(doc, false, quiet);
+    }
     SaveDiagramForCli(*out, doc, ctx);
   });
 }

@@ -78,5 +78,34 @@ TEST(JunctionDotsTest, LinesFromDifferentSourcesNeverJoin) {
   EXPECT_TRUE(FindJunctionDots(d.doc).empty());
 }
 
+// Lines read back from the controller start at the inputs they feed and end
+// at their source: lines into two inputs of one gate share no signal, while
+// lines from one output into two gates do.
+TEST(JunctionDotsTest, ReadBackLinesJoinOnlyWhereTheyShareASource) {
+  struct Case {
+    const char* name;
+    bool sameSource;
+  };
+  for (const Case c : {Case{"TwoInputsOfOneGate", false}, Case{"OneOutputIntoTwoGates", true}}) {
+    CBranchingLines d;
+    // Both lines start at an input pin of gate A (or of A and B) and run
+    // back to an output; the second one's inner point lies on the first.
+    CConnectLineObj& first = d.Add(d.source, 0, {{594, 175}, {400, 175}, {400, 225}, {241, 225}});
+    CConnectLineObj& second = d.Add(d.source, 0, {{594, 190}, {300, 190}, {300, 225}, {241, 225}});
+    first.m_pStartBlock = &d.a;
+    first.m_nStartMidRelay = d.a.m_nMidRelay;
+    first.m_nPinStartBlock = 1;
+    CBlockObj& into = c.sameSource ? d.b : d.a;
+    second.m_pStartBlock = &into;
+    second.m_nStartMidRelay = into.m_nMidRelay;
+    second.m_nPinStartBlock = 2;
+    if (!c.sameSource) {
+      second.m_pEndBlock = &d.b;
+      second.m_nEndMidRelay = d.b.m_nMidRelay;
+    }
+    EXPECT_EQ(FindJunctionDots(d.doc).size(), c.sameSource ? 1u : 0u) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace nuvel
