@@ -6,6 +6,7 @@
 
 #include "base/CommandIds.h"
 #include "base/StringTable.h"
+#include "base/TextCase.h"
 #include "doc/DiagramClipboard.h"
 #include "doc/DocHost.h"
 #include "doc/LineChecks.h"
@@ -408,9 +409,11 @@ bool SearchByComment(CVynView& view, const std::string& text) {
     view.Host().Messages().ShowId(viewtext::kNoCommentFound, MsgIcon::information);
     return false;
   }
-  const std::string wanted = Upper(text);
-  return SelectMatching(view, viewtext::kNoCommentFound,
-                        [&](const CBlockObj& b) { return Upper(b.m_strComment) == wanted; });
+  // Any case, in every letter of the code page ("ölpumpe" finds "ÖLPUMPE").
+  const std::u32string wanted = UpperStoredText(text);
+  return SelectMatching(view, viewtext::kNoCommentFound, [&](const CBlockObj& b) {
+    return UpperStoredText(b.m_strComment) == wanted;
+  });
 }
 
 bool SearchByNumber(CVynView& view, const std::string& text) {

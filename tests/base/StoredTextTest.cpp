@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/StoredText.h"
+#include "base/TextCase.h"
 
 namespace nuvel {
 namespace {
@@ -63,6 +64,28 @@ TEST(StoredText, AFieldNeverEndsInHalfACharacter) {
     SCOPED_TRACE(c.room);
     EXPECT_EQ(StoredTextFit(c.text, c.room, c.codePage), c.fits);
   }
+}
+
+// Case is ignored in every letter a code page holds, not only A to Z.
+TEST(StoredText, CaseIsIgnoredInEveryLetterOfTheCodePage) {
+  const struct {
+    int codePage;
+    const char* lower;  // typed
+    const char* upper;
+  } same[] = {
+      {codepage::kWestern, "ölpumpe kühler ÿ œ š ž", "ÖLPUMPE KÜHLER Ÿ Œ Š Ž"},
+      {codepage::kGbk, "泵ａｂ αβ ж ё", "泵ＡＢ ΑΒ Ж Ё"},
+      {codepage::kBig5, "閥門 ｐｕｍｐ", "閥門 ＰＵＭＰ"},
+  };
+  for (const auto& c : same) {
+    SCOPED_TRACE(c.lower);
+    EXPECT_EQ(UpperStoredText(Utf8ToStoredText(c.lower, c.codePage), c.codePage),
+              UpperStoredText(Utf8ToStoredText(c.upper, c.codePage), c.codePage));
+  }
+  // Letters that only look alike stay apart; ÷ and × are no letters.
+  EXPECT_NE(UpperStoredText("\xF7", codepage::kWestern),
+            UpperStoredText("\xD7", codepage::kWestern));
+  EXPECT_NE(UpperStoredText("o", codepage::kWestern), UpperStoredText("\xD6", codepage::kWestern));
 }
 
 }  // namespace

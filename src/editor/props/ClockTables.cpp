@@ -61,8 +61,13 @@ std::string DateText(double date) {
   return StrFormat("%d-%d-%d", st.wYear, st.wMonth, st.wDay);
 }
 
+// The whole second of the day a recording's time shows.
+static long SecondOfDay(double time) {
+  return std::lround(std::floor((time - std::floor(time)) * kSecondsPerDay + 1e-4));
+}
+
 std::string TimeText(double time) {
-  const long s = std::lround(std::floor((time - std::floor(time)) * kSecondsPerDay + 1e-4));
+  const long s = SecondOfDay(time);
   return StrFormat("%ld-%ld-%ld", s / 3600, (s % 3600) / 60, s % 60);
 }
 
@@ -89,15 +94,24 @@ CClockTableEditor::CClockTableEditor(bool week, std::vector<CClockRecord> rows, 
 
 bool CClockTableEditor::FitsBetween(const CClockRecord* prev, const CClockRecord* next,
                                     const CClockRecord& rec) const {
+  // Recordings are compared as the table shows them, to the second and the
+  // day: a time stored with a fraction of a second more (as a clock's first
+  // recording may be) is the same time.
+  const long time = SecondOfDay(rec.dTime);
+  const auto day = [](const CClockRecord& r) { return std::trunc(r.dDate); };
   if (m_bWeek) {
-    if (prev && rec.nDay == prev->nDay && rec.dTime <= prev->dTime) return false;
-    if (next && rec.nDay == next->nDay && rec.dTime >= next->dTime) return false;
+    if (prev && rec.nDay == prev->nDay && time <= SecondOfDay(prev->dTime)) return false;
+    if (next && rec.nDay == next->nDay && time >= SecondOfDay(next->dTime)) return false;
     return true;
   }
-  if (prev && (rec.dDate < prev->dDate || (rec.dDate == prev->dDate && rec.dTime <= prev->dTime)))
+  if (prev &&
+      (day(rec) < day(*prev) || (day(rec) == day(*prev) && time <= SecondOfDay(prev->dTime)))) {
     return false;
-  if (next && (rec.dDate > next->dDate || (rec.dDate == next->dDate && rec.dTime >= next->dTime)))
+  }
+  if (next &&
+      (day(rec) > day(*next) || (day(rec) == day(*next) && time >= SecondOfDay(next->dTime)))) {
     return false;
+  }
   return true;
 }
 

@@ -341,14 +341,22 @@ TEST(EditCommandsTest, SearchesSelectWhatMatchesAndSayWhenNothingDoes) {
     std::vector<int> found;  // selected afterwards
   };
   const Case cases[] = {
-      {false, "pump", {101}}, {false, "PUMP", {101}}, {false, "pu", {}},    {false, "", {100}},
-      {true, "b3", {102}},    {true, "B7", {}},       {true, "B-89", {10}}, {true, "b2 ", {}},
+      {false, "pump", {101}},
+      {false, "PUMP", {101}},
+      {false, "pu", {}},
+      {false, "", {100}},
+      {false, "\xF6lpumpe", {102}},  // "ölpumpe" finds "ÖLPUMPE"
+      {true, "b3", {102}},
+      {true, "B7", {}},
+      {true, "B-89", {10}},
+      {true, "b2 ", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     CEditView v;
     PlaceRow(v, 3);
     v.Block(101).m_strComment = "Pump";
+    v.Block(102).m_strComment = "\xD6LPUMPE";
     v.view.SelectBlock(v.Block(100));
     const bool found =
         c.byNumber ? SearchByNumber(v.view, c.text) : SearchByComment(v.view, c.text);

@@ -78,6 +78,28 @@ TEST(ClockTablesTest, AddKeepsTheTableInTimeOrder) {
   EXPECT_EQ(week.Add(W(true, kMonday, 7)), 0);
 }
 
+// A new clock switch's first recording holds the time it was placed, to a
+// fraction of a second; a recording typed with the time the table shows
+// for it is a duplicate, wherever it goes.
+TEST(ClockTablesTest, TheTimeAsShownIsADuplicateOfTheFirstRecordingToo) {
+  for (const double stored : {8.0 / 24, 8.0 / 24 + 0.4 / 86400}) {
+    SCOPED_TRACE(stored);
+    CClockRecord first = D(true, kDay1, 8);
+    first.dTime = stored;
+    const CClockRecord typed = D(false, kDay1, 8);
+    ASSERT_EQ(TimeText(first.dTime), TimeText(typed.dTime));
+    CClockTableEditor date(false, {first}, 127);
+    EXPECT_EQ(date.Add(typed), clocktext::kOutOfRange);
+    ASSERT_EQ(date.Add(D(false, kDay1, 17)), 0);
+    EXPECT_EQ(date.Insert(0, typed), clocktext::kOutOfRange);
+    EXPECT_EQ(date.Update(1, typed), clocktext::kOutOfRange);
+
+    first.nDay = kMonday;
+    CClockTableEditor week(true, {first}, 127);
+    EXPECT_EQ(week.Add(W(false, kMonday, 8)), clocktext::kOutOfRange);
+  }
+}
+
 TEST(ClockTablesTest, InsertGoesBetweenThePreviousAndTheSelectedRow) {
   CClockTableEditor t(false, {D(true, kDay1, 8), D(false, kDay1, 17), D(true, kDay2, 8)}, 127);
   EXPECT_EQ(t.CanInsert(-1), clocktext::kSelectToInsert);
