@@ -154,4 +154,8 @@ size_t StoredTextFit(const std::string& text, size_t maxBytes, int codePage) {
   return end;
 }
 
+std::string FitStoredText(const std::string& text, size_t maxBytes, int codePage) {
+  return text.substr(0, StoredTextFit(text, maxBytes, codePage));
+}
+
 }  // namespace nuvel

@@ -37,5 +37,7 @@ std::string Utf16ToStoredText(const std::u16string& text, int codePage = TextCod
 // How many bytes of a stored text fit into maxBytes without cutting a
 // character in two (a GBK or Big5 pair, a UTF-8 sequence).
 size_t StoredTextFit(const std::string& text, size_t maxBytes, int codePage = TextCodePage());
+// The text cut to at most maxBytes at the last whole character.
+std::string FitStoredText(const std::string& text, size_t maxBytes, int codePage = TextCodePage());
 
 }  // namespace nuvel

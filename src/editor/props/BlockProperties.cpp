@@ -1,6 +1,7 @@
 #include "editor/props/BlockProperties.h"
 
 #include "base/MessageHost.h"
+#include "base/StoredText.h"
 #include "base/StringTable.h"
 #include "doc/UnlinkBlockPin.h"
 #include "doc/VynDoc.h"
@@ -83,7 +84,7 @@ CBlockProperties CBlockProperties::Open(const CBlockObj& block, bool readOnly) {
   CBlockProperties p;
   p.strName = FilledPinLabels().TextFor(block, CPinLabels::kBody);
   p.strTitle = "Properties  [ " + p.strName + " ]";
-  p.strComment = block.m_strComment.substr(0, kMaxComment);
+  p.strComment = FitStoredText(block.m_strComment, kMaxComment);
   p.bShowComment = block.m_bShowComment != 0;
   for (int pin = 1; pin <= 3; ++pin) {
     const auto at = static_cast<size_t>(pin);
@@ -138,7 +139,9 @@ PropertiesResult ApplyBlockProperties(CVynDoc& doc, CBlockObj& block, const CBlo
       }
     }
   }
-  block.m_strComment = p.strComment.substr(0, CBlockProperties::kMaxComment);
+  // The comment box counts characters, the field bytes: a Chinese comment
+  // is cut at its last whole character.
+  block.m_strComment = FitStoredText(p.strComment, CBlockProperties::kMaxComment);
   block.m_bShowComment = p.bShowComment ? 1 : 0;
   if (p.bRelayEnabled && block.m_nPinLink[0] >= links::kFirstM) {
     const auto number = ParseInteger(p.strRelay);

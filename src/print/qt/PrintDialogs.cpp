@@ -17,6 +17,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include "base/StoredText.h"
 #include "base/StringTable.h"
 #include "doc/VynDoc.h"
 #include "print/PageSheet.h"
@@ -190,12 +191,14 @@ CLabelDialog::CLabelDialog(const CLabelFields& fields, QWidget* parent) : QDialo
 
 CLabelFields CLabelDialog::Fields() const {
   CLabelFields f;
-  f.title = EncodeText(m_pTitle->text());
-  f.size = EncodeText(m_pSize->text());
-  f.number = EncodeText(m_pNumber->text());
+  // The boxes count characters, the fields bytes: cut at the last whole
+  // character that fits.
+  f.title = FitStoredText(EncodeText(m_pTitle->text()), labellimits::kTitle);
+  f.size = FitStoredText(EncodeText(m_pSize->text()), labellimits::kSize);
+  f.number = FitStoredText(EncodeText(m_pNumber->text()), labellimits::kNumber);
   f.revision = m_pRevision->value();
   f.date = QDateTime(m_pDate->date(), m_pTime->time()).toSecsSinceEpoch();
-  f.drawnBy = EncodeText(m_pDrawnBy->text());
+  f.drawnBy = FitStoredText(EncodeText(m_pDrawnBy->text()), labellimits::kDrawnBy);
   return f;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PropsTestSupport.h"
+#include "base/StoredText.h"
 #include "base/StringTable.h"
 #include "editor/props/BlockProperties.h"
 #include "model/BlockComp.h"
@@ -118,6 +119,19 @@ TEST(BlockPropertiesTest, ChoosingHIAndConfirmingDeletesTheLineAtThePin) {
   EXPECT_EQ(d.gate.m_nPinLink[2], links::kHigh);
   EXPECT_TRUE(d.doc.m_listLines.empty());
   EXPECT_EQ(d.gate.m_strComment, "pump");
+}
+
+// The comment box counts characters, the stored field 20 bytes: a Chinese
+// comment is cut at its last whole character, never inside one.
+TEST(BlockPropertiesTest, AChineseCommentIsCutAtItsLastWholeCharacter) {
+  SetTextCodePage(codepage::kGbk);
+  FedGate d;
+  CBlockProperties p = CBlockProperties::Open(d.gate, false);
+  p.strComment = Utf8ToStoredText("A开关灯泵阀门电机风扇");  // 21 bytes
+  ASSERT_EQ(p.strComment.size(), 21u);
+  EXPECT_EQ(ApplyBlockProperties(d.doc, d.gate, p, d.host.m_messages), PropertiesResult::applied);
+  EXPECT_EQ(StoredTextToUtf8(d.gate.m_strComment), "A开关灯泵阀门电机风");
+  SetTextCodePage(codepage::kWestern);
 }
 
 TEST(BlockPropertiesTest, DecliningTheQuestionKeepsInputsAndAppliesTheRest) {
