@@ -4,10 +4,10 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "base/MessageHost.h"
+#include "base/WholeFile.h"
 #include "compiler/VYNCoreRule.h"
 #include "doc/VynDoc.h"
 
@@ -32,7 +32,6 @@ CExportResult ExportTransferFile(const CVynDoc& doc, const std::string& pathName
 
 CExportResult ExportTransferFileTo(const CVynDoc& doc, const std::string& fileName,
                                    CVYNCoreRule& rule, CTransferHost& host) {
-  namespace fs = std::filesystem;
   CExportResult result;
   result.fileName = fileName;
   auto finish = [&](ExportOutcome outcome, const char* text, MsgIcon icon) {
@@ -42,30 +41,19 @@ CExportResult ExportTransferFileTo(const CVynDoc& doc, const std::string& fileNa
     return result;
   };
 
-  std::error_code ignored;
-  fs::remove(fileName, ignored);
+  // The old file stays until the new one is complete: a full disk or a
+  // folder that cannot be written leaves it as it was.
   host.Pause(100);
-  std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-  if (!file) return finish(ExportOutcome::failed, transfer::kExportFailed, MsgIcon::warning);
-
   rule.BuildRecords(doc);
   const std::vector<transfer::Record> records = transfer::ExportRecords(rule);
   if (records.empty()) {
-    file.close();
-    fs::remove(fileName, ignored);
     return finish(ExportOutcome::nothing, transfer::kNothingToExport, MsgIcon::warning);
   }
 
   const uint8_t variant =
       host.TerminalCount(doc) == 20 ? transfer::kVariantLarge : transfer::kVariantSmall;
   const std::vector<uint8_t> bytes = transfer::FileBytes(variant, records);
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  file.flush();
-  file.close();
-  if (!file) {
-    // A disk that filled up half-way: no half file is left behind.
-    fs::remove(fileName, ignored);
+  if (!WriteFileReplacing(fileName, bytes, result.error)) {
     return finish(ExportOutcome::failed, transfer::kExportFailed, MsgIcon::warning);
   }
   result.nRecords = static_cast<int>(records.size());

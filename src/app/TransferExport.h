@@ -56,6 +56,7 @@ struct CExportResult {
   std::string fileName;
   int nRecords = 0;  // records written
   std::string message;
+  std::string error;  // why the file could not be written, with the system's reason
 };
 
 // Command 32820 "FBD -> LAD": writes the program of the document into the

@@ -1,11 +1,14 @@
 #include "base/WholeFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -47,7 +50,8 @@ class CFileDescriptor {
 };
 
 // The file a path finally names: symbolic links are followed, also dangling
-// ones, so that a save writes through a link instead of replacing it.
+// ones, so that a save writes through a link instead of replacing it. A
+// chain that does not end within 40 links comes back still a link.
 fs::path FollowLinks(fs::path path) {
   for (int hops = 0; hops < 40; ++hops) {
     std::error_code ec;
@@ -61,31 +65,28 @@ fs::path FollowLinks(fs::path path) {
 
 bool WriteAll(int fd, std::span<const uint8_t> data) {
   size_t done = 0;
-  bool halfReported = false;
   while (done < data.size()) {
-    // Written in two halves so that a test can stop the process in between.
-    const size_t half = data.size() / 2;
-    const size_t end = !halfReported && half > done ? half : data.size();
-    const ssize_t n = ::write(fd, data.data() + done, end - done);
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
     }
     done += static_cast<size_t>(n);
-    if (!halfReported && done >= half) {
-      halfReported = true;
-      Step(ReplaceStep::halfWritten);
-    }
   }
   return true;
+}
+
+// The names of the finished files beside a target: ".NAME.saving-PID-N".
+std::string SavingPrefix(const fs::path& target) {
+  return "." + target.filename().string() + ".saving-";
 }
 
 // A name for the finished file beside the target, not yet taken.
 fs::path FreeNameBeside(const fs::path& target) {
   std::random_device random;
   for (;;) {
-    fs::path name = target.parent_path() /
-                    ("." + target.filename().string() + ".saving-" + std::to_string(random()));
+    fs::path name = target.parent_path() / (SavingPrefix(target) + std::to_string(::getpid()) +
+                                            "-" + std::to_string(random()));
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(name, ec))) return name;
   }
@@ -106,6 +107,7 @@ bool PutInPlace(int fd, const fs::path& named, const fs::path& target, std::stri
       }
     }
   }
+  Step(ReplaceStep::named);
   if (::rename(temp.c_str(), target.c_str()) != 0) {
     error = "cannot replace " + target.string() + ": " + Reason();
     ::unlink(temp.c_str());
@@ -152,67 +154,151 @@ bool ReadWholeFile(const fs::path& path, std::vector<uint8_t>& out, std::string&
 }
 
 bool WriteFileReplacing(const fs::path& path, std::span<const uint8_t> data, std::string& error) {
-  const fs::path target = FollowLinks(path);
+  CReplacingFile file;
+  if (!file.Open(path, error)) return false;
+  // Written in two halves so that a test can stop the process in between.
+  const size_t half = data.size() / 2;
+  file.Write(data.first(half));
+  Step(ReplaceStep::halfWritten);
+  file.Write(data.subspan(half));
+  return file.Commit(error);
+}
+
+CReplacingFile::~CReplacingFile() {
+  Drop();
+}
+
+void CReplacingFile::Drop() {
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = -1;
+  if (!m_named.empty()) ::unlink(m_named.c_str());
+  m_named.clear();
+}
+
+bool CReplacingFile::Open(const fs::path& path, std::string& error) {
+  Drop();
+  m_nWriteError = 0;
+  m_target = FollowLinks(path);
   struct stat old {};
-  const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (exists) {
+  m_bExists = ::stat(m_target.c_str(), &old) == 0;
+  if (!m_bExists && errno != ENOENT) {
+    // A chain of links without end, a folder on the way that is a file, no
+    // right to look: nothing is put in the path's place.
+    error = "cannot write " + path.string() + ": " + Reason();
+    return false;
+  }
+  if (m_bExists) {
     if (S_ISDIR(old.st_mode)) {
-      error = target.string() + " is a folder, not a file";
+      error = m_target.string() + " is a folder, not a file";
       return false;
     }
     if (!S_ISREG(old.st_mode)) {
-      error = target.string() + " is not a plain file; it was not replaced";
+      error = m_target.string() + " is not a plain file; it was not replaced";
       return false;
     }
     // The mode bits decide even for an administrator, who could write anyway.
-    if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0) {
-      error = target.string() + " is read-only; it was not changed";
+    if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+        ::access(m_target.c_str(), W_OK) != 0) {
+      error = m_target.string() + " is read-only; it was not changed";
       return false;
     }
+    m_uid = old.st_uid;
+    m_gid = old.st_gid;
+    m_mode = old.st_mode & 07777;
   }
-  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  RemoveStaleSaves(m_target);
+  const fs::path folder = m_target.parent_path().empty() ? fs::path(".") : m_target.parent_path();
 
   // An unnamed file vanishes by itself if the process dies before it is put
   // in place; where the file system has none, a named one is removed on failure.
-  fs::path named;
   int raw = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (raw < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-    std::string pattern = (folder / ("." + target.filename().string() + ".saving-XXXXXX")).string();
+    std::string pattern =
+        (folder / (SavingPrefix(m_target) + std::to_string(::getpid()) + "-XXXXXX")).string();
     raw = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (raw >= 0) named = pattern;
+    if (raw >= 0) m_named = pattern;
   }
   if (raw < 0) {
     error = "cannot create a file in the folder " + folder.string() + ": " + Reason();
     return false;
   }
-  CFileDescriptor fd(raw);
+  m_fd = raw;
+  Step(ReplaceStep::fileCreated);
+  return true;
+}
+
+bool CReplacingFile::Write(std::span<const uint8_t> data) {
+  if (m_fd < 0 || m_nWriteError != 0) return false;
+  if (WriteAll(m_fd, data)) return true;
+  m_nWriteError = errno;
+  return false;
+}
+
+bool CReplacingFile::Commit(std::string& error) {
+  if (m_fd < 0) {
+    error = "cannot write " + m_target.string() + ": the file was not opened";
+    return false;
+  }
   auto fail = [&](const std::string& what) {
     error = what + ": " + Reason();
-    if (!named.empty()) ::unlink(named.c_str());
+    Drop();
     return false;
   };
-  Step(ReplaceStep::fileCreated);
-  if (!WriteAll(fd.Get(), data)) return fail("cannot write " + target.string());
-  if (exists) {
+  if (m_nWriteError != 0) {
+    errno = m_nWriteError;
+    return fail("cannot write " + m_target.string());
+  }
+  if (m_bExists) {
     // Keep who owns the file (where allowed) and its permissions.
-    if (::fchown(fd.Get(), old.st_uid, old.st_gid) != 0) { /* not ours to give away */
+    if (::fchown(m_fd, m_uid, m_gid) != 0) { /* not ours to give away */
     }
-    if (::fchmod(fd.Get(), old.st_mode & 07777) != 0)
-      return fail("cannot keep the mode of " + target.string());
-  } else if (!named.empty()) {
+    if (::fchmod(m_fd, m_mode) != 0) return fail("cannot keep the mode of " + m_target.string());
+  } else if (!m_named.empty()) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    if (::fchmod(fd.Get(), 0666 & ~mask) != 0)
-      return fail("cannot set the mode of " + target.string());
+    if (::fchmod(m_fd, 0666 & ~mask) != 0)
+      return fail("cannot set the mode of " + m_target.string());
   }
-  if (::fsync(fd.Get()) != 0) return fail("cannot write " + target.string());
+  if (::fsync(m_fd) != 0) return fail("cannot write " + m_target.string());
   Step(ReplaceStep::allWritten);
-  if (!PutInPlace(fd.Get(), named, target, error)) return false;
-  if (!fd.Close()) {
-    error = "cannot write " + target.string() + ": " + Reason();
+  if (!PutInPlace(m_fd, m_named, m_target, error)) {
+    m_named.clear();  // PutInPlace removed it
+    Drop();
+    return false;
+  }
+  m_named.clear();
+  const int fd = m_fd;
+  m_fd = -1;
+  if (::close(fd) != 0) {
+    error = "cannot write " + m_target.string() + ": " + Reason();
     return false;
   }
   return true;
+}
+
+void RemoveStaleSaves(const fs::path& path) {
+  const fs::path target = FollowLinks(path);
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  const std::string prefix = SavingPrefix(target);
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    // ".NAME.saving-PID-N": the process that made it is gone when no
+    // process of that number runs.
+    const std::string rest = name.substr(prefix.size());
+    const size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos ||
+        !std::all_of(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(dash),
+                     [](char c) { return c >= '0' && c <= '9'; })) {
+      continue;
+    }
+    const long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+    if (pid <= 0 || pid == ::getpid()) continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    std::error_code ignored;
+    fs::remove(it->path(), ignored);
+  }
 }
 
 }  // namespace nuvel

@@ -28,6 +28,56 @@ bool HardwareFits(int modelByte, int inputs) {
   return true;
 }
 
+std::vector<CCommentWrite> CommentWrites(const CCommImage& image, int records) {
+  std::vector<CCommentWrite> writes;
+  int slot = 1;
+  for (int n = 1; n <= records; ++n) {
+    CCommentWrite w;
+    std::copy_n(image.arRecords[static_cast<size_t>(n - 1)].begin() + kSlotComment, 20,
+                w.byChunk.begin());
+    const bool commented =
+        std::any_of(w.byChunk.begin(), w.byChunk.end(), [](uint8_t b) { return b != 0; });
+    w.nSlot = commented ? slot++ : kPastLastSlot;
+    writes.push_back(w);
+  }
+  for (; slot <= kLastCommentSlot; ++slot) {
+    CCommentWrite free{.nSlot = slot};
+    free.byChunk[0] = 0xFF;
+    writes.push_back(free);
+  }
+  // Only the last write of each address stays.
+  std::vector<CCommentWrite> once;
+  for (size_t i = 0; i < writes.size(); ++i) {
+    const int address = CommentSlotAddress(writes[i].nSlot);
+    const bool later =
+        std::any_of(writes.begin() + static_cast<std::ptrdiff_t>(i) + 1, writes.end(),
+                    [&](const CCommentWrite& w) { return CommentSlotAddress(w.nSlot) == address; });
+    if (!later) once.push_back(writes[i]);
+  }
+  return once;
+}
+
+std::optional<CRequestParams> ReadBackRequest(const CRequestParams& written) {
+  switch (written.nRequest) {
+    case req::kWriteRecord:
+      return make::ReadRecord(written.nIndex);
+    case req::kWritePosition:
+      return make::ReadPosition(written.nIndex);
+    case req::kWriteComment:
+      return make::ReadComment(written.nIndex);
+    case req::kWriteByte:
+      return make::ReadArea(written.nAddress);
+    case req::kWriteTerminalConfig:
+      return make::ReadArea(addr::kTerminalConfig);
+    case req::kWriteSettings:
+      return make::Simple(req::kReadSettings);
+    case req::kWriteConnections:
+      return make::ReadConnections(written.nIndex);
+    default:
+      return std::nullopt;
+  }
+}
+
 // --- write ---------------------------------------------------------------------------
 
 void CWriteOperation::Start(CCommWnd& e, int) {
@@ -44,6 +94,8 @@ void CWriteOperation::Start(CCommWnd& e, int) {
                        m_image.nRecordCounter - 1));
   }
   m_nConnectionCount = std::clamp(m_image.nConnectionCount, 0, kMaxConnectionPair);
+  m_comments = CommentWrites(m_image, m_nNext - 1);
+  m_readBacks.clear();
   m_step = WriteStep::done;
 
   // 2. The password dialog.
@@ -59,12 +111,14 @@ void CWriteOperation::Start(CCommWnd& e, int) {
   e.m_ruleF.m_nEnteredPassword = entry->nPassword;
   if (entry->nPassword == kMasterPassword) e.m_bPasswordAccepted = true;
 
-  // 3. Progress range and the comment-slot counter. The check reads about
-  // three frames per record and one per connection pair more.
+  // 3. The progress range. The check reads back every area written once:
+  // records with the end marker, positions, comment slots, five single
+  // areas and the connection pairs.
   m_bVerify = e.m_bVerifyAfterWrite;
-  const int verifyFrames = m_bVerify ? 3 * m_nNext + m_nConnectionCount / 2 + 5 : 0;
+  const int verifyFrames =
+      m_bVerify ? 2 * m_nNext + static_cast<int>(m_comments.size()) + 4 + m_nConnectionCount / 2
+                : 0;
   e.Host().SetProgressRange(3 * m_nNext + 32 + (entry->bRunAfter ? 1 : 0) + verifyFrames);
-  m_nCommentSlot = 1;
   m_pReference = std::make_unique<CVirtualWexl>();
   m_pReference->m_nStation = e.m_ruleF.m_nStation;
 
@@ -98,19 +152,8 @@ void CWriteOperation::Send(CCommWnd& e) {
       break;
     }
     case WriteStep::comments: {
-      const auto chunk = std::span(slot(m_nIndex)).subspan(kSlotComment, 20);
-      if (std::any_of(chunk.begin(), chunk.end(), [](uint8_t b) { return b != 0; })) {
-        e.PostRequest(make::WriteComment(m_nCommentSlot++, chunk));
-      } else {
-        const std::array<uint8_t, 20> zeros{};
-        e.PostRequest(make::WriteComment(kPastLastSlot, zeros));
-      }
-      break;
-    }
-    case WriteStep::commentFill: {
-      std::array<uint8_t, 20> free{};
-      free[0] = 0xFF;
-      e.PostRequest(make::WriteComment(m_nCommentSlot, free));
+      const CCommentWrite& w = m_comments[static_cast<size_t>(m_nIndex)];
+      e.PostRequest(make::WriteComment(w.nSlot, w.byChunk));
       break;
     }
     case WriteStep::flag0A22:
@@ -134,11 +177,13 @@ void CWriteOperation::Send(CCommWnd& e) {
     case WriteStep::lineMode:
       e.PostRequest(make::WriteByte(addr::kLineMode, 0));
       break;
+    case WriteStep::verify:
+      e.PostRequest(m_readBacks[static_cast<size_t>(m_nIndex)].second);
+      break;
     case WriteStep::run:
       e.PostRequest(make::RunStop(true));
       break;
     case WriteStep::password:
-    case WriteStep::verify:
     case WriteStep::done:
       break;
   }
@@ -149,7 +194,8 @@ void CWriteOperation::Advance(CCommWnd& e) {
   const int records = m_nNext - 1;
   auto enter = [&](WriteStep s) {
     m_step = s;
-    m_nIndex = s == WriteStep::connections ? 0 : 1;
+    m_nIndex =
+        s == WriteStep::connections || s == WriteStep::comments || s == WriteStep::verify ? 0 : 1;
   };
   switch (m_step) {
     case WriteStep::password:
@@ -165,17 +211,14 @@ void CWriteOperation::Advance(CCommWnd& e) {
       if (++m_nIndex > records) enter(WriteStep::endMarker);
       return;
     case WriteStep::endMarker:
-      enter(records > 0 ? WriteStep::positions : WriteStep::commentFill);
+      enter(records > 0 ? WriteStep::positions : WriteStep::comments);
       return;
     case WriteStep::positions:
       if (++m_nIndex > records) enter(WriteStep::comments);
       return;
     case WriteStep::comments:
-      if (++m_nIndex > records) enter(WriteStep::commentFill);
-      break;  // the fill may have nothing to do
-    case WriteStep::commentFill:
-      ++m_nCommentSlot;
-      break;
+      if (++m_nIndex >= static_cast<int>(m_comments.size())) enter(WriteStep::flag0A22);
+      return;
     case WriteStep::flag0A22:
       enter(WriteStep::terminals);
       return;
@@ -194,27 +237,24 @@ void CWriteOperation::Advance(CCommWnd& e) {
         enter(WriteStep::verify);
         return;
       }
-      [[fallthrough]];
-    case WriteStep::verify:
       enter(e.m_ruleC.m_bRunAfter ? WriteStep::run : WriteStep::done);
+      return;
+    case WriteStep::verify:
+      if (++m_nIndex >= static_cast<int>(m_readBacks.size())) {
+        enter(e.m_ruleC.m_bRunAfter ? WriteStep::run : WriteStep::done);
+      }
       return;
     case WriteStep::run:
     case WriteStep::done:
       m_step = WriteStep::done;
       return;
   }
-  // After the comments and during the fill: free slots up to 25, then 0x0A22.
-  if (m_step == WriteStep::commentFill && m_nCommentSlot > kLastCommentSlot) {
-    enter(WriteStep::flag0A22);
-  }
 }
 
-void CWriteOperation::OnDone(CCommWnd& e, const CReply& reply) {
+void CWriteOperation::OnDone(CCommWnd& e, const CReply&) {
   if (m_step == WriteStep::done) return;
   if (m_step == WriteStep::verify) {
-    if (!CheckReadBack(e)) return;
-    m_verifyRead.OnDone(e, reply);
-    AfterVerifyReply(e);
+    OnVerifyReply(e);
     return;
   }
   if (e.m_nCountdown > 0) --e.m_nCountdown;
@@ -224,9 +264,15 @@ void CWriteOperation::OnDone(CCommWnd& e, const CReply& reply) {
     Fail(e, e.m_strError);
     return;
   }
-  // What the controller acknowledged goes into the model the check compares with.
+  // What the controller acknowledged goes into the model the check compares
+  // with, and its area into the list the check reads back.
   if (m_step >= WriteStep::records && m_step <= WriteStep::lineMode) {
     m_pReference->Reply(e.m_ruleF.SendFrame());
+    const int address = FrameAddress(e.m_ruleF.SendFrame().data());
+    const std::optional<CRequestParams> readBack = ReadBackRequest(e.m_ruleC.Params());
+    const bool known = std::any_of(m_readBacks.begin(), m_readBacks.end(),
+                                   [&](const auto& r) { return r.first == address; });
+    if (readBack && !known) m_readBacks.emplace_back(address, *readBack);
   }
   // The hardware check on the model reply.
   if (m_step == WriteStep::model &&
@@ -246,18 +292,37 @@ void CWriteOperation::OnDone(CCommWnd& e, const CReply& reply) {
     return;
   }
   if (m_step == WriteStep::verify) {
-    m_verifyRead.StartVerify(e, m_readBack);
-  } else {
-    Send(e);
+    // The decoder puts what the check reads into a scratch image.
+    m_readBack.ClearForRead();
+    e.m_ruleF.SetImage(&m_readBack);
   }
+  Send(e);
   e.PostProgress(progress::kWriting);
 }
 
-void CWriteOperation::OnEndOfArea(CCommWnd& e, const CReply& reply) {
-  if (m_step != WriteStep::verify) return;
+void CWriteOperation::OnEndOfArea(CCommWnd& e, const CReply&) {
+  // Reading back the end marker, or 0x0A22, whose next byte is 0xFF, looks
+  // like the end of the record area; it is compared like any other area.
+  if (m_step == WriteStep::verify) OnVerifyReply(e);
+}
+
+void CWriteOperation::OnVerifyReply(CCommWnd& e) {
+  e.m_ruleC.m_nRetry = 0;
+  ++e.m_nReplyCount;
   if (!CheckReadBack(e)) return;
-  m_verifyRead.OnEndOfArea(e, reply);
-  AfterVerifyReply(e);
+  Advance(e);
+  if (m_step == WriteStep::verify) {
+    Send(e);
+    e.PostProgress(progress::kWriting);
+    return;
+  }
+  e.m_ruleF.SetImage(e.m_pImage);
+  if (m_step == WriteStep::done) {
+    Finish(e);
+    return;
+  }
+  Send(e);
+  e.PostProgress(progress::kWriting);
 }
 
 bool CWriteOperation::CheckReadBack(CCommWnd& e) {
@@ -272,18 +337,6 @@ bool CWriteOperation::CheckReadBack(CCommWnd& e) {
     return false;
   }
   return true;
-}
-
-void CWriteOperation::AfterVerifyReply(CCommWnd& e) {
-  if (m_verifyRead.Step() != ReadStep::done) return;
-  e.m_ruleF.SetImage(e.m_pImage);
-  Advance(e);
-  if (m_step == WriteStep::done) {
-    Finish(e);
-    return;
-  }
-  Send(e);
-  e.PostProgress(progress::kWriting);
 }
 
 std::string CWriteOperation::FailureNote() const {
@@ -324,7 +377,6 @@ void CReadOperation::Start(CCommWnd& e, int) {
     e.EndOperation();
     return;
   }
-  m_bVerify = false;
   // 1. Clear the image.
   e.m_pImage->ClearForRead();
   e.m_ruleF.m_nRecordsRead = 0;
@@ -351,21 +403,6 @@ void CReadOperation::Start(CCommWnd& e, int) {
   m_nIndex = 0;
   e.PostRequest(make::Simple(req::kReadPassword));
   e.PostProgress(progress::kReading);
-}
-
-void CReadOperation::StartVerify(CCommWnd& e, CCommImage& into) {
-  m_bVerify = true;
-  into.ClearForRead();
-  e.m_ruleF.SetImage(&into);
-  e.m_ruleF.m_nRecordsRead = 0;
-  e.m_ruleF.m_nLastRecordSlot = -1;
-  e.m_ruleF.m_nConnectionCount = 0;
-  e.m_ruleF.m_bEndOfRecords = false;
-  m_nEnd = 0;
-  m_nRecords = 0;
-  m_step = ReadStep::terminals;
-  m_nIndex = 1;
-  Send(e);
 }
 
 void CReadOperation::Send(CCommWnd& e) {
@@ -455,8 +492,7 @@ void CReadOperation::Advance(CCommWnd& e) {
       if (e.m_ruleF.m_bEndOfRecords || m_nIndex >= kConnectionSlots) enter(ReadStep::lineMode);
       return;
     case ReadStep::lineMode:
-      // The check of a write runs nothing: the write does that afterwards.
-      enter(e.m_ruleC.m_bRunAfter && !m_bVerify ? ReadStep::run : ReadStep::done);
+      enter(e.m_ruleC.m_bRunAfter ? ReadStep::run : ReadStep::done);
       return;
     case ReadStep::run:
     case ReadStep::done:
@@ -469,7 +505,7 @@ void CReadOperation::OnDone(CCommWnd& e, const CReply&) {
   if (m_step == ReadStep::done) return;
   if (e.m_nCountdown > 0) --e.m_nCountdown;
   ++e.m_nReplyCount;
-  if (!m_bVerify) e.Host().SetOperationMark(mark::kNone);  // a read never holds the mark
+  e.Host().SetOperationMark(mark::kNone);  // a read never holds the mark
   if (m_step == ReadStep::password && !e.m_bPasswordAccepted) {
     Fail(e);
     return;
@@ -480,23 +516,16 @@ void CReadOperation::OnDone(CCommWnd& e, const CReply&) {
     return;
   }
   Send(e);
-  e.PostProgress(m_bVerify ? progress::kWriting : progress::kReading);
+  e.PostProgress(progress::kReading);
 }
 
 void CReadOperation::OnEndOfArea(CCommWnd& e, const CReply&) {
   if (m_step != ReadStep::records) return;  // only the block records have an end
   e.m_ruleC.m_nRetry = 0;
-  if (!m_bVerify) e.Host().SetOperationMark(mark::kNone);
+  e.Host().SetOperationMark(mark::kNone);
   const int slot = e.m_ruleF.m_nLastRecordSlot;
   m_nEnd = slot >= 0 ? slot + 1 : m_nIndex;
   m_nRecords = m_nEnd - 1;
-  if (m_nEnd <= 1 && m_bVerify) {
-    // A program without records: the check goes on with the connections.
-    m_step = ReadStep::connections;
-    m_nIndex = 0;
-    Send(e);
-    return;
-  }
   if (m_nEnd <= 1) {
     // The end came at the very first record: the controller holds no program.
     m_step = ReadStep::done;
@@ -512,7 +541,7 @@ void CReadOperation::OnEndOfArea(CCommWnd& e, const CReply&) {
   m_step = ReadStep::positions;
   m_nIndex = 1;
   Send(e);
-  e.PostProgress(m_bVerify ? progress::kWriting : progress::kReading);
+  e.PostProgress(progress::kReading);
 }
 
 void CReadOperation::Fail(CCommWnd& e) {
@@ -529,7 +558,6 @@ void CReadOperation::Fail(CCommWnd& e) {
 
 void CReadOperation::Finish(CCommWnd& e) {
   m_step = ReadStep::done;
-  if (m_bVerify) return;  // the write compares and ends
   e.Host().CloseProgressDialog();
   CCommImage& image = *e.m_pImage;
   // 1. The counts read.

@@ -7,6 +7,8 @@
 // message 3 with 0), since the engine knows bytes only, not diagrams.
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "comm/CommImage.h"
 #include "comm/CommWnd.h"
@@ -22,14 +24,13 @@ enum class WriteStep {
   records,      // 4. request 129 for n = 1 .. next - 1
   endMarker,    // 5. request 145: the next-record number at 0x000C + 20 next
   positions,    // 6. request 133 for n = 1 .. next - 1
-  comments,     // 7. request 137 per record: the next slot, or 0x15E0 for none
-  commentFill,  // 8. request 137 with 0xFF for the remaining slots up to 25
+  comments,     // 7.-8. request 137: the comment slots, each written once (CommentWrites)
   flag0A22,     // 9. request 145 writing 0 to 0x0A22
   terminals,    // 10. request 147
   settings,     // 11. request 153
   connections,  // 12. request 159 for k = 0, 2, 4 ... while k <= count
   lineMode,     // 13. request 145 writing 0 to 0x1B32
-  verify,       // with "Verify after write": the program read back and compared
+  verify,       // with "Verify after write": every area written read back and compared
   run,          // 14. request 125 with 0x00 when "Run after write" was ticked
   done,
 };
@@ -51,6 +52,24 @@ enum class ReadStep {
   done,
 };
 
+// One write of a comment slot: slot k (1-25; 0x15E0 above) and its 20 bytes.
+struct CCommentWrite {
+  int nSlot = 0;
+  std::array<uint8_t, 20> byChunk{};
+};
+
+// The comment slots a write of `records` block records fills, in the order
+// they are sent: the commented records take the slots from 1 up, a record
+// without a comment writes 20 zero bytes to the last slot (0x15E0), and the
+// slots left up to 25 are marked free with 0xFF and 19 zero bytes. Every
+// address is written once, with the bytes it would hold at the end: repeated
+// writes to the last slot would let a late reply to one acknowledge another.
+std::vector<CCommentWrite> CommentWrites(const CCommImage& image, int records);
+
+// The request that reads back the area a write request wrote; nothing for a
+// request that writes no program memory.
+std::optional<CRequestParams> ReadBackRequest(const CRequestParams& written);
+
 // Whether a model of the controller fits a diagram with `inputs` inputs:
 // model 1 expects 4, models 2-4 expect 6; every other model fits, and so
 // does any model when no diagram is active (inputs 0).
@@ -62,12 +81,6 @@ class CReadOperation : public CCommOperation {
   void OnDone(CCommWnd& engine, const CReply& reply) override;
   void OnEndOfArea(CCommWnd& engine, const CReply& reply) override;
 
-  // The read that checks a write: the password was just accepted and the
-  // controller stopped, so it starts at the terminal configuration, reads
-  // into `into`, leaves the operation mark alone, reports progress as
-  // writing, and ends without a document or a question.
-  void StartVerify(CCommWnd& engine, CCommImage& into);
-
   ReadStep Step() const { return m_step; }
   int RecordsRead() const { return m_nRecords; }
 
@@ -78,7 +91,6 @@ class CReadOperation : public CCommOperation {
   void Fail(CCommWnd& e);
 
   ReadStep m_step = ReadStep::done;
-  bool m_bVerify = false;
   int m_nIndex = 0;
   int m_nEnd = 0;      // slot number n of the end-of-area reply
   int m_nRecords = 0;  // block records read
@@ -105,21 +117,22 @@ class CWriteOperation : public CCommOperation {
   // A reply of the check against what the written memory must give back;
   // false (and the write failed) at the first byte that differs.
   bool CheckReadBack(CCommWnd& e);
-  // After a reply of the check: the next read, or the steps after the check.
-  void AfterVerifyReply(CCommWnd& e);
+  // A reply of the check: compared, then the next read or the steps after it.
+  void OnVerifyReply(CCommWnd& e);
 
   CCommImage m_image;  // the copy taken at the start; the engine's image stays untouched
   WriteStep m_step = WriteStep::done;
   int m_nNext = 1;
   int m_nConnectionCount = 0;
-  int m_nIndex = 0;        // record n, comment slot or connection pair k of the step
-  int m_nCommentSlot = 1;  // the next comment slot
+  int m_nIndex = 0;  // record n, comment write, connection pair k or read-back of the step
+  std::vector<CCommentWrite> m_comments;
   // "Verify after write": every acknowledged write is applied to a clean
-  // controller model, whose answers the read-back must equal byte for byte.
+  // controller model, whose answers the read-back must equal byte for byte,
+  // and noted with the request that reads its area back, one per address.
   bool m_bVerify = false;
   std::unique_ptr<CVirtualWexl> m_pReference;
-  CReadOperation m_verifyRead;
-  CCommImage m_readBack;
+  std::vector<std::pair<int, CRequestParams>> m_readBacks;  // address, read request
+  CCommImage m_readBack;  // where the decoder puts what the check reads
 };
 
 // Registers both for op::kWrite and op::kRead (done by the engine itself).

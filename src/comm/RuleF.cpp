@@ -292,8 +292,11 @@ void CVYNRuleF::SetReceived(std::span<const uint8_t> bytes) {
 CFrameCheck CVYNRuleF::Check() {
   CFrameCheck c;
   uint8_t* r = m_byRecv.data();
-  if (m_nStation != kAnyStation && m_nRecvLen == kFrameSize && r[kOffFunction] < 32 &&
-      r[kOffStation] != m_nStation) {
+  // Only a frame whose sum is right tells which station sent it: one with a
+  // damaged byte, the station byte perhaps, is a corrupt reply and repeated.
+  const bool whole = m_nRecvLen == kFrameSize &&
+                     Checksum(std::span<const uint8_t>(r, kFrameSize - 1)) == r[kOffChecksum];
+  if (m_nStation != kAnyStation && whole && r[kOffFunction] < 32 && r[kOffStation] != m_nStation) {
     c.bWrongStation = true;
   } else if (m_nRecvLen > 0 && r[0] == 0x0A) {
     std::copy(m_byRecv.begin() + 1, m_byRecv.end(), m_byRecv.begin());

@@ -28,6 +28,7 @@ CDocFileResult LoadDocumentFromBytes(CVynDoc& doc, std::span<const uint8_t> data
 }
 
 CDocFileResult LoadDocument(CVynDoc& doc, const std::filesystem::path& path) {
+  RemoveStaleSaves(path);
   std::vector<uint8_t> data;
   std::string error;
   if (!ReadWholeFile(path, data, error)) {

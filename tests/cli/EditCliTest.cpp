@@ -108,6 +108,25 @@ TEST(EditCliTest, EditsAnOpenedDiagramAndNeedsExactlyOneSource) {
   EXPECT_EQ(RunTool({"edit", "--new", "6x4", "--script", dir / "missing.txt"}).exitCode, 2);
 }
 
+// A script that cannot be read (a folder, one too large to be a script) is
+// an error: exit 2 with the reason, and -o is not written.
+TEST(EditCli, AScriptThatCannotBeReadWritesNothing) {
+  test::TempFolder dir("edit-bad-script");
+  const std::string folder = dir / "steps";
+  std::filesystem::create_directory(folder);
+  const std::string huge = dir / "huge.txt";
+  std::ofstream(huge) << "place AND 300 200\n";
+  std::filesystem::resize_file(huge, (16u << 20) + 1);  // sparse: takes no room
+  for (const auto& [script, reason] :
+       {std::pair{folder, std::string("is a folder")}, std::pair{huge, std::string("16 MB")}}) {
+    const std::string out = dir / "out.wex";
+    const auto run = RunTool({"edit", "--new", "6x4", "--script", script, "-o", out});
+    EXPECT_EQ(run.exitCode, 2) << script;
+    EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(out)) << script;
+  }
+}
+
 }  // namespace
 }  // namespace nuvel
 

@@ -98,7 +98,7 @@ TEST(PrintCliTest, RefusalsAndBadArguments) {
       // Smaller than the window's minimum, or too small for the diagram's blocks.
       {{"print", kFixture, "--pdf", pdf, "--page", "100x100mm"}, 1, "does not fit"},
       {{"print", kFixture, "--pdf", pdf, "--page", "160x120mm"}, 1, "does not fit"},
-      {{"print", kFixture, "--pdf", dir / "no/such/folder/x.pdf"}, 1, "cannot write"},
+      {{"print", kFixture, "--pdf", dir / "no/such/folder/x.pdf"}, 1, "cannot create a file"},
   };
   for (const Case& c : cases) {
     const test::CliRun run = test::RunTool(c.args);

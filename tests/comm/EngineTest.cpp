@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -271,6 +272,25 @@ TEST_F(EngineTest, ReplyFromAnotherStationIsReported) {
   EXPECT_EQ(messages.m_messages[0].text, "Wrong Kavo Wexl Address");
   EXPECT_EQ(messages.m_messages[0].icon, MsgIcon::error);
   EXPECT_GE(host.closed, 1);
+}
+
+// A reply whose station byte was damaged on the line fails its sum: it is
+// repeated like any corrupt reply, and the run goes through.
+TEST_F(EngineTest, DamagedStationByteIsACorruptReplyAndRepeated) {
+  Open();
+  link.m_nLatencyMs = 500;
+  engine.StartOperation(op::kRun);
+  clock.Advance(10);
+  Frame damaged = MakeFrame(0, 253, {}, 0);
+  damaged[kOffStation] = 7;
+  link.Inject(damaged);
+  clock.Advance(5000);
+  EXPECT_TRUE(wexl.m_bRunning);
+  ASSERT_EQ(messages.m_messages.size(), 1u);
+  EXPECT_EQ(messages.m_messages[0].text, "Run Wexl OK!");
+  EXPECT_GE(std::count_if(link.m_sent.begin(), link.m_sent.end(),
+                          [](const Frame& f) { return f[kOffFunction] == 11; }),
+            2);
 }
 
 TEST_F(EngineTest, DiagnosisStartThenRefresh) {

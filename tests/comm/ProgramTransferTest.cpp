@@ -25,13 +25,14 @@ class TransferTest : public ::testing::Test, public CTransferLine {
 TEST_F(TransferTest, WriteSendsItsStepsInOrderAndEndsWithDownloadCompleted) {
   Write();
   // Password, model, stop; three records; the end marker 4 at 0x005C; three
-  // positions; the comments (record 2 to slot 1, the others to 0x15E0); the
-  // free slots 2 to 25; 0x0A22; terminals; settings; the pairs k = 0 and 2
-  // (count 3 means two records and the end record); 0x1B32.
+  // positions; the comment of record 2 in slot 1 (the records without one
+  // would write zeros to 0x15E0, which the free mark of slot 25 replaces, so
+  // only that one is sent); the free slots 2 to 25; 0x0A22; terminals;
+  // settings; the pairs k = 0 and 2 (count 3 means two records and the end
+  // record); 0x1B32.
   std::vector<std::pair<int, int>> expected = {
-      {4, 0},       {2, 0},       {11, 0},      {13, 0x0020}, {13, 0x0034},
-      {13, 0x0048}, {21, 0x005C}, {15, 0x1000}, {15, 0x1004}, {15, 0x1008},
-      {17, 0x15E0}, {17, 0x1400}, {17, 0x15E0}};
+      {4, 0},       {2, 0},       {11, 0},      {13, 0x0020}, {13, 0x0034}, {13, 0x0048},
+      {21, 0x005C}, {15, 0x1000}, {15, 0x1004}, {15, 0x1008}, {17, 0x1400}};
   for (int k = 2; k <= 25; ++k) expected.push_back({17, CommentSlotAddress(k)});
   for (auto p : std::vector<std::pair<int, int>>{
            {21, 0x0A22}, {13, 0x0A28}, {13, 0x1264}, {13, 0x1600}, {13, 0x1614}, {21, 0x1B32}}) {
@@ -447,6 +448,57 @@ TEST_F(TransferTest, LateRepliesAreNotTakenForTheNextRequest) {
   }
   EXPECT_EQ(wexl.Peek(0x1400), 1);
   EXPECT_EQ(Memory(0x1600, 7), (std::vector<uint8_t>{1, 100, 0, 44, 2, 50, 1}));
+}
+
+// The comment slots: every address is sent once (so that no late reply to
+// one write there can acknowledge another), holding what the whole sequence
+// of comments, zeros for records without one and free marks would leave.
+TEST(CommentWrites, EachSlotIsWrittenOnceWithWhatItEndsUpHolding) {
+  struct Case {
+    int records;
+    int commented;  // records 1 .. commented have a comment
+    std::array<uint8_t, 20> last;
+  };
+  std::array<uint8_t, 20> freeMark{0xFF}, zeros{}, comment30{};
+  const std::string text30 = "c30";
+  std::copy(text30.begin(), text30.end(), comment30.begin() + 1);
+  comment30[0] = 29;
+  const Case cases[] = {
+      {3, 1, freeMark},     // fewer than 25: slot 25 is marked free last
+      {30, 24, freeMark},   // 24 comments: slot 25 is still free
+      {30, 26, zeros},      // the last record without a comment writes zeros there
+      {30, 30, comment30},  // the 30th comment is the last one there
+  };
+  for (const Case& c : cases) {
+    CTransferLine line;
+    line.image = MakeImage(c.records);
+    for (int n = 1; n <= c.records; ++n) {
+      auto& slot = line.image.arRecords[static_cast<size_t>(n - 1)];
+      std::fill_n(slot.begin() + kSlotComment, 20, 0);
+      if (n > c.commented) continue;
+      slot[kSlotComment] = static_cast<uint8_t>(n - 1);
+      const std::string text = "c" + std::to_string(n);
+      std::copy(text.begin(), text.end(), slot.begin() + kSlotComment + 1);
+    }
+    line.Write();
+    ASSERT_TRUE(line.Completed()) << c.records << "/" << c.commented;
+    std::vector<int> addresses;
+    for (const auto& [function, address] : line.Sent()) {
+      if (function == 17) addresses.push_back(address);
+    }
+    std::sort(addresses.begin(), addresses.end());
+    EXPECT_EQ(std::adjacent_find(addresses.begin(), addresses.end()), addresses.end());
+    EXPECT_EQ(addresses.size(), 25u);
+    EXPECT_EQ(line.Memory(addr::kLastCommentSlot, 20),
+              std::vector<uint8_t>(c.last.begin(), c.last.end()))
+        << c.records << "/" << c.commented;
+    for (int k = 1; k <= std::min(c.commented, 24); ++k) {
+      const auto& slot = line.image.arRecords[static_cast<size_t>(k - 1)];
+      EXPECT_EQ(
+          line.Memory(CommentSlotAddress(k), 20),
+          std::vector<uint8_t>(slot.begin() + kSlotComment, slot.begin() + kSlotComment + 20));
+    }
+  }
 }
 
 }  // namespace

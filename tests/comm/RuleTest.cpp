@@ -224,18 +224,43 @@ TEST(FrameCheck, ShiftedFrameStartingWith0x0AIsAccepted) {
   EXPECT_EQ(f.Decode().nResult, 253);
 }
 
-TEST(FrameCheck, StationCheckComesBeforeTheShift) {
-  // Unshifted, byte 2 holds the station; a station below 32 is then taken as
-  // a function code and byte 1 (0xAA) as a foreign station: step 1 reports
-  // it, the shift (step 2) is skipped and the checksum fails.
+TEST(FrameCheck, AShiftedFrameIsNotTakenForAnotherStation) {
+  // Unshifted, byte 2 holds the station and byte 1 (0xAA) looks like a
+  // foreign station, but the 26 bytes do not sum up: no station speaks
+  // there, and the shifted frame is checked on its own.
   CVYNRuleF f;
   f.Reset(1);
   const CFrameCheck c = CheckBytes(f, ShiftedFrame(1));
-  EXPECT_TRUE(c.bWrongStation);
-  EXPECT_FALSE(c.bValid);
-  // With the station check off (own station 255) the shift happens.
-  f.Reset(255);
-  EXPECT_TRUE(CheckBytes(f, ShiftedFrame(1)).bValid);
+  EXPECT_FALSE(c.bWrongStation);
+  EXPECT_TRUE(c.bValid);
+}
+
+// Only a reply whose sum is right can come from another station; a damaged
+// one, whichever byte the damage hit, is a corrupt reply.
+TEST(FrameCheck, OnlyAWholeFrameNamesAnotherStation) {
+  struct Case {
+    const char* name;
+    int station;      // the station in the frame
+    int spoiledByte;  // -1: none
+    bool wrongStation;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"own station", 1, -1, false, true},
+      {"another station", 7, -1, true, true},
+      {"own station, station byte damaged", 1, kOffStation, false, false},
+      {"own station, data byte damaged", 1, kOffData + 4, false, false},
+      {"another station, sum damaged", 7, kOffChecksum, false, false},
+  };
+  for (const Case& c : cases) {
+    CVYNRuleF f;
+    f.Reset(1);
+    Frame reply = MakeFrame(c.station, 12, std::vector<uint8_t>{0xFF}, 0);
+    if (c.spoiledByte >= 0) reply[static_cast<size_t>(c.spoiledByte)] ^= 0x06;
+    const CFrameCheck check = CheckBytes(f, reply);
+    EXPECT_EQ(check.bWrongStation, c.wrongStation) << c.name;
+    EXPECT_EQ(check.bValid, c.valid) << c.name;
+  }
 }
 
 TEST(FrameCheck, ShortBadChecksumAndBadFunctionCodesAreInvalid) {

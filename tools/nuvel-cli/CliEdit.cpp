@@ -9,6 +9,7 @@
 
 #include "CliContext.h"
 #include "EditSession.h"
+#include "base/WholeFile.h"
 #include "doc/DiagramClipboard.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
@@ -111,11 +112,21 @@ void RunEdit(const EditOptions& o, CCliContext& ctx) {
   }
   std::vector<std::string> lines = o.commands;
   if (!o.script.empty()) {
-    std::ifstream in(o.script);
-    if (!in) {
-      ctx.Fail(exitcode::kBadInput, "edit: " + o.script + ": cannot be read");
+    // A script that cannot be read whole is an error, never an empty script.
+    constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(o.script, ec);
+    if (!ec && size > kMaxScriptBytes) {
+      ctx.Fail(exitcode::kBadInput, "edit: " + o.script + ": larger than 16 MB, not a script");
       return;
     }
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!ReadWholeFile(o.script, bytes, error)) {
+      ctx.Fail(exitcode::kBadInput, "edit: " + error);
+      return;
+    }
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
     for (std::string line; std::getline(in, line);) {
       const auto first = line.find_first_not_of(" \t\r");
       if (first == std::string::npos || line[first] == '#') continue;

@@ -155,8 +155,9 @@ void RunExportView(const ExportViewArgs& a, CCliContext& ctx) {
     return;
   }
   const QImage image = a.emulation ? DrawEmulation(doc, a, ctx) : DrawEditor(doc, simulate);
-  if (!image.save(QString::fromStdString(a.output), "PNG")) {
-    ctx.Fail(exitcode::kRefused, a.output + ": cannot be written");
+  std::string error;
+  if (!WritePng(image, a.output, error)) {
+    ctx.Fail(exitcode::kRefused, error);
     return;
   }
   ctx.out << "wrote " << image.width() << " x " << image.height() << " picture to " << a.output

@@ -1,5 +1,12 @@
 #include "CliGui.h"
 
+#include <stdlib.h>
+
+#include <QBuffer>
+#include <span>
+
+#include "base/WholeFile.h"
+
 namespace nuvel {
 
 namespace {
@@ -21,6 +28,29 @@ std::unique_ptr<QGuiApplication> StartGuiApplication(bool& ok) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   return std::make_unique<QGuiApplication>(g_argc, g_argv);
+}
+
+bool WritePng(const QImage& image, const std::filesystem::path& path, std::string& error) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (image.isNull() || !image.save(&buffer, "PNG")) {
+    error = path.string() + ": the picture could not be encoded";
+    return false;
+  }
+  return WriteFileReplacing(
+      path, std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size()), error);
+}
+
+CScratchFolder::CScratchFolder() {
+  std::error_code ec;
+  std::string pattern = (std::filesystem::temp_directory_path(ec) / "nuvel-cli-XXXXXX").string();
+  if (!ec && ::mkdtemp(pattern.data())) m_path = pattern;
+}
+
+CScratchFolder::~CScratchFolder() {
+  std::error_code ec;
+  if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
 }
 
 }  // namespace nuvel

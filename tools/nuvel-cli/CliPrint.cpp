@@ -7,10 +7,12 @@
 #include <QString>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "CliContext.h"
 #include "CliGui.h"
+#include "base/WholeFile.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
 #include "editor/QuietViewHost.h"
@@ -70,7 +72,7 @@ class CPngPrintLibrary : public CPrintLibrary {
     if (!m_pPage) return;
     const QImage image = RenderSheetImage(*m_pPage, PaperForPage(m_nPageCode, m_pPage->Size()),
                                           m_nDpi, m_bFit, m_dZoom);
-    m_bWritten = !image.isNull() && image.save(m_path, "PNG");
+    m_bWritten = WritePng(image, m_path.toStdString(), m_strError);
     m_pPage = nullptr;
   }
   void Preview() override {}
@@ -83,6 +85,7 @@ class CPngPrintLibrary : public CPrintLibrary {
   std::string DefaultPaperSize() override { return {}; }
 
   bool m_bWritten = false;
+  std::string m_strError;
 
  private:
   QString m_path;
@@ -92,6 +95,21 @@ class CPngPrintLibrary : public CPrintLibrary {
   bool m_bFit = false;
   double m_dZoom = 1.0;
 };
+
+// The PDF the printer wrote, checked to be complete (it ends with the
+// end-of-file mark), written whole over `target`.
+bool PutPdfInPlace(const std::filesystem::path& printed, const std::string& target,
+                   std::string& error) {
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(printed, bytes, error)) return false;
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+  if (!text.ends_with("%%EOF")) {
+    error = "cannot write " + target + ": the printer did not finish the PDF";
+    return false;
+  }
+  return WriteFileReplacing(target, bytes, error);
+}
 
 struct CPrintOptions {
   std::string file;
@@ -147,6 +165,10 @@ void RunPrintCommand(const CPrintOptions& o, CCliContext& ctx) {
   view.InitialLayout();
   CViewPrinting printing(view);
 
+  // The printer writes the PDF into a private folder; only a whole file
+  // then replaces the one asked for.
+  CScratchFolder scratch;
+  const std::filesystem::path scratchPdf = scratch.Path() / "print.pdf";
   std::unique_ptr<CQtPrintLibrary> qtLib;
   std::unique_ptr<CPngPrintLibrary> pngLib;
   CPrintLibrary* lib = nullptr;
@@ -160,7 +182,11 @@ void RunPrintCommand(const CPrintOptions& o, CCliContext& ctx) {
   } else {
     qtLib = std::make_unique<CQtPrintLibrary>();
     if (!o.pdf.empty()) {
-      qtLib->UsePdfFile(QString::fromStdString(o.pdf));
+      if (scratch.Path().empty()) {
+        ctx.Fail(exitcode::kRefused, "print: no temporary folder for the PDF file");
+        return;
+      }
+      qtLib->UsePdfFile(QString::fromStdString(scratchPdf.string()));
     } else if (!qtLib->UseSystemPrinter(QString::fromStdString(o.printer))) {
       ctx.Fail(exitcode::kBadInput, "print: no printer named " + o.printer);
       return;
@@ -181,11 +207,16 @@ void RunPrintCommand(const CPrintOptions& o, CCliContext& ctx) {
     return;
   }
   if (pngLib && !pngLib->m_bWritten) {
-    ctx.Fail(exitcode::kRefused, "print: cannot write " + o.png);
+    ctx.Fail(exitcode::kRefused, "print: " + pngLib->m_strError);
     return;
   }
   if (qtLib && !qtLib->LastError().empty()) {
     ctx.Fail(exitcode::kRefused, "print: " + qtLib->LastError());
+    return;
+  }
+  std::string error;
+  if (!o.pdf.empty() && !PutPdfInPlace(scratchPdf, o.pdf, error)) {
+    ctx.Fail(exitcode::kRefused, "print: " + error);
     return;
   }
   const std::string target = !o.pdf.empty() ? o.pdf : !o.png.empty() ? o.png : o.printer;

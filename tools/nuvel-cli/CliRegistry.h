@@ -12,24 +12,14 @@ using CliCommandAdder = std::function<void(CLI::App&, CCliContext&)>;
 
 inline const std::vector<CliCommandAdder>& CliCommandTable() {
   static const std::vector<CliCommandAdder> table = {
-      AddConvert12Command,
-      AddCheckCommand,
-      AddCompileCommand,
-      AddInfoCommand,
-      AddNewCommand,
-      AddEditCommand,
-      AddSaveCommand,
-      AddSimulateCommand,
-      AddExportFbdCommand,
-      AddImportFbdCommand,
+      AddConvert12Command, AddCheckCommand,      AddCompileCommand,     AddInfoCommand,
+      AddNewCommand,       AddEditCommand,       AddSaveCommand,        AddSimulateCommand,
+      AddExportFbdCommand, AddImportFbdCommand,
 #ifdef NUVEL_CLI_SERIAL
-      AddWriteCommand,
-      AddReadCommand,
-      AddControllerCommands,
+      AddWriteCommand,     AddReadCommand,       AddControllerCommands,
 #endif
 #ifdef NUVEL_CLI_PRINT
-      AddPrintCommand,
-      AddExportViewCommand,
+      AddPrintCommand,     AddExportViewCommand,
 #endif
   };
   return table;

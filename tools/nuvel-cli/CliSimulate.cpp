@@ -1,10 +1,10 @@
 // nuvel-cli simulate: a scripted test bench on the virtual clock.
 
-#include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "CliContext.h"
+#include "CliReplacingStream.h"
 #include "base/WholeFile.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
@@ -74,11 +74,12 @@ void RunSimulate(const SimulateArgs& a, CCliContext& ctx) {
     options.untilMs =
         std::max(expected.rows.back().t, inputs.rows.empty() ? int64_t{0} : inputs.rows.back().t);
   }
-  std::ofstream vcd;
+  // The dump replaces an older file only once the run finished.
+  CReplacingStream vcd;
   if (!a.vcd.empty()) {
-    vcd.open(a.vcd);
-    if (!vcd) {
-      ctx.Fail(exitcode::kBadInput, a.vcd + ": cannot be written");
+    std::string error;
+    if (!vcd.Open(a.vcd, error)) {
+      ctx.Fail(exitcode::kRefused, error);
       return;
     }
     options.vcd = &vcd;
@@ -98,6 +99,10 @@ void RunSimulate(const SimulateArgs& a, CCliContext& ctx) {
                           error.find(" is not a voltage") != std::string::npos ||
                           error.rfind("the end time", 0) == 0;
     ctx.Fail(badInput ? exitcode::kBadInput : exitcode::kRefused, error);
+    return;
+  }
+  if (!a.vcd.empty() && !vcd.Commit(error)) {
+    ctx.Fail(exitcode::kRefused, error);
     return;
   }
   if (a.expect.empty()) return;

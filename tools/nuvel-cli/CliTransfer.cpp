@@ -105,7 +105,8 @@ void AddExportFbdCommand(CLI::App& app, CCliContext& ctx) {
                                      ? ExportTransferFile(doc, FullPathName(*file), rule, host)
                                      : ExportTransferFileTo(doc, *out, rule, host);
     if (result.outcome != ExportOutcome::finished) {
-      ctx.Fail(exitcode::kRefused, result.fileName + ": " + result.message);
+      ctx.Fail(exitcode::kRefused, result.fileName + ": " + result.message +
+                                       (result.error.empty() ? "" : " (" + result.error + ")"));
       return;
     }
     ctx.out << result.message << '\n'

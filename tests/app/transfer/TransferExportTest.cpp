@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TransferTestSupport.h"
-#include "compiler/CompilerFixtures.h"
 #include "app/TransferExport.h"
+#include "compiler/CompilerFixtures.h"
 #include "compiler/VYNCoreRule.h"
 #include "model/BlockTime.h"
 #include "support/Bytes.h"
@@ -158,7 +158,8 @@ TEST(TransferExportTest, VariantByteFollowsTheApplicationsTerminalCount) {
   }
 }
 
-TEST(TransferExportTest, ADiagramWithOnlyTerminalsLeavesNoFile) {
+// Nothing to export is a refusal: an older file of that name stays as it was.
+TEST(TransferExportTest, ADiagramWithOnlyTerminalsWritesNothingAndKeepsAnOlderFile) {
   test::TransferFolder dir("export-empty");
   test::WriteBytes(dir / "empty.vyn-fbd", {1, 2, 3});
   auto doc = test::NewDiagram(6, 4);
@@ -166,7 +167,7 @@ TEST(TransferExportTest, ADiagramWithOnlyTerminalsLeavesNoFile) {
   test::CRecordingTransferHost host;
   const CExportResult r = ExportTransferFile(*doc, dir / "Empty.wex", rule, host);
   EXPECT_EQ(r.outcome, ExportOutcome::nothing);
-  EXPECT_FALSE(fs::exists(dir / "empty.vyn-fbd"));
+  EXPECT_EQ(test::ReadBytes(dir / "empty.vyn-fbd"), (std::vector<uint8_t>{1, 2, 3}));
   EXPECT_EQ(host.Texts(), std::vector<std::string>{"0 blocks,transform abort !"});
 }
 

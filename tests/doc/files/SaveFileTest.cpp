@@ -117,6 +117,56 @@ TEST(SaveFile, AProcessKilledDuringTheSaveLeavesTheOldFileAndNoTemporaryFile) {
   }
 }
 
+// Killed between naming the new file and the rename, the process leaves that
+// name behind; the next save or open of the diagram removes it, and leaves
+// alone what a running process is writing.
+TEST(SaveFile, TheNextSaveOrOpenRemovesWhatAKilledSaveLeftBehind) {
+  for (const bool save : {true, false}) {
+    SCOPED_TRACE(save ? "save" : "open");
+    test::CTempFolder folder("stale-save");
+    const fs::path file = folder / "diagram.wex";
+    const auto old = OldDiagram();
+    WriteBytes(file, old);
+    const fs::path running = folder / (".diagram.wex.saving-1-77");  // process 1 always runs
+    const fs::path other = folder / (".other.wex.saving-999999999-5");
+    WriteBytes(running, old);
+    WriteBytes(other, old);
+    const CChildResult child = RunInChild([&] {
+      SetReplaceStepHook([](ReplaceStep s) {
+        if (s == ReplaceStep::named) ::raise(SIGKILL);
+      });
+      return SaveDocument(*NewDiagram(), file).error;
+    });
+    ASSERT_TRUE(WIFSIGNALED(child.status));
+    EXPECT_EQ(Bytes(file), old);
+    EXPECT_EQ(FolderEntries(folder.Path()).size(), 4u);  // the killed save's file is there
+    auto doc = NewDiagram();
+    if (save) {
+      ASSERT_TRUE(SaveDocument(*doc, file).ok);
+    } else {
+      ASSERT_TRUE(LoadDocument(*doc, file).ok);
+    }
+    EXPECT_EQ(FolderEntries(folder.Path()),
+              (std::vector<std::string>{".diagram.wex.saving-1-77", ".other.wex.saving-999999999-5",
+                                        "diagram.wex"}));
+  }
+}
+
+// A chain of links that leads back to itself names no file: the save is
+// refused with the system's reason and the links stay.
+TEST(SaveFile, ALinkLoopIsRefusedWithTheSystemsReason) {
+  test::CTempFolder folder("link-loop");
+  const fs::path one = folder / "loop1.wex";
+  fs::create_symlink("loop2.wex", one);
+  fs::create_symlink("loop1.wex", folder / "loop2.wex");
+  const CDocFileResult result = SaveDocument(*NewDiagram(), one);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, "cannot write " + one.string() + ": " + std::strerror(ELOOP));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(one)));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "loop2.wex")));
+  EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"loop1.wex", "loop2.wex"}));
+}
+
 TEST(SaveFile, AFullDiskLeavesTheOldFileAndGivesTheSystemsReason) {
   test::CTempFolder folder("full-save");
   const fs::path file = folder / "diagram.wex";
