@@ -209,6 +209,10 @@
             <translation>Beim Zugriff auf %s ist ein Dateifehler aufgetreten.</translation>
         </message>
         <message>
+            <source>A program is being written to the controller. Closing now leaves it with an incomplete program. Close anyway?</source>
+            <translation>Ein Programm wird in die Steuerung geschrieben. Wenn Sie jetzt schließen, bleibt dort ein unvollständiges Programm. Trotzdem schließen?</translation>
+        </message>
+        <message>
             <source>About Nuvel</source>
             <translation>Über Nuvel</translation>
         </message>

@@ -209,6 +209,10 @@
             <translation>Se produjo un error de archivo al acceder a %s.</translation>
         </message>
         <message>
+            <source>A program is being written to the controller. Closing now leaves it with an incomplete program. Close anyway?</source>
+            <translation>Se está escribiendo un programa en el controlador. Si cierra ahora, quedará un programa incompleto. ¿Cerrar de todos modos?</translation>
+        </message>
+        <message>
             <source>About Nuvel</source>
             <translation>Acerca de Nuvel</translation>
         </message>

@@ -209,6 +209,10 @@
             <translation>Une erreur de fichier s'est produite lors de l'accès à %s.</translation>
         </message>
         <message>
+            <source>A program is being written to the controller. Closing now leaves it with an incomplete program. Close anyway?</source>
+            <translation>Un programme est en cours d'écriture dans l'automate. Fermer maintenant y laisse un programme incomplet. Fermer quand même ?</translation>
+        </message>
+        <message>
             <source>About Nuvel</source>
             <translation>À propos de Nuvel</translation>
         </message>

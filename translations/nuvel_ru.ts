@@ -209,6 +209,10 @@
             <translation>Ошибка файла при обращении к %s.</translation>
         </message>
         <message>
+            <source>A program is being written to the controller. Closing now leaves it with an incomplete program. Close anyway?</source>
+            <translation>Программа записывается в контроллер. Если закрыть сейчас, в нём останется неполная программа. Всё равно закрыть?</translation>
+        </message>
+        <message>
             <source>About Nuvel</source>
             <translation>О программе Nuvel</translation>
         </message>

@@ -209,6 +209,10 @@
             <translation>访问 %s 时发生文件错误。</translation>
         </message>
         <message>
+            <source>A program is being written to the controller. Closing now leaves it with an incomplete program. Close anyway?</source>
+            <translation>正在向控制器写入程序。现在关闭将使控制器中的程序不完整。仍要关闭吗？</translation>
+        </message>
+        <message>
             <source>About Nuvel</source>
             <translation>关于 Nuvel</translation>
         </message>

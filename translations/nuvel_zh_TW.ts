@@ -209,6 +209,10 @@
             <translation>存取 %s 時發生檔案錯誤。</translation>
         </message>
         <message>
+            <source>A program is being written to the controller. Closing now leaves it with an incomplete program. Close anyway?</source>
+            <translation>正在向控制器寫入程式。現在關閉將使控制器中的程式不完整。仍要關閉嗎？</translation>
+        </message>
+        <message>
             <source>About Nuvel</source>
             <translation>關於 Nuvel</translation>
         </message>

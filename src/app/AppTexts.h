@@ -24,6 +24,9 @@ constexpr const char* kHelpFile = "Nuvel Help.pdf";
 constexpr const char* kConfigFile = "config.ini";
 constexpr const char* kWorkBox = "WorkBox";
 constexpr const char* kFrameColorTitle = "Color of FB Window";
+constexpr const char* kCloseDuringWrite =
+    "A program is being written to the controller. Closing now leaves it with an incomplete "
+    "program. Close anyway?";
 constexpr int kSplashMilliseconds = 1600;
 }  // namespace texts
 

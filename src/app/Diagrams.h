@@ -65,6 +65,10 @@ struct CReadBackRequest {
   int m_nInputs = 0;
   int m_nOutputs = 0;
   int m_nProgramKind = 1;  // 0: the controller holds a ladder program
+  // The diagram the program read back replaces, once it has been read, and
+  // its undo level when the user answered the save question.
+  CVynDoc* m_pReplaces = nullptr;
+  int m_nReplacesLevel = 0;
 };
 
 // Makes a diagram: with `ask` the controller-type dialog gives its size and

@@ -198,6 +198,8 @@ void CVynView::ReloadLayout() {
                  std::max(m_sizeCanvas.cy, m_doc.m_nPaperHeight / 10)});
   SetLayoutFromDocument(true);
   OnInitialUpdate();
+  // The welcome tip belongs to the view's first showing, not to an undo.
+  m_host.SetTooltipText({});
   InitialLayout();
 }
 

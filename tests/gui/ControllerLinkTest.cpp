@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "app/AppConfig.h"
+#include "app/AppTexts.h"
 #include "app/qt/ConfigurationDialog.h"
 #include "app/qt/PasswordDialog.h"
 #include "comm/CommWnd.h"
@@ -165,16 +166,30 @@ class ControllerLinkTest : public QObject {
     QCOMPARE(s.dialogs.m_compiling[0].back(),
              std::string("Everything OK. Program can be downloaded to Kavo Wexl"));
     QCOMPARE(s.frame->m_nMark, int(comm::mark::kWrite));
+    // Closing the window in the middle of the write asks first; No keeps it.
+    QTRY_VERIFY_WITH_TIMEOUT(s.frame->CommWindow()->m_nState != comm::state::kIdle,
+                             kTransferWaitMs);
+    s.box.m_messages.m_answers = {MsgAnswer::no};
+    QVERIFY(!s.frame->close());
+    QVERIFY(s.Shown(texts::kCloseDuringWrite));
     QTRY_VERIFY_WITH_TIMEOUT(s.Shown("Download completed"), kTransferWaitMs);
     QVERIFY(s.Idle());
     QCOMPARE(s.dialogs.m_asked, std::vector<bool>{true});
     QVERIFY(s.wexl.ProgramRecordCount() > 0);
 
+    // A read whose password is cancelled reads nothing: the diagram stays.
+    s.dialogs.m_password = std::nullopt;
+    s.frame->UpdateCommandUi();
+    s.frame->Action(cmd::kWexlToPc)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(s.dialogs.m_asked.size() == 2 && s.Idle(), kTransferWaitMs);
+    QCOMPARE(s.frame->Documents(), std::vector<CVynDoc*>{written});
+    s.dialogs.m_password = comm::CPasswordEntry{};
+
     // Read: the written diagram gives way to the one read back.
     s.frame->UpdateCommandUi();
     s.frame->Action(cmd::kWexlToPc)->trigger();
     // The password was asked for the read, and the read's diagram took the written one's place.
-    QTRY_VERIFY_WITH_TIMEOUT(s.dialogs.m_asked.size() == 2 && s.Idle() &&
+    QTRY_VERIFY_WITH_TIMEOUT(s.dialogs.m_asked.size() == 3 && s.Idle() &&
                                  !s.frame->m_readBack.m_bPending &&
                                  s.frame->OpenDiagramCount() == 1 &&
                                  s.frame->DocumentPath(*s.frame->Documents().front()).empty(),
@@ -203,6 +218,21 @@ class ControllerLinkTest : public QObject {
     s.frame->UpdateCommandUi();
     QVERIFY(s.frame->Action(cmd::kConfiguration)->isEnabled());
     QVERIFY(!s.frame->Action(cmd::kPcToWexl)->isEnabled());
+  }
+
+  // Monitoring runs the write's checks first: an empty diagram says so and
+  // nothing starts.
+  void monitorRefusesADiagramWithoutFunctionBlocks() {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath(QStringLiteral("empty.wex")).toStdString();
+    QVERIFY(SaveDocument(*test::NewDiagram(), file));
+    CLinkedApp s({file});
+    s.frame->Action(cmd::kConfiguration)->trigger();
+    QVERIFY(s.LineOpen());
+    s.frame->OnCommand(cmd::kMonitor);
+    QVERIFY(s.Shown("0 Blocks Used"));
+    QCOMPARE(s.frame->m_nMark, 0);
+    QVERIFY(!s.frame->ActiveDocument()->m_bMonitor);
   }
 
   // The controller keeps the diagram's window size with the program; the

@@ -12,6 +12,7 @@
 
 #include "print/PrintStrings.h"
 #include "print/PrintTestSupport.h"
+#include "print/qt/PagePainter.h"
 #include "print/qt/PrintDialogs.h"
 #include "print/qt/QtPrintLibrary.h"
 
@@ -140,6 +141,18 @@ class PrintDialogsTest : public QObject {
     height->setText(QStringLiteral("many"));
     QVERIFY(!dialog.OkButton()->isEnabled());
     CheckNothingClipped(dialog);
+  }
+
+  // After a print on several pages at scaling 2, a page scaled to the paper
+  // still comes out on one sheet.
+  void scaleToPaperIgnoresTheScaling() {
+    const QRectF paint(0, 0, 3300, 2300);
+    const CSize page{1110, 775};
+    const double fitted = SheetScale(page, paint, 300, true, 1.0);
+    QCOMPARE(SheetScale(page, paint, 300, true, 2.0), fitted);
+    QCOMPARE(SheetCount(page, paint, fitted), QSize(1, 1));
+    QCOMPARE(SheetScale(page, paint, 300, false, 2.0),
+             2 * SheetScale(page, paint, 300, false, 1.0));
   }
 
   void previewShowsThePage() {

@@ -359,22 +359,27 @@ bool CMainFrame::SaveDiagram(CVynDoc& doc, bool askName) {
   return true;
 }
 
+bool CMainFrame::AskSaveChanges(CVynDoc& doc) {
+  auto it = std::find_if(m_diagrams.begin(), m_diagrams.end(),
+                         [&](const auto& d) { return d->doc.get() == &doc; });
+  if (it == m_diagrams.end()) return false;
+  if (!doc.m_bModified) return true;
+  const std::string text = StrFormat("Save changes to %s?", (*it)->title.c_str());
+  switch (Messages().ShowText(text, MsgIcon::question, MsgButtons::yesNoCancel)) {
+    case MsgAnswer::yes:
+      return SaveDiagram(doc, false);
+    case MsgAnswer::no:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool CMainFrame::CloseDiagram(CVynDoc& doc, bool ask) {
   auto it = std::find_if(m_diagrams.begin(), m_diagrams.end(),
                          [&](const auto& d) { return d->doc.get() == &doc; });
   if (it == m_diagrams.end()) return false;
-  if (ask && doc.m_bModified) {
-    const std::string text = StrFormat("Save changes to %s?", (*it)->title.c_str());
-    switch (Messages().ShowText(text, MsgIcon::question, MsgButtons::yesNoCancel)) {
-      case MsgAnswer::yes:
-        if (!SaveDiagram(doc, false)) return false;
-        break;
-      case MsgAnswer::no:
-        break;
-      default:
-        return false;
-    }
-  }
+  if (ask && !AskSaveChanges(doc)) return false;
   // The simulation writes its results into the document: it ends first.
   if (m_pSimulation->Document() == &doc) m_pSimulation->Stop();
   // A monitored diagram takes the monitor loop with it; otherwise the loop
@@ -534,6 +539,15 @@ void CMainFrame::OnIdle() {
 // ---- window events ----------------------------------------------------------
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  // A write cut off leaves the controller with half a program: ask first,
+  // as for a modified diagram.
+  const bool writing =
+      m_pCommWnd && m_nMark == comm::mark::kWrite && m_pCommWnd->m_nState != comm::state::kIdle;
+  if (writing && Messages().ShowText(texts::kCloseDuringWrite, MsgIcon::question,
+                                     MsgButtons::yesNo) != MsgAnswer::yes) {
+    event->ignore();
+    return;
+  }
   for (CVynDoc* doc : Documents()) {
     if (!CloseDiagram(*doc, true)) {
       event->ignore();

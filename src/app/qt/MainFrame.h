@@ -127,6 +127,9 @@ class CMainFrame : public QMainWindow, public CDiagramWindows, public CDocHost {
   // Closes a diagram, asking first whether to save a modified one; false
   // when the user kept it open.
   bool CloseDiagram(CVynDoc& doc, bool ask = true);
+  // "Save changes to ...?" for a modified diagram: false when the user
+  // cancels or the save fails.
+  bool AskSaveChanges(CVynDoc& doc);
   std::vector<CVynDoc*> Documents() const;
   // Gives a document a new title (its frames and undo snapshots follow).
   void RetitleDocument(CVynDoc& doc, const std::string& title);

@@ -9,6 +9,7 @@
 
 #include "app/qt/ChildFrame.h"
 #include "app/qt/FrameDialogs.h"
+#include "app/qt/FrameSimulation.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/QtText.h"
 #include "base/CommandIds.h"
@@ -16,6 +17,7 @@
 #include "comm/CommStrings.h"
 #include "comm/CommWnd.h"
 #include "comm/ControllerStatus.h"
+#include "compiler/ProgramCheck.h"
 #include "compiler/VYNCoreRule.h"
 #include "doc/VynDoc.h"
 #include "sim/MonitorDecode.h"
@@ -134,7 +136,11 @@ void CMainFrame::ToggleMonitor() {
     StopMonitor(*doc);
     return;
   }
-  // The view's checks: a diagram without function blocks has nothing to show.
+  // The write's document checks come first: a diagram without function
+  // blocks says "0 Blocks Used", two blocks on one output are refused.
+  CCompileHost noWindow;
+  if (!RunDocumentChecks(*doc, noWindow)) return;
+  if (m_pSimulation->Document() == doc) m_pSimulation->Stop();
   if (m_pRule->Build(*doc) < 0) return;
   // One controller, one monitored diagram: a diagram monitored before goes
   // back to programming, so it neither shows this program's states as its

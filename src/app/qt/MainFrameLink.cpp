@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "app/AppConfig.h"
 #include "app/AppTexts.h"
@@ -162,10 +163,15 @@ void CMainFrame::OnReadProgram() {
   if (!m_pCommWnd) return;
   m_readBack.m_nProgramKind = 1;
   m_readBack.m_bPending = false;
-  // The read's diagram takes the place of the active one; a diagram the
-  // user keeps open (Cancel on the save question) stops the read.
-  if (CVynDoc* doc = ActiveDocument())
-    if (!CloseDiagram(*doc, true)) return;
+  m_readBack.m_pReplaces = nullptr;
+  // The read's diagram takes the place of the active one once a program has
+  // been read, so that a failed or cancelled read leaves it open. The save
+  // question comes now; Cancel stops the read.
+  if (CVynDoc* doc = ActiveDocument()) {
+    if (!AskSaveChanges(*doc)) return;
+    m_readBack.m_pReplaces = doc;
+    m_readBack.m_nReplacesLevel = doc->m_nUndoLevel;
+  }
   m_bUserStartedTransfer = true;
   m_pCommWnd->m_pImage = &m_pRule->Image();
   m_pCommWnd->PostOperation(comm::op::kRead, comm::op::kRead);
@@ -228,6 +234,15 @@ bool CMainFrame::OnNewReadDocument(int inputs, int outputs) {
 
 void CMainFrame::OnReadFinished() {
   if (!m_readBack.m_bPending || !m_pCommWnd) return;
+  if (CVynDoc* replaced = std::exchange(m_readBack.m_pReplaces, nullptr)) {
+    // Still open: it goes now, asked again only when edited during the read.
+    const auto docs = Documents();
+    if (std::find(docs.begin(), docs.end(), replaced) != docs.end() &&
+        !CloseDiagram(*replaced, replaced->m_nUndoLevel != m_readBack.m_nReplacesLevel)) {
+      m_readBack.m_bPending = false;
+      return;
+    }
+  }
   CVynDoc* doc = FileNew(*this, m_readBack);
   if (!doc) return;
   std::vector<std::string> notes;

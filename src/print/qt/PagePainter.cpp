@@ -47,9 +47,10 @@ QPageLayout PaperForPage(int pageCode, CSize page) {
 
 double SheetScale(CSize page, const QRectF& paint, double dpi, bool fitToPaper, double zoom) {
   if (page.cx <= 0 || page.cy <= 0) return zoom;
-  const double base = fitToPaper ? std::min(paint.width() / page.cx, paint.height() / page.cy)
-                                 : pagescale::kPixelMmX / 25.4 * dpi;
-  return base * zoom;
+  // A page scaled to the paper fills it whatever the scaling of the
+  // several-pages mode (the dialog keeps that value from an earlier print).
+  if (fitToPaper) return std::min(paint.width() / page.cx, paint.height() / page.cy);
+  return pagescale::kPixelMmX / 25.4 * dpi * zoom;
 }
 
 QSize SheetCount(CSize page, const QRectF& paint, double scale) {

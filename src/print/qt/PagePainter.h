@@ -27,7 +27,8 @@ class CPrintPage;
 QPageLayout PaperForPage(int pageCode, CSize page);
 
 // Device units per page pixel on the printable area `paint` of a device of
-// `dpi` dots per inch.
+// `dpi` dots per inch: the page fitted to the area, or at its millimetre
+// size times `zoom`.
 double SheetScale(CSize page, const QRectF& paint, double dpi, bool fitToPaper, double zoom);
 
 // How many sheets the page takes at the scale: columns and rows.

@@ -247,6 +247,7 @@ TEST(EditLevelTest, TheLineMenuAndAPasteWithItsDropAreOneUndoLevelEach) {
   EXPECT_EQ(v.doc.m_listLines[3]->m_nShowMode, CConnectLineObj::kCut);
   v.view.OnCommand(cmd::kEditUndo);
   EXPECT_EQ(v.Bytes(), start) << "Cut Line is one undo level";
+  EXPECT_EQ(v.host.m_strTooltip, "") << "the welcome tip is not shown again after an undo";
 
   v.Drag({380, 230}, {450, 470});  // the two gates
   ASSERT_EQ(v.view.Selection().Blocks().size(), 2u);
