@@ -1,5 +1,6 @@
 #include "sim/MonitorDecode.h"
 
+#include "doc/SimInputs.h"
 #include "doc/VynDoc.h"
 #include "model/BlockInOut.h"
 #include "model/Catalogue.h"
@@ -66,8 +67,15 @@ bool MonitorDecode(CVynDoc& doc, MonitorStatus status, MonitorDecodeScope scope)
       const int input = b.m_nNoBlock - kFirstInputTerminalNo + 1;
       if (input > kInputs) continue;
       b.m_nPinState[0] = MonitorInputBit(status, input);
-      if (auto* io = dynamic_cast<CBlockInOut*>(&b))
+      if (auto* io = dynamic_cast<CBlockInOut*>(&b)) {
         io->m_fVoltage = MonitorInputVolts(status, input);
+        // An input a comparator reads is on above 6.0 V, in the editor as on
+        // the emulation panel.
+        if (IsAnalogInputNumber(doc, input)) {
+          b.m_nPinState[0] =
+              analogdata::ToTenths(io->m_fVoltage) > CBlockInOut::kAnalogOnAbove ? 1 : 0;
+        }
+      }
     } else if (b.IsOutputTerminal()) {
       SetOutputTerminal(b, MonitorOutputBit(status, b.m_nNoBlock - kFirstOutputTerminalNo + 1));
     }

@@ -116,6 +116,19 @@ TEST_F(MonitorDecodeDoc, StatusReplyLightsBlocksAndTerminals) {
   EXPECT_EQ(Terminal(50)->m_nPinState[2], 0);
 }
 
+// An input a comparator reads is on above 6.0 V whatever its bit says, so
+// the editor and the emulation panel agree.
+TEST_F(MonitorDecodeDoc, AnAnalogInputIsOnAboveSixVolts) {
+  bench.Add(types::kComparator, {M(0), 2, X, 3});  // reads I2 and I3
+  // I2: bit off at 7.2 V; I3: bit on at 6.0 V; I1 (digital): bit on at 0 V.
+  const Status s = StatusWith({{2, 0x05}, {14, 72}, {13, 60}});
+  ASSERT_TRUE(MonitorDecode(bench.doc, s, MonitorDecodeScope::terminalsOnly));
+  EXPECT_EQ(Terminal(11)->m_nPinState[0], 1);
+  EXPECT_EQ(Terminal(12)->m_nPinState[0], 0);
+  EXPECT_EQ(Terminal(10)->m_nPinState[0], 1);
+  EXPECT_FLOAT_EQ(Terminal(11)->m_fVoltage, 7.2f);
+}
+
 TEST_F(MonitorDecodeDoc, BlocksDrivingOutputsFollowThemOnlyInTheWindowsDecode) {
   CBlockObj* toQ2 = bench.Add(types::kAnd, {Q(2), X, X, X});
   CBlockObj* open = bench.Add(types::kOr, {X, X, X, X});
