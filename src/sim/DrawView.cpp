@@ -229,7 +229,7 @@ std::unique_ptr<CDrawObj> CDrawView::MakeFromDialog(int tool, const CFrameGestur
   // gives it the frame.
   const bool click = frame.IsClick(false);
   if (tool == drawtool::kText) {
-    const auto text = host.AskText();
+    const auto text = host.AskText({});
     if (!text || text->empty()) return nullptr;
     const CSize extent = host.TextExtent(FontRequestOf(NewTextFont()), *text);
     return MakeText(*text, click ? FrameAt(frame.From(), extent) : frame.Box());
@@ -285,6 +285,19 @@ bool CDrawView::EditProperties(CDrawViewHost& host, unsigned groups) {
   return true;
 }
 
+bool CDrawView::EditText(CDrawText& text, CDrawViewHost& host) {
+  const auto typed = host.AskText(text.m_strText);
+  if (!typed || typed->empty() || *typed == text.m_strText) return false;
+  text.m_strText = *typed;
+  // The frame grows to hold a longer text and keeps a size the user gave it.
+  const CSize extent = host.TextExtent(FontRequestOf(text.m_logfont), *typed);
+  CRect& r = text.m_position;
+  r.right = r.left + std::max(r.right - r.left, extent.cx);
+  r.bottom = r.top + std::max(r.bottom - r.top, extent.cy);
+  m_doc.SetModifiedFlag();
+  return true;
+}
+
 bool CDrawView::ChooseWindowColor(CDrawViewHost& host) {
   const auto chosen = host.ChooseColor(Background());
   if (!chosen || *chosen == Background()) return false;
@@ -321,6 +334,10 @@ bool CDrawView::RunCommand(int id, CDrawViewHost& host) {
   }
   switch (id) {
     case cmd::kProperties: {
+      if (auto* text = dynamic_cast<CDrawText*>(m_selection.Single())) {
+        EditText(*text, host);
+        return true;
+      }
       unsigned groups = 0;
       for (const CDrawObj* obj : m_selection.Objects()) groups |= PropertyGroupsOf(*obj);
       if (groups != 0) EditProperties(host, groups);
@@ -387,6 +404,7 @@ int CDrawView::CommandState(int id, CDrawViewHost& host) const {
     case cmd::kEditRedo:
       return !m_doc.m_bSimulating && m_doc.m_undo.CanRedo() ? kEnabled : 0;
     case cmd::kProperties:
+      if (dynamic_cast<const CDrawText*>(m_selection.Single())) return kEnabled;
       for (const CDrawObj* obj : m_selection.Objects())
         if (PropertyGroupsOf(*obj) != 0) return kEnabled;
       return 0;

@@ -23,6 +23,7 @@
 
 namespace nuvel {
 
+class CDrawText;
 class CVynDoc;
 
 // What the view's commands and tools need from its window. As the drawing
@@ -47,8 +48,11 @@ class CDrawViewHost : public CEmulationHost {
   }
   // The colour dialog for the view's background; nothing after Cancel.
   virtual std::optional<COLORREF> ChooseColor(COLORREF /*initial*/) { return std::nullopt; }
-  // The Text tool's dialog: the text typed; nothing after Cancel.
-  virtual std::optional<std::string> AskText() { return std::nullopt; }
+  // The Text tool's dialog, showing `initial`: the text typed; nothing after
+  // Cancel. A text object's Properties ask with its text.
+  virtual std::optional<std::string> AskText(const std::string& /*initial*/) {
+    return std::nullopt;
+  }
   // The Bitmap and Avi tools' file dialog: the file chosen; nothing after Cancel.
   virtual std::optional<std::string> AskFile(FileKind /*kind*/) { return std::nullopt; }
   // The size of a one-line text in a font as the window draws it; without a
@@ -152,6 +156,8 @@ class CDrawView {
  private:
   bool RunCommand(int id, CDrawViewHost& host);
   bool EditProperties(CDrawViewHost& host, unsigned groups);
+  // A text object's properties: its text, in the Text tool's dialog.
+  bool EditText(CDrawText& text, CDrawViewHost& host);
   bool ChooseWindowColor(CDrawViewHost& host);
   // The object of a text, picture or animation tool from its frame.
   std::unique_ptr<CDrawObj> MakeFromDialog(int tool, const CFrameGesture& frame,

@@ -31,8 +31,9 @@ class CToolHost : public CDrawViewHost {
   CMessageHost& Messages() override { return messages; }
   void SetClipboard(std::vector<uint8_t> data) override { clip = std::move(data); }
   std::vector<uint8_t> Clipboard() override { return clip; }
-  std::optional<std::string> AskText() override {
+  std::optional<std::string> AskText(const std::string& initial) override {
     ++textAsked;
+    textShown = initial;
     return text;
   }
   std::optional<std::string> AskFile(FileKind kind) override {
@@ -64,6 +65,7 @@ class CToolHost : public CDrawViewHost {
   std::optional<std::string> text;
   std::optional<std::string> file;
   int textAsked = 0;
+  std::string textShown;  // what the text dialog showed when it opened
   int propertiesAsked = 0;
   std::vector<FileKind> kinds;
   std::vector<CFontRequest> fonts;
@@ -285,6 +287,28 @@ TEST_F(DrawToolsTest, TextAsksItsTextAndSizesItsFrameToIt) {
   ASSERT_FALSE(host.fonts.empty());
   EXPECT_EQ(host.fonts.front().face, "Times New Roman");
   EXPECT_EQ(host.fonts.front().height, 16);
+}
+
+// A text object's Properties, from the menu or a double click, show its
+// text and take a new one; the frame grows to hold it.
+TEST_F(DrawToolsTest, ATextsPropertiesChangeItsText) {
+  Choose(cmd::kToolText);
+  host.text = "Pump";
+  auto* text = dynamic_cast<CDrawText*>(Drag({100, 600}, {101, 601}));
+  ASSERT_NE(text, nullptr);
+  Choose(cmd::kToolSelect);
+  EXPECT_EQ(view.CommandState(cmd::kProperties, host) & 1, 1);
+  host.text = "Pump 12 main";
+  ASSERT_TRUE(view.OnLButtonDblClk({110, 605}, host));
+  EXPECT_EQ(host.textShown, "Pump");
+  auto* changed = dynamic_cast<CDrawText*>(view.Selection().Single());
+  ASSERT_NE(changed, nullptr);
+  EXPECT_EQ(changed->m_strText, "Pump 12 main");
+  EXPECT_EQ(changed->m_position, CRect(100, 600, 196, 618));
+  // Cancel changes nothing.
+  host.text = std::nullopt;
+  ASSERT_TRUE(view.OnCommand(cmd::kProperties, host));
+  EXPECT_EQ(changed->m_strText, "Pump 12 main");
 }
 
 TEST_F(DrawToolsTest, BitmapLoadsItsFileAndMakesNothingWhenItDoesNotLoad) {

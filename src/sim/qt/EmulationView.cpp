@@ -82,13 +82,13 @@ std::optional<COLORREF> CEmulationView::ChooseColor(COLORREF initial) {
   return FromQColor(c);
 }
 
-std::optional<std::string> CEmulationView::AskText() {
-  if (m_fnAskText) return m_fnAskText();
+std::optional<std::string> CEmulationView::AskText(const std::string& initial) {
+  if (m_fnAskText) return m_fnAskText(initial);
   // The dotted frame is gone: the canvas shows so behind the dialog.
   widget()->update();
   bool ok = false;
-  const QString text =
-      QInputDialog::getText(this, Tr("Text"), Tr("Text:"), QLineEdit::Normal, QString(), &ok);
+  const QString text = QInputDialog::getText(this, Tr("Text"), Tr("Text:"), QLineEdit::Normal,
+                                             DecodeText(initial), &ok);
   if (!ok) return std::nullopt;
   return EncodeText(text);
 }

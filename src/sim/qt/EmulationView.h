@@ -52,7 +52,7 @@ class CEmulationView : public QScrollArea, public CDrawViewHost {
   std::optional<CDrawProperties> EditProperties(const CDrawProperties& shown,
                                                 unsigned groups) override;
   std::optional<COLORREF> ChooseColor(COLORREF initial) override;
-  std::optional<std::string> AskText() override;
+  std::optional<std::string> AskText(const std::string& initial) override;
   std::optional<std::string> AskFile(FileKind kind) override;
   CSize TextExtent(const CFontRequest& font, const std::string& text) override;
   void CreateAnimation(CDrawAvi& avi) override;
@@ -64,7 +64,7 @@ class CEmulationView : public QScrollArea, public CDrawViewHost {
 
   // The Text tool's dialog and the Bitmap and Avi tools' file dialog;
   // without them Qt's input and file dialogs.
-  std::function<std::optional<std::string>()> m_fnAskText;
+  std::function<std::optional<std::string>(const std::string&)> m_fnAskText;
   std::function<std::optional<std::string>(FileKind kind)> m_fnAskFile;
 
   // The folder of the diagram's file, where pictures and clips are also
