@@ -15,9 +15,9 @@ void CCiculation_line::Serialize(CArchive& ar) {
 }
 
 CCurveChart::CCurveChart()
-    : m_traces{{RGB(0, 255, 0), 0, 100, 0, 0},
-               {RGB(255, 0, 0), 0, 100, 0, 0},
-               {RGB(255, 255, 255), 0, 100, 0, 0}} {}
+    : m_traces{{RGB(0, 255, 0), 0, 100, 0, 0, {}},
+               {RGB(255, 0, 0), 0, 100, 0, 0, {}},
+               {RGB(255, 255, 255), 0, 100, 0, 0, {}}} {}
 
 CCharwnd::CCharwnd() : CElementWnd(3, 0) {
   m_logfont.lfHeight = 16;

@@ -53,6 +53,7 @@ class CCurveChart : public CElementWnd {
     int32_t maximum;
     int32_t current;
     int32_t previous;
+    std::vector<int32_t> history;  // the values so far, the newest last
   };
   CCurveChart();
   std::vector<Trace> m_traces;  // not stored

@@ -1,5 +1,6 @@
 #include "sim/ElementSteps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -15,6 +16,9 @@ constexpr COLORREF kRodFull = RGB(0, 128, 255);
 constexpr COLORREF kRodEmpty = RGB(224, 224, 224);
 constexpr COLORREF kChartBack = RGB(0, 0, 0);
 constexpr COLORREF kChartHatch = RGB(0, 128, 0);
+constexpr COLORREF kSwitchBase = RGB(192, 192, 192);
+constexpr COLORREF kLampOn = RGB(0, 255, 0);
+constexpr COLORREF kLampOff = RGB(0, 64, 0);
 constexpr int kRevolveStep = 10;
 constexpr int kRodStep = 2;
 constexpr int kRodRestart = 10;
@@ -51,24 +55,31 @@ void CirculationStep(CCiculation_line& e) {
   e.m_nValue = length > 0 ? (e.m_nValue + 1) % length : 0;
 }
 
+// Where each trace's new values fall; the chart scales them between the
+// trace's minimum and maximum.
+struct CValueRange {
+  int low, high;
+};
+constexpr CValueRange kTraceValues[] = {{10, 25}, {0, 100}, {75, 95}};
+// The values a chart keeps to draw its traces across its width.
+constexpr size_t kChartHistory = 512;
+
 // A trace value from a small generator of its own, so that a chart moves
 // the same way on every machine for the same start.
-int NextTraceValue(CCurveChart::Trace& t, uint32_t& seed) {
+int NextTraceValue(CValueRange range, uint32_t& seed) {
   seed = seed * 1103515245u + 12345u;
-  const int span = t.maximum - t.minimum + 1;
-  return t.minimum + static_cast<int>((seed >> 16) % static_cast<uint32_t>(span > 0 ? span : 1));
+  const int span = range.high - range.low + 1;
+  return range.low + static_cast<int>((seed >> 16) % static_cast<uint32_t>(span));
 }
 
 void ChartStep(CCurveChart& e) {
-  if (e.m_traces.empty()) {
-    e.m_traces = {{RGB(255, 255, 0), 10, 25, 17, 17},
-                  {RGB(255, 0, 255), 0, 100, 50, 50},
-                  {RGB(0, 255, 255), 75, 95, 85, 85}};
-  }
   auto seed = static_cast<uint32_t>(e.m_nValue * 2654435761u + 1);
-  for (auto& t : e.m_traces) {
+  for (size_t i = 0; i < e.m_traces.size(); ++i) {
+    auto& t = e.m_traces[i];
     t.previous = t.current;
-    t.current = NextTraceValue(t, seed);
+    t.current = NextTraceValue(kTraceValues[i % std::size(kTraceValues)], seed);
+    t.history.push_back(t.current);
+    if (t.history.size() > kChartHistory) t.history.erase(t.history.begin());
   }
   ++e.m_nValue;
 }
@@ -121,13 +132,46 @@ void PaintChart(const CCurveChart& e, CDrawContext& dc) {
     dc.MoveTo({x, r.top});
     dc.LineTo({x, r.bottom});
   }
+  // Each trace runs from its newest value at the right edge back in time to
+  // the left, one value every 6 pixels: the chart scrolls left as it steps.
   for (const auto& t : e.m_traces) {
     const int span = std::max(1, t.maximum - t.minimum);
     auto yOf = [&](int v) { return r.bottom - (v - t.minimum) * r.Height() / span; };
     dc.SelectPen(PenStyle::solid, 1, t.color);
-    dc.MoveTo({r.right - kChartShift - 1, yOf(t.previous)});
-    dc.LineTo({r.right - 1, yOf(t.current)});
+    int x = r.right - 1;
+    for (auto v = t.history.rbegin(); v != t.history.rend() && x >= r.left; ++v) {
+      if (v == t.history.rbegin()) {
+        dc.MoveTo({x, yOf(*v)});
+      } else {
+        dc.LineTo({x, yOf(*v)});
+      }
+      x -= kChartShift;
+    }
   }
+}
+
+// The switch's picture strip, drawn: a lever that swings from left to right
+// across the frames on a grey base, and a lamp that lights in the second
+// half of the strip.
+void PaintSwitch(const CSwitchwnd& e, CDrawContext& dc) {
+  const CRect r = e.m_position.Normalized();
+  dc.FillSolidRect(r, kSwitchBase);
+  dc.SelectPen(PenStyle::solid, 1, RGB(0, 0, 0));
+  dc.SelectNullBrush();
+  dc.Rectangle(r);
+  const int frames = std::max(1, e.m_nLastFrame);
+  const int frame = std::clamp(e.m_nFrame, 0, frames);
+  const double a = (135.0 - 90.0 * frame / frames) * std::numbers::pi / 180.0;
+  const CPoint pivot{r.CenterPoint().x, r.bottom - r.Height() / 5};
+  const double length = std::min(r.Width(), r.Height()) * 0.6;
+  dc.SelectPen(PenStyle::solid, 3, RGB(0, 0, 0));
+  dc.MoveTo(pivot);
+  dc.LineTo({pivot.x + static_cast<int>(std::lround(length * std::cos(a))),
+             pivot.y - static_cast<int>(std::lround(length * std::sin(a)))});
+  const int lamp = std::max(2, std::min(r.Width(), r.Height()) / 8);
+  dc.SelectPen(PenStyle::solid, 1, RGB(0, 0, 0));
+  dc.SelectBrush(2 * frame > frames ? kLampOn : kLampOff);
+  dc.Ellipse({r.right - 3 * lamp, r.top + lamp, r.right - lamp, r.top + 3 * lamp});
 }
 
 void PaintChar(const CCharwnd& e, CDrawContext& dc) {
@@ -205,17 +249,8 @@ void PaintElement(CElementWnd& element, CDrawContext& dc) {
     PaintChart(*chart, dc);
   } else if (auto* display = dynamic_cast<CCharwnd*>(&element)) {
     PaintChar(*display, dc);
-  } else {
-    // A switch's picture strip is not among our pictures: its frame shows
-    // the current frame number instead.
-    const CRect r = element.m_position.Normalized();
-    dc.SelectPen(PenStyle::solid, 1, RGB(128, 128, 128));
-    dc.SelectNullBrush();
-    dc.Rectangle(r);
-    if (auto* sw = dynamic_cast<CSwitchwnd*>(&element)) {
-      dc.SetTextColor(RGB(0, 0, 0));
-      dc.TextOut(r.left + 2, r.top + 2, std::to_string(sw->m_nFrame));
-    }
+  } else if (auto* sw = dynamic_cast<CSwitchwnd*>(&element)) {
+    PaintSwitch(*sw, dc);
   }
 }
 

@@ -203,6 +203,61 @@ TEST(ElementStepTest, RodsRefillAndSwitchesAndDashesWrap) {
   EXPECT_EQ(flow.m_nValue, 1);
 }
 
+// The curve chart scrolls: each step its traces move 6 pixels to the left
+// and the new values come in at the right edge, each trace in its range.
+TEST(ElementStepTest, TheCurveChartScrollsLeftWithEveryStep) {
+  CCurveChart chart;
+  chart.m_position = {0, 0, 120, 100};
+  for (int i = 0; i < 30; ++i) AnimateElement(chart, {});
+  for (int v : chart.m_traces[0].history) {
+    EXPECT_GE(v, 10);
+    EXPECT_LE(v, 25);
+  }
+  auto traceOne = [&chart] {
+    CRecordingDrawContext dc;
+    PaintElement(chart, dc);
+    // The first trace's points follow its pen, until the next pen.
+    std::vector<std::string> points;
+    bool in = false;
+    for (const std::string& call : dc.m_calls) {
+      if (call.rfind("Pen(", 0) == 0 || call.rfind("SelectPen", 0) == 0) {
+        if (in) break;
+        in = call.find("0x00FF00") != std::string::npos;
+        continue;
+      }
+      if (in && (call.rfind("MoveTo", 0) == 0 || call.rfind("LineTo", 0) == 0))
+        points.push_back(call.substr(call.find('(')));
+    }
+    return points;
+  };
+  const std::vector<std::string> before = traceOne();
+  ASSERT_EQ(before.size(), 20u);  // one value every 6 pixels across 120
+  AnimateElement(chart, {});
+  const std::vector<std::string> after = traceOne();
+  ASSERT_EQ(after.size(), 20u);
+  // What was at the right edge is now 6 pixels to its left.
+  auto y = [](const std::string& p) { return p.substr(p.find(',')); };
+  EXPECT_EQ(y(after[1]), y(before[0]));
+  EXPECT_EQ(y(after[5]), y(before[4]));
+}
+
+// A switch shows its picture strip: the lever moves with the frame; no
+// frame numbers are written.
+TEST(ElementStepTest, TheSwitchDrawsItsFrameNotItsNumber) {
+  CSwitchwnd sw;
+  sw.m_position = {0, 0, 40, 40};
+  sw.m_nLastFrame = 2;
+  std::set<std::vector<std::string>> pictures;
+  for (int i = 0; i < 3; ++i) {
+    CRecordingDrawContext dc;
+    PaintElement(sw, dc);
+    EXPECT_FALSE(dc.HasPrefix("TextOut"));
+    pictures.insert(dc.m_calls);
+    AnimateElement(sw, {});
+  }
+  EXPECT_EQ(pictures.size(), 3u);
+}
+
 class DrawViewTest : public ::testing::Test {
  protected:
   DrawViewTest() {
