@@ -117,7 +117,10 @@ void DrawPrintLabel(CDrawContext& dc, const CVynDoc& doc, const std::string& pat
     const int row = static_cast<int>(left ? i : i - kRows);
     const int32_t x = (left ? box.left : split) + pad;
     const int32_t room = std::max((left ? split - box.left : box.right - split) - 2 * pad, 0);
-    const int32_t y = box.top + row * rowHeight + (rowHeight - font.height) / 2;
+    // The window's border is drawn over the box's bottom edge: the last row's
+    // text stays clear of the border's inner half.
+    const int32_t lowest = box.bottom - (doc.m_nBorderPenWidth + 1) / 2 - font.height;
+    const int32_t y = std::min(box.top + row * rowHeight + (rowHeight - font.height) / 2, lowest);
     if (i != 0) {
       dc.TextOut(x, y, FitStart(dc, lines[i], room));
       continue;

@@ -56,6 +56,9 @@ TEST_F(LabelTest, TheRuledBoxAndItsFonts) {
   EXPECT_EQ(dc.Calls("TextOut").size(), 7u);
   EXPECT_TRUE(dc.HasPrefix("TextOut(484,645,\"File : /p.wex\") color=0x000000 font=15x8"));
   EXPECT_TRUE(dc.HasPrefix("TextOut(804,675,\"DrawBy : \")"));
+  // The last row keeps clear of the window's border (3 wide) on the box's
+  // bottom edge: its text ends 2 units above 705.
+  EXPECT_TRUE(dc.HasPrefix("TextOut(484,688,\"Number : \")"));
 
   d.view.OnZoom(0.5f);
   CRecordingDrawContext small;
