@@ -90,7 +90,10 @@ CClockRecord RecordAt(double oleNow, bool week) {
 }
 
 CClockTableEditor::CClockTableEditor(bool week, std::vector<CClockRecord> rows, int budget)
-    : m_bWeek(week), m_rows(std::move(rows)), m_nBudget(budget) {}
+    : m_bWeek(week),
+      m_rows(std::move(rows)),
+      m_bInserted(m_rows.size(), false),
+      m_nBudget(budget) {}
 
 bool CClockTableEditor::FitsBetween(const CClockRecord* prev, const CClockRecord* next,
                                     const CClockRecord& rec) const {
@@ -136,6 +139,7 @@ int CClockTableEditor::Add(const CClockRecord& rec) {
   rows.push_back(rec);
   if (const int refused = CheckSteps(rows)) return refused;
   m_rows = std::move(rows);
+  m_bInserted.push_back(false);
   return 0;
 }
 
@@ -156,6 +160,7 @@ int CClockTableEditor::Insert(int row, const CClockRecord& rec) {
   rows.insert(rows.begin() + row, rec);
   if (const int refused = CheckSteps(rows)) return refused;
   m_rows = std::move(rows);
+  m_bInserted.insert(m_bInserted.begin() + row, true);
   return 0;
 }
 
@@ -179,7 +184,9 @@ std::string CClockTableEditor::DeleteQuestion(int row) const {
 }
 
 void CClockTableEditor::Delete(int row) {
-  if (CanDelete(row) == 0) m_rows.erase(m_rows.begin() + row);
+  if (CanDelete(row) != 0) return;
+  m_rows.erase(m_rows.begin() + row);
+  m_bInserted.erase(m_bInserted.begin() + row);
 }
 
 int CClockTableEditor::CanUpdate(int row) const {
@@ -214,7 +221,8 @@ std::array<int, 4> CClockTableEditor::ColumnWidths() const {
 
 std::array<std::string, 4> CClockTableEditor::RowTexts(int row) const {
   const CClockRecord& rec = m_rows.at(static_cast<size_t>(row));
-  return {std::to_string(row), LoadString(rec.bOn ? ids::kOn : ids::kOff),
+  return {m_bInserted.at(static_cast<size_t>(row)) ? "New" : std::to_string(row),
+          LoadString(rec.bOn ? ids::kOn : ids::kOff),
           m_bWeek ? DayText(rec.nDay) : DateText(rec.dDate), TimeText(rec.dTime)};
 }
 

@@ -70,7 +70,8 @@ class CClockTableEditor {
   int CanUpdate(int row) const;
   int Update(int row, const CClockRecord& rec);
 
-  // The grid: column captions and widths, and the texts of a row.
+  // The grid: column captions and widths, and the texts of a row. A row
+  // inserted while the editor is open shows "New" for its number.
   std::array<std::string, 4> Columns() const;
   std::array<int, 4> ColumnWidths() const;
   std::array<std::string, 4> RowTexts(int row) const;
@@ -83,6 +84,7 @@ class CClockTableEditor {
 
   bool m_bWeek;
   std::vector<CClockRecord> m_rows;
+  std::vector<bool> m_bInserted;  // beside m_rows: inserted in this editor
   int m_nBudget;
 };
 

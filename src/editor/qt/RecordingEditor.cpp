@@ -42,6 +42,30 @@ QDialogButtonBox* OkCancel(QDialog* dialog) {
   return buttons;
 }
 
+// A click into a date or time field selects the part under it (the hour,
+// the minute, ...), so that the digits typed next replace that part; left
+// as a cursor after its two digits, the field refuses a third and "10"
+// typed into "08" did nothing.
+class CSelectPartOnClick : public QObject {
+ public:
+  explicit CSelectPartOnClick(QDateTimeEdit* edit) : QObject(edit), m_edit(edit) {
+    if (QLineEdit* line = edit->findChild<QLineEdit*>()) line->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease) {
+      QDateTimeEdit* edit = m_edit;
+      QMetaObject::invokeMethod(
+          edit, [edit] { edit->setSelectedSection(edit->currentSection()); }, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QDateTimeEdit* m_edit;
+};
+
 RecordingTablePrinter& TablePrinter() {
   static RecordingTablePrinter printer;
   return printer;
@@ -75,12 +99,14 @@ CRecordingDialog::CRecordingDialog(bool week, int number, const props::CClockRec
     m_date->setObjectName("date");
     m_date->setDisplayFormat("yyyy-MM-dd");
     m_date->setCalendarPopup(true);
+    new CSelectPartOnClick(m_date);
     form->addRow(Tr("Date"), m_date);
   }
   const long seconds = std::lround(std::floor(rec.dTime * kSecondsPerDay + 1e-4)) % kSecondsPerDay;
   m_time = new QTimeEdit(QTime(0, 0).addSecs(static_cast<int>(seconds)));
   m_time->setObjectName("time");
   m_time->setDisplayFormat("HH:mm:ss");
+  new CSelectPartOnClick(m_time);
   form->addRow(Tr("Time"), m_time);
   top->addLayout(form);
   auto* status = new QHBoxLayout;

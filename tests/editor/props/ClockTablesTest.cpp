@@ -109,6 +109,9 @@ TEST(ClockTablesTest, InsertGoesBetweenThePreviousAndTheSelectedRow) {
   EXPECT_EQ(t.Insert(0, D(true, kDay1, 9)), clocktext::kOutOfRange);
   EXPECT_EQ(t.Insert(0, D(true, kDay1, 7)), 0);
   EXPECT_EQ(t.Rows()[0], D(true, kDay1, 7));
+  // The inserted row says "New"; the rows below it count on from 1.
+  EXPECT_EQ(t.RowTexts(0)[0], "New");
+  EXPECT_EQ(t.RowTexts(1)[0], "1");
   // Between 08:00 and 17:00 of day 1.
   EXPECT_EQ(t.Insert(2, D(false, kDay1, 8)), clocktext::kOutOfRange);
   EXPECT_EQ(t.Insert(2, D(false, kDay1, 17)), clocktext::kOutOfRange);

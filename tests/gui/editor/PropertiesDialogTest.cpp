@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimeEdit>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -392,6 +393,28 @@ class PropertiesDialogTest : public QObject {
       dialog.hide();
       dialog.show();
       QCOMPARE(dialog.pos(), shown);
+    }
+  }
+
+  // A click into the hour of "Update Date" and the digits typed next set
+  // the hour, 10 and 11 as well as 9.
+  void TypedHoursReplaceTheHourClickedInto() {
+    for (const char* typed : {"10", "11", "09"}) {
+      props::CClockRecord rec;
+      rec.dTime = props::TimeFraction(8, 30, 0);
+      CRecordingDialog dialog(false, 0, rec);
+      dialog.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      auto* time = dialog.findChild<QTimeEdit*>(QStringLiteral("time"));
+      auto* line = time->findChild<QLineEdit*>();
+      QVERIFY(line);
+      const QPoint inHour(line->fontMetrics().horizontalAdvance(QStringLiteral("0")) + 2,
+                          line->height() / 2);
+      QTest::mouseClick(line, Qt::LeftButton, {}, inHour);
+      QCoreApplication::processEvents();
+      QTest::keyClicks(line, QString::fromLatin1(typed));
+      QCOMPARE(time->time().hour(), QString::fromLatin1(typed).toInt());
+      QCOMPARE(time->time().minute(), 30);
     }
   }
 
