@@ -57,7 +57,9 @@ bool LoadClip(CDrawAvi& avi, CMessageHost& messages, const std::filesystem::path
   if (size > CAviClip::kMaxFileSize) return Fail(avi, messages, AviError::tooLarge);
   std::vector<uint8_t> data;
   std::string why;
-  if (!ReadWholeFile(path, data, why)) return Fail(avi, messages, AviError::notFound);
+  if (!ReadWholeFile(path, data, why, CAviClip::kMaxFileSize)) {
+    return Fail(avi, messages, AviError::notFound);
+  }
   CAviClip clip;
   AviError error = clip.Parse(std::move(data));
   auto player = std::make_unique<CAviPlayer>(std::move(clip));

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "cli/CliTestSupport.h"
 
@@ -47,6 +48,43 @@ TEST(CliDamagedInputTest, AFolderGivenAsTheFileIsRefusedByEveryCommand) {
     EXPECT_NE(run.err.find(" is a folder, not a file"), std::string::npos) << run.err;
   }
   EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// What can never be a diagram, input table or script is refused before a
+// byte is read: a device (that may never end), a pipe (whose open would wait
+// for a writer forever), a file larger than any such input (sparse, so it
+// takes no room), and as much on standard input.
+TEST(CliDamagedInputTest, DevicesPipesAndHugeFilesAreRefusedUnread) {
+  TempFolder dir("cli-unbounded");
+  const std::string pipe = dir / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string huge = dir / "huge";
+  std::ofstream(huge) << "t_ms,I1\n0,1\n";
+  std::filesystem::resize_file(huge, (uintmax_t{16} << 20) + 1);
+  const std::string bench = std::string(NUVEL_FIXTURES) + "/bench/mixed.wex";
+  const std::pair<std::string, std::string> inputs[] = {
+      {"/dev/null", "/dev/null is a device, not a file"},
+      {pipe, pipe + " is a pipe, not a file"},
+      {huge, huge + " is larger than 16 MB (16777217 bytes); it was not read"},
+  };
+  for (const auto& [file, reason] : inputs) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"info", file},
+             {"simulate", bench, "--inputs", file},
+             {"edit", "--new", "6x4", "--script", file, "-o", dir / "out.wex"},
+         }) {
+      SCOPED_TRACE(args[0] + " " + file);
+      const CliRun run = RunTool(args);
+      EXPECT_EQ(run.exitCode, 2);
+      EXPECT_EQ(Lines(run.err), 1u) << run.err;
+      EXPECT_NE(run.err.find(reason + "\n"), std::string::npos) << run.err;
+    }
+  }
+  const CliRun endless = RunTool({"info", "-"}, std::string((16u << 20) + 100, '\0'));
+  EXPECT_EQ(endless.exitCode, 2);
+  EXPECT_NE(endless.err.find(" is larger than 16 MB (16777217 bytes)"), std::string::npos)
+      << endless.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "out.wex"));
 }
 
 TEST(CliDamagedInputTest, DamagedValuesNameTheFieldAndTheByteOffset) {
