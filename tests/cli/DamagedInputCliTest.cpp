@@ -156,5 +156,46 @@ TEST(CliDamagedInputTest, InputTablesWithTimesOrVoltagesBeyondRangeAreRefused) {
       << late.err;
 }
 
+// A table naming a moment beyond ten years is refused by both commands that
+// simulate; a run to a table's last row stops at its limit of output rows,
+// and one whose end is asked for with --until runs as far as that says.
+TEST(CliDamagedInputTest, SimulatedSpansAndOutputRowsAreBounded) {
+  TempFolder dir("cli-sim-bounds");
+  const std::string far = dir / "far.csv";
+  std::ofstream(far) << "t_ms,I1\n0,1\n10000000000000,0\n";
+  const std::string reason =
+      far + ": line 3: t_ms must be a time in milliseconds from 0 to 315576000000 (10 years)\n";
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"simulate", kSample, "--inputs", far},
+           {"export-view", kSample, "--inputs", far, "-o", dir / "view.png"},
+       }) {
+    SCOPED_TRACE(args[0]);
+    const CliRun run = RunTool(args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "nuvel-cli: " + reason);
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "view.png"));
+
+  // A blinker on Q1 driven by I1, and a table whose last row is ten years on.
+  const std::string blinker = dir / "blink.wex";
+  ASSERT_EQ(RunTool({"edit", "--new", "6x4", "-e", "place BLINK 300 200", "-e", "link I1 B1.1",
+                     "-e", "link B1.0 Q1", "-o", blinker})
+                .exitCode,
+            0);
+  const std::string years = dir / "years.csv";
+  std::ofstream(years) << "t_ms,I1\n0,1\n315576000000,1\n";
+  const CliRun held = RunTool({"simulate", blinker, "--inputs", years, "--max-rows", "5"});
+  EXPECT_EQ(held.exitCode, 2);
+  EXPECT_EQ(Lines(held.out), 6u) << held.out;  // the header and five rows
+  EXPECT_NE(held.err.find(": more than 5 output rows; give --until (or a larger --max-rows) to "
+                          "run as far as that says\n"),
+            std::string::npos)
+      << held.err;
+  const CliRun asked = RunTool({"simulate", blinker, "--inputs", years, "--until", "60000"});
+  EXPECT_EQ(asked.exitCode, 0) << asked.err;
+  EXPECT_GT(Lines(asked.out), 6u);
+}
+
 }  // namespace
 }  // namespace nuvel::test
