@@ -30,8 +30,11 @@ const char* TextOf(AviError error) {
       return "The animation file holds no pictures: ";
     case AviError::noFrames:
       return "The animation file holds no frames: ";
-    case AviError::damaged:
     case AviError::noRoom:
+      // The text names the bound.
+      static_assert(CAviClipCache::kMaxBytes == size_t{256} << 20);
+      return "The animations of this view would take more than 256 MB; this one is not played: ";
+    case AviError::damaged:
     case AviError::none:
       break;
   }
@@ -60,10 +63,6 @@ AviError ReadClip(const std::filesystem::path& path, std::shared_ptr<CAviPlayer>
 }  // namespace
 
 std::string AviErrorMessage(AviError error, const std::string& path) {
-  if (error == AviError::noRoom) {
-    return "The animations of this view would take more than " +
-           std::to_string(CAviClipCache::kMaxBytes >> 20) + " MB; this one is not played: " + path;
-  }
   return TextOf(error) + path;
 }
 
