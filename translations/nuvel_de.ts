@@ -1904,6 +1904,10 @@ Nuvel wird jetzt beendet. Beim nächsten Start erscheint es in der gewählten Sp
             <translation>Die Animation ist zu groß, um abgespielt zu werden: </translation>
         </message>
         <message>
+            <source>The animations of this view would take more than 256 MB; this one is not played: </source>
+            <translation>Die Animationen dieser Ansicht würden mehr als 256 MB belegen; diese wird nicht abgespielt: </translation>
+        </message>
+        <message>
             <source>The block property dialog is not available yet.</source>
             <extracomment>string 1961</extracomment>
             <translation>Der Eigenschaftendialog des Bausteins ist noch nicht verfügbar.</translation>

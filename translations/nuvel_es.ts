@@ -1904,6 +1904,10 @@ Nuvel se cerrará ahora. Cuando vuelva a iniciarlo, aparecerá en el idioma eleg
             <translation>La animación es demasiado grande para reproducirse: </translation>
         </message>
         <message>
+            <source>The animations of this view would take more than 256 MB; this one is not played: </source>
+            <translation>Las animaciones de esta vista ocuparían más de 256 MB; esta no se reproduce: </translation>
+        </message>
+        <message>
             <source>The block property dialog is not available yet.</source>
             <extracomment>string 1961</extracomment>
             <translation>El diálogo de propiedades del bloque aún no está disponible.</translation>

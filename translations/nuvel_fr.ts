@@ -1904,6 +1904,10 @@ Nuvel va maintenant se fermer. Au prochain démarrage, il s'affichera dans la la
             <translation>L'animation est trop grande pour être lue : </translation>
         </message>
         <message>
+            <source>The animations of this view would take more than 256 MB; this one is not played: </source>
+            <translation>Les animations de cette vue occuperaient plus de 256 Mo ; celle-ci n'est pas lue : </translation>
+        </message>
+        <message>
             <source>The block property dialog is not available yet.</source>
             <extracomment>string 1961</extracomment>
             <translation>La boîte de propriétés du bloc n'est pas encore disponible.</translation>

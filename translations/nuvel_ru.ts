@@ -1904,6 +1904,10 @@ Nuvel will now close. When you start it again, it shows the chosen language.</so
             <translation>Анимация слишком велика для воспроизведения: </translation>
         </message>
         <message>
+            <source>The animations of this view would take more than 256 MB; this one is not played: </source>
+            <translation>Анимации этого вида заняли бы более 256 МБ; эта анимация не воспроизводится: </translation>
+        </message>
+        <message>
             <source>The block property dialog is not available yet.</source>
             <extracomment>string 1961</extracomment>
             <translation>Окно свойств блока пока недоступно.</translation>

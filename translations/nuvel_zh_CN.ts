@@ -1904,6 +1904,10 @@ Nuvel 现在将关闭。再次启动时将显示所选语言。</translation>
             <translation>动画太大，无法播放： </translation>
         </message>
         <message>
+            <source>The animations of this view would take more than 256 MB; this one is not played: </source>
+            <translation>此视图的动画将占用超过 256 MB 内存；此动画不播放： </translation>
+        </message>
+        <message>
             <source>The block property dialog is not available yet.</source>
             <extracomment>string 1961</extracomment>
             <translation>功能块属性对话框尚不可用。</translation>

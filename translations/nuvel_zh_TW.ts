@@ -1904,6 +1904,10 @@ Nuvel 現在將關閉。再次啟動時將顯示所選語言。</translation>
             <translation>動畫太大，無法播放： </translation>
         </message>
         <message>
+            <source>The animations of this view would take more than 256 MB; this one is not played: </source>
+            <translation>此檢視的動畫將佔用超過 256 MB 記憶體；此動畫不播放： </translation>
+        </message>
+        <message>
             <source>The block property dialog is not available yet.</source>
             <extracomment>string 1961</extracomment>
             <translation>功能塊內容對話方塊尚無法使用。</translation>

@@ -4,9 +4,10 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "base/WholeFile.h"
 #include "doc/DocFile.h"
 
 namespace nuvel {
@@ -47,9 +48,19 @@ bool KeyOfLine(std::string_view line, std::string_view& key, std::string_view& v
   return !key.empty();
 }
 
-std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+// The file's lines; none for a file that is not there. Nothing when it is
+// there and cannot be read whole (a pipe, a device, a file beyond the size
+// any settings file has), so that a write never replaces what it could not read.
+std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& file) {
   std::vector<std::string> lines;
-  std::ifstream in(file, std::ios::binary);
+  std::vector<uint8_t> bytes;
+  std::string error;
+  if (!ReadWholeFile(file, bytes, error)) {
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) || ec) return std::nullopt;
+    return lines;
+  }
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -111,7 +122,7 @@ void CProfileFile::TakeSection(std::string_view section) {
 
 std::string CProfileFile::ReadText(std::string_view key, std::string_view def) const {
   bool inSection = false;
-  for (const auto& line : ReadLines(m_pathFile)) {
+  for (const auto& line : ReadLines(m_pathFile).value_or(std::vector<std::string>{})) {
     std::string_view name, k, v;
     if (SectionOfLine(line, name)) {
       inSection = SameName(name, m_strSection);
@@ -123,7 +134,9 @@ std::string CProfileFile::ReadText(std::string_view key, std::string_view def) c
 }
 
 bool CProfileFile::WriteText(std::string_view key, std::string_view value) {
-  std::vector<std::string> lines = ReadLines(m_pathFile);
+  std::optional<std::vector<std::string>> read = ReadLines(m_pathFile);
+  if (!read) return false;
+  std::vector<std::string>& lines = *read;
   const std::string entry = std::string(key) + "=" + OneLine(value);
   bool inSection = false;
   size_t insertAt = std::string::npos;  // after the last non-empty line of the section

@@ -4,11 +4,11 @@
 #include "app/TransferImporter.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 
 #include "base/MessageHost.h"
 #include "base/StringTable.h"
+#include "base/WholeFile.h"
 #include "compiler/ClockSwitchRecords.h"
 #include "compiler/ImageCodes.h"
 #include "doc/LinkRebuild.h"
@@ -171,64 +171,56 @@ ImportOutcome CTransferImporter::ReadFile(const std::filesystem::path& path,
                                           CImportResult& result) {
   namespace fs = std::filesystem;
   m_nRecords = 0;
+  // A file longer than any transfer file is refused before it is read.
   std::error_code ec;
-  // Only a plain file: a folder or a device has no size to check against.
-  if (!fs::is_regular_file(path, ec)) {
-    result.detail = ec ? ec.message() : "not a plain file";
+  if (fs::is_regular_file(path, ec)) {
+    const uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > transfer::kMaxFileSize) {
+      result.detail =
+          StrFormat("%ju bytes; a transfer file has at most %zu", size, transfer::kMaxFileSize);
+      return ImportOutcome::wrongLength;
+    }
+  }
+  // Only a plain file: a folder, a device or a pipe is refused without waiting.
+  std::vector<uint8_t> data;
+  if (!ReadWholeFile(path, data, result.detail, transfer::kMaxFileSize)) {
     return ImportOutcome::cannotOpen;
   }
-  const uintmax_t size = fs::file_size(path, ec);
-  std::ifstream file(path, std::ios::binary);
-  if (ec || !file) {
-    result.detail = ec ? ec.message() : "cannot be opened for reading";
-    return ImportOutcome::cannotOpen;
-  }
+  const size_t size = data.size();
   if (size < transfer::kMinFileSize) {
     result.detail =
-        StrFormat("%ju bytes; a transfer file has at least %zu", size, transfer::kMinFileSize);
+        StrFormat("%zu bytes; a transfer file has at least %zu", size, transfer::kMinFileSize);
     return ImportOutcome::shortFile;
   }
-  auto readError = [&] {
-    result.detail = "read error";
-    return ImportOutcome::cannotOpen;
-  };
-
-  std::array<uint8_t, transfer::kHeaderSize> header{};
-  if (!file.read(reinterpret_cast<char*>(header.data()), header.size())) return readError();
-  if (header[0] != transfer::kVariantSmall && header[0] != transfer::kVariantLarge) {
-    result.detail = "byte 0 is " + Hex2(header[0]) + ", not 0 or 1";
+  if (data[0] != transfer::kVariantSmall && data[0] != transfer::kVariantLarge) {
+    result.detail = "byte 0 is " + Hex2(data[0]) + ", not 0 or 1";
     return ImportOutcome::badVariant;
   }
 
-  // The sum of every byte before the last four, read in pieces.
-  const uintmax_t summed = size - transfer::kChecksumSize;
-  uint32_t sum = transfer::Checksum(header);
-  std::array<uint8_t, 4096> chunk{};
-  for (uintmax_t at = header.size(); at < summed;) {
-    const size_t want = static_cast<size_t>(std::min<uintmax_t>(chunk.size(), summed - at));
-    if (!file.read(reinterpret_cast<char*>(chunk.data()), static_cast<std::streamsize>(want))) {
-      return readError();
-    }
-    sum += transfer::Checksum(std::span(chunk.data(), want));
-    at += want;
-  }
-  std::array<uint8_t, transfer::kChecksumSize> stored{};
-  if (!file.read(reinterpret_cast<char*>(stored.data()), stored.size())) return readError();
+  // The sum of every byte before the last four.
+  const size_t summed = size - transfer::kChecksumSize;
+  const uint32_t sum = transfer::Checksum(std::span(data.data(), summed));
+  const uint8_t* stored = data.data() + summed;
   const uint32_t storedSum = static_cast<uint32_t>(stored[0]) | stored[1] << 8 | stored[2] << 16 |
                              static_cast<uint32_t>(stored[3]) << 24;
   if (storedSum != sum) {
-    result.detail = StrFormat("the checksum at byte %ju is %u; the bytes before it add up to %u",
+    result.detail = StrFormat("the checksum at byte %zu is %u; the bytes before it add up to %u",
                               summed, storedSum, sum);
     return ImportOutcome::badChecksum;
   }
 
-  const int count = header[1];
-  const uintmax_t needed =
-      transfer::kMinFileSize + transfer::kRecordSize * static_cast<size_t>(count);
-  if (needed > size) {
-    result.detail = StrFormat("byte 1 announces %d records (%ju bytes); the file has %ju bytes",
+  // The length must be what byte 1 announces: zeros of any length add up to
+  // a zero checksum and must not pass for an empty program.
+  const int count = data[1];
+  const size_t needed = transfer::kMinFileSize + transfer::kRecordSize * static_cast<size_t>(count);
+  if (needed != size) {
+    result.detail = StrFormat("byte 1 announces %d records (%zu bytes); the file has %zu bytes",
                               count, needed, size);
-    return ImportOutcome::countBeyondFile;
+    return ImportOutcome::wrongLength;
+  }
+  if (count == 0) {
+    result.detail = "byte 1 announces no records; an export always holds at least one";
+    return ImportOutcome::noRecords;
   }
   if (count > transfer::kMaxImportRecords) {
     result.detail = StrFormat("byte 1 announces %d records; at most %d are imported", count,
@@ -236,13 +228,12 @@ ImportOutcome CTransferImporter::ReadFile(const std::filesystem::path& path,
     return ImportOutcome::tooManyRecords;
   }
 
-  file.clear();
-  file.seekg(static_cast<std::streamoff>(transfer::kHeaderSize));
-  for (int i = 0; i < count; ++i) {
-    auto& record = m_records[static_cast<size_t>(i)];
-    if (!file.read(reinterpret_cast<char*>(record.data()), record.size())) return readError();
+  for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
+    const size_t at = transfer::kHeaderSize + transfer::kRecordSize * i;
+    std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(at), transfer::kRecordSize,
+                m_records[i].begin());
   }
-  m_byVariant = header[0];
+  m_byVariant = data[0];
   m_nRecords = count;
   return ImportOutcome::imported;
 }

@@ -33,7 +33,8 @@ enum class ImportOutcome {
   shortFile,        // fewer than 6 bytes
   badVariant,       // byte 0 is neither 0 nor 1
   badChecksum,      // the last 4 bytes differ from the sum of the bytes before them
-  countBeyondFile,  // byte 1 announces more records than the file holds
+  wrongLength,      // the file is not 6 + 20 bytes per record byte 1 announces
+  noRecords,        // byte 1 announces no records (a file of zeros, never an export)
   tooManyRecords,   // byte 1 announces more than 128 records
   noDocument,       // the document template made no document: nothing shown
   imported,

@@ -122,8 +122,16 @@ void SetReplaceStepHook(ReplaceStepHook hook) {
   g_hook = hook;
 }
 
-bool ReadWholeFile(const fs::path& path, std::vector<uint8_t>& out, std::string& error) {
-  CFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::string SizeLimitText(uintmax_t maxBytes) {
+  constexpr uintmax_t kMB = uintmax_t{1} << 20;
+  if (maxBytes >= kMB && maxBytes % kMB == 0) return std::to_string(maxBytes / kMB) + " MB";
+  return std::to_string(maxBytes) + " bytes";
+}
+
+bool ReadWholeFile(const fs::path& path, std::vector<uint8_t>& out, std::string& error,
+                   uintmax_t maxBytes) {
+  // Without O_NONBLOCK, opening a pipe would wait for a writer forever.
+  CFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.Get() < 0) {
     error = "cannot open " + path.string() + ": " + Reason();
     return false;
@@ -133,12 +141,24 @@ bool ReadWholeFile(const fs::path& path, std::vector<uint8_t>& out, std::string&
     error = "cannot read " + path.string() + ": " + Reason();
     return false;
   }
-  if (S_ISDIR(st.st_mode)) {
-    error = path.string() + " is a folder, not a file";
+  if (!S_ISREG(st.st_mode)) {
+    // A device such as /dev/zero never ends; a pipe may never start.
+    const char* kind = S_ISDIR(st.st_mode)    ? "a folder"
+                       : S_ISFIFO(st.st_mode) ? "a pipe"
+                       : S_ISSOCK(st.st_mode) ? "a socket"
+                                              : "a device";
+    error = path.string() + " is " + kind + ", not a file";
     return false;
   }
+  auto tooLarge = [&](uintmax_t size) {
+    error = path.string() + " is larger than " + SizeLimitText(maxBytes) + " (" +
+            std::to_string(size) + " bytes); it was not read";
+    return false;
+  };
+  const auto size = static_cast<uintmax_t>(st.st_size);
+  if (size > maxBytes) return tooLarge(size);
   out.clear();
-  if (S_ISREG(st.st_mode)) out.reserve(static_cast<size_t>(st.st_size));
+  out.reserve(static_cast<size_t>(size));
   uint8_t buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
@@ -149,6 +169,8 @@ bool ReadWholeFile(const fs::path& path, std::vector<uint8_t>& out, std::string&
       return false;
     }
     out.insert(out.end(), buffer, buffer + n);
+    // A file that grows while it is read is held to the same limit.
+    if (out.size() > maxBytes) return tooLarge(out.size());
   }
   return true;
 }

@@ -18,8 +18,17 @@
 
 namespace nuvel {
 
-bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out,
-                   std::string& error);
+// The largest file ReadWholeFile takes unless told otherwise: far more than
+// any diagram, script, input table or settings file holds.
+constexpr uintmax_t kMaxWholeFileBytes = uintmax_t{16} << 20;
+
+// Reads a plain file whole. Anything else (a folder, a device, a pipe) is
+// refused without waiting for it to open, and so is a file larger than
+// `maxBytes`, before a byte of it is read.
+bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out, std::string& error,
+                   uintmax_t maxBytes = kMaxWholeFileBytes);
+// The same limit as text for messages: "16 MB", "5106 bytes".
+std::string SizeLimitText(uintmax_t maxBytes);
 bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8_t> data,
                         std::string& error);
 

@@ -27,6 +27,9 @@ constexpr size_t kRecordSize = 20;
 constexpr size_t kHeaderSize = 2;    // variant byte and record count
 constexpr size_t kChecksumSize = 4;  // uint32, little-endian
 constexpr size_t kMinFileSize = kHeaderSize + kChecksumSize;
+// A file holds exactly its header, the records byte 1 counts and the checksum:
+// no valid one is longer than this.
+constexpr size_t kMaxFileSize = kMinFileSize + kRecordSize * 255;
 constexpr int kMaxExportRecords = 130;  // record slots of the program image
 constexpr int kMaxImportRecords = 128;  // the import's record store
 

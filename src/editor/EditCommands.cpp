@@ -13,6 +13,7 @@
 #include "doc/RouteRepair.h"
 #include "doc/UnlinkBlockPin.h"
 #include "doc/VynDoc.h"
+#include "editor/HeldPoint.h"
 #include "editor/LineMenu.h"
 #include "editor/ViewStrings.h"
 #include "editor/VynView.h"
@@ -302,8 +303,10 @@ int PasteClipboard(CVynView& view, std::optional<CPoint> at) {
   if (!pasted.empty()) {
     const CPoint first = pasted.front()->m_pointLeftTop;
     if (at) {
-      const int dx = at->x - first.x;
-      const int dy = at->y - first.y;
+      // Both corners lie within the area a diagram can hold, so the shift cannot overflow.
+      const CPoint target = HoldPoint(at->x, at->y);
+      const int32_t dx = target.x - first.x;
+      const int32_t dy = target.y - first.y;
       for (CBlockObj* b : pasted) {
         b->m_pointLeftTop = {b->m_pointLeftTop.x + dx, b->m_pointLeftTop.y + dy};
         b->m_pointAnchor = b->m_pointLeftTop;

@@ -7,6 +7,7 @@
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
 #include "editor/EditCommands.h"
+#include "editor/HeldPoint.h"
 #include "editor/LineMenu.h"
 #include "editor/QuietViewHost.h"
 #include "editor/ViewKeys.h"
@@ -543,8 +544,11 @@ void CVynView::SetCanvasSize(CSize size) {
 }
 
 CPoint CVynView::ToCanvas(CPoint client) const {
+  // A window's points lie far inside the area a diagram can hold; one beyond
+  // it (a pointer held far outside, a scripted point) is kept at its edge, so
+  // that no step or sum of a gesture can overflow.
   const CPoint scroll = m_host.GetScrollPosition();
-  return {client.x + scroll.x, client.y + scroll.y};
+  return HoldPoint(int64_t{client.x} + scroll.x, int64_t{client.y} + scroll.y);
 }
 
 CRect CVynView::VisibleRect() const {

@@ -21,6 +21,7 @@ enum class AviError {
   damaged,   // a size or offset that does not fit the data
   codec,     // frames in a form this player does not decode
   tooLarge,  // a picture, frame count or file beyond the player's limits
+  noRoom,    // the view's clips would take more memory than they may
   noVideo,   // no video stream
   noFrames,  // a video stream without frames
 };
@@ -41,6 +42,8 @@ class CAviClip {
   // clip holds no frames.
   AviError Parse(std::vector<uint8_t> data);
 
+  // The bytes of the file, which the clip keeps to decode its frames from.
+  size_t DataSize() const { return m_data.size(); }
   int32_t Width() const { return m_nWidth; }
   int32_t Height() const { return m_nHeight; }
   bool IsTopDown() const { return m_bTopDown; }

@@ -9,6 +9,7 @@
 
 namespace nuvel {
 
+class CAviClipCache;
 class CDrawAvi;
 
 // The message for a clip that cannot be played, naming its file.
@@ -19,8 +20,9 @@ std::string AviErrorMessage(AviError error, const std::string& path);
 // draws as an empty frame); its path and settings are never changed.
 // Returns whether a clip was loaded.
 // A path that names no file is also looked for beside the diagram in
-// `documentFolder` (see FindStoredFile).
+// `documentFolder` (see FindStoredFile). With a cache, a file loaded before
+// is shared, not read again, and the cache's bound on memory holds.
 bool LoadClip(CDrawAvi& avi, CMessageHost& messages,
-              const std::filesystem::path& documentFolder = {});
+              const std::filesystem::path& documentFolder = {}, CAviClipCache* cache = nullptr);
 
 }  // namespace nuvel

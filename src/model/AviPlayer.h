@@ -34,6 +34,10 @@ class CAviPlayer {
   // The frame shown as the bytes of a 32-bit bitmap file with an alpha
   // channel, the transparent colour fully transparent.
   const std::vector<uint8_t>& Picture() const { return m_picture; }
+  // The memory the playing clip takes: its file and the two pictures.
+  size_t Bytes() const {
+    return m_clip.DataSize() + m_pixels.size() * sizeof(uint32_t) + m_picture.size();
+  }
 
  private:
   void ShowFrame(size_t frame);

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "base/WholeFile.h"
 #include "model/BitmapObj.h"
 #include "model/StoredPath.h"
 
@@ -69,18 +69,14 @@ bool LoadPicture(CBitmapObj& obj, CMessageHost& messages,
   if (obj.m_strPath.empty() || !std::filesystem::is_regular_file(path, ec)) {
     return Fail(obj, messages, ids::kBitmapNotFound);
   }
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) return Fail(obj, messages, ids::kBitmapNotFound);
-  const std::streamoff length = file.tellg();
-  if (length < static_cast<std::streamoff>(kFileHeader)) {
-    return Fail(obj, messages, ids::kBitmapLength);
-  }
-  if (static_cast<uint64_t>(length) > kMaxFileSize) return Fail(obj, messages, ids::kBitmapInfo);
-  std::vector<uint8_t> data(static_cast<size_t>(length));
-  file.seekg(0);
-  if (!file.read(reinterpret_cast<char*>(data.data()), length)) {
-    return Fail(obj, messages, ids::kBitmapLength);
-  }
+  const uintmax_t length = std::filesystem::file_size(path, ec);
+  if (ec) return Fail(obj, messages, ids::kBitmapNotFound);
+  if (length > kMaxFileSize) return Fail(obj, messages, ids::kBitmapInfo);
+  std::vector<uint8_t> data;
+  std::string why;
+  if (!ReadWholeFile(path, data, why, kMaxFileSize))
+    return Fail(obj, messages, ids::kBitmapNotFound);
+  if (data.size() < kFileHeader) return Fail(obj, messages, ids::kBitmapLength);
   if (data[0] != 'B' || data[1] != 'M') return Fail(obj, messages, ids::kNotABitmap);
   Size size;
   if (!ReadInfoHeader(data, size)) return Fail(obj, messages, ids::kBitmapInfo);

@@ -15,7 +15,7 @@ void CDrawAvi::Serialize(CArchive& ar) {
 }
 
 void CDrawAvi::AfterLoad(CEmulationHost& host) {
-  LoadClip(*this, host.Messages(), host.DocumentFolder());
+  LoadClip(*this, host.Messages(), host.DocumentFolder(), host.Clips());
   host.CreateAnimation(*this);
   m_bControlCreated = true;
 }

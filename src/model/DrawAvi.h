@@ -29,7 +29,8 @@ class CDrawAvi : public CDrawObj {
   int32_t m_nAviSetting2 = 0;
   bool m_bControlCreated = false;  // not stored
   // The clip playing, not stored; none until loaded or when it failed.
-  std::unique_ptr<CAviPlayer> m_pPlayer;
+  // Objects of one view that name the same file share it.
+  std::shared_ptr<CAviPlayer> m_pPlayer;
 };
 
 }  // namespace nuvel

@@ -10,6 +10,7 @@
 
 namespace nuvel {
 
+class CAviClipCache;
 class CDrawAvi;
 class CDrawObj;
 
@@ -25,6 +26,9 @@ class CEmulationHost {
   // The folder of the diagram's file, where pictures and clips are also
   // looked for; empty for a diagram never saved.
   virtual std::filesystem::path DocumentFolder() const { return {}; }
+  // The clips the view plays, shared among objects that name one file; none
+  // where clips are not shared.
+  virtual CAviClipCache* Clips() { return nullptr; }
 };
 
 // The steps after loading, in list order, for every object that has not had

@@ -1,6 +1,7 @@
 #include "sim/AviPlayback.h"
 
 #include <algorithm>
+#include <set>
 
 #include "model/DrawAvi.h"
 
@@ -27,10 +28,12 @@ int AnimationPeriodMs(const CObList<CDrawObj>& list) {
 bool AdvanceAnimations(CObList<CDrawObj>& list, int64_t elapsedMs) {
   if (elapsedMs <= 0) return false;
   bool changed = false;
+  // A clip shared by several objects moves on once.
+  std::set<const CAviPlayer*> advanced;
   for (const auto& obj : list) {
     auto* avi = dynamic_cast<CDrawAvi*>(obj.get());
-    if (avi && avi->HasClip() && avi->m_pPlayer->Advance(static_cast<uint64_t>(elapsedMs) * 1000))
-      changed = true;
+    if (!avi || !avi->HasClip() || !advanced.insert(avi->m_pPlayer.get()).second) continue;
+    if (avi->m_pPlayer->Advance(static_cast<uint64_t>(elapsedMs) * 1000)) changed = true;
   }
   return changed;
 }

@@ -104,8 +104,10 @@ constexpr CSize kClickedAviSize{160, 120};
 // once however many objects give it, and none when quiet.
 class CLoadingPass : public CEmulationHost, private CMessageHost {
  public:
-  CLoadingPass(CEmulationHost& host, bool quiet) : m_host(host), m_bQuiet(quiet) {}
+  CLoadingPass(CEmulationHost& host, bool quiet, CAviClipCache& clips)
+      : m_host(host), m_bQuiet(quiet), m_clips(clips) {}
   CMessageHost& Messages() override { return *this; }
+  CAviClipCache* Clips() override { return &m_clips; }
   void CreateAnimation(CDrawAvi& avi) override { m_host.CreateAnimation(avi); }
   int StartElementTimer(int intervalMs) override { return m_host.StartElementTimer(intervalMs); }
   std::filesystem::path DocumentFolder() const override { return m_host.DocumentFolder(); }
@@ -122,6 +124,7 @@ class CLoadingPass : public CEmulationHost, private CMessageHost {
 
   CEmulationHost& m_host;
   bool m_bQuiet;
+  CAviClipCache& m_clips;
   std::set<std::string> m_shown;
 };
 
@@ -259,14 +262,15 @@ CDrawObj* CDrawView::AddNew(std::unique_ptr<CDrawObj> made, CDrawViewHost& host)
   m_selection.Clear();
   m_selection.Add(obj);
   m_doc.SetModifiedFlag();
-  AfterLoadOnce(*obj, host);
+  CLoadingPass pass(host, false, m_clips);
+  AfterLoadOnce(*obj, pass);
   host.EditComplete(m_doc);
   return obj;
 }
 
 bool CDrawView::LoadObjects(CEmulationHost& host, bool quiet) {
   if (!NeedsLoading()) return false;
-  CLoadingPass pass(host, quiet);
+  CLoadingPass pass(host, quiet, m_clips);
   AfterLoadDrawObjs(m_doc.m_listDrawObjs, &pass);
   return true;
 }

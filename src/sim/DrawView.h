@@ -15,6 +15,7 @@
 #include "base/Geometry.h"
 #include "base/OleDate.h"
 #include "doc/SimInputs.h"
+#include "model/AviClipCache.h"
 #include "model/DrawObjHost.h"
 #include "sim/DrawEditCommands.h"
 #include "sim/DrawGestures.h"
@@ -170,6 +171,8 @@ class CDrawView {
   int m_nGestureTool = 0;  // the tool the gesture draws with
   // Mutable: reading the command states forgets objects the document lost.
   mutable CDrawSelection m_selection;
+  // The clips this view plays, one player per file.
+  CAviClipCache m_clips;
 };
 
 }  // namespace nuvel

@@ -140,7 +140,8 @@ bool ParseSimTable(std::istream& in, CSimTable& table, std::string& error) {
     double tv = 0;
     if (!ParseNumber(cells[0], tv) || !(tv >= 0 && tv <= static_cast<double>(kMaxSimScriptMs))) {
       error = "line " + std::to_string(lineNo) +
-              ": t_ms must be a time in milliseconds from 0 to " + std::to_string(kMaxSimScriptMs);
+              ": t_ms must be a time in milliseconds from 0 to " + std::to_string(kMaxSimScriptMs) +
+              " (" + kMaxSimScriptSpan + ")";
       return false;
     }
     CSimTable::Row row;
@@ -174,8 +175,11 @@ std::vector<std::string> SimTraceNames(const CVynDoc& doc) {
   return names;
 }
 
-bool RunSimScript(CVynDoc& doc, const CSimTable& inputs, const CSimScriptOptions& options,
-                  CSimTrace& trace, std::string& error) {
+CSimScriptResult RunSimScript(CVynDoc& doc, const CSimTable& inputs,
+                              const CSimScriptOptions& options, CSimTrace& trace,
+                              std::string& error) {
+  using Kind = CSimScriptResult::Kind;
+  const CSimScriptResult badInput{Kind::badInput};
   // The input columns and how their values become states.
   std::vector<int> codes;
   std::vector<bool> analog;
@@ -183,7 +187,7 @@ bool RunSimScript(CVynDoc& doc, const CSimTable& inputs, const CSimScriptOptions
     const int code = InputCode(name);
     if (code == 0) {
       error = "unknown input column \"" + name + "\" (I1..I12, P0..P9)";
-      return false;
+      return badInput;
     }
     codes.push_back(code);
     analog.push_back(links::IsInput(code) && IsAnalogInput(doc, code));
@@ -191,8 +195,8 @@ bool RunSimScript(CVynDoc& doc, const CSimTable& inputs, const CSimScriptOptions
   const int64_t until = options.untilMs.value_or(inputs.rows.empty() ? 0 : inputs.rows.back().t);
   if (until < 0 || until > kMaxSimScriptMs) {
     error = "the end time " + std::to_string(until) + " ms is outside 0 to " +
-            std::to_string(kMaxSimScriptMs) + " ms";
-    return false;
+            std::to_string(kMaxSimScriptMs) + " ms (" + kMaxSimScriptSpan + ")";
+    return badInput;
   }
   // Analog inputs take volts as the analog data dialog does, 0.0 to 10.0.
   for (const auto& row : inputs.rows) {
@@ -202,7 +206,7 @@ bool RunSimScript(CVynDoc& doc, const CSimTable& inputs, const CSimScriptOptions
       if (!(v >= 0.0 && v <= 10.0)) {
         error = TimeText(row.t) + ": " + inputs.names[c] + " = " + row.cells[c] +
                 " is not a voltage from 0.0 to 10.0";
-        return false;
+        return badInput;
       }
     }
   }
@@ -269,10 +273,17 @@ bool RunSimScript(CVynDoc& doc, const CSimTable& inputs, const CSimScriptOptions
   }
 
   std::optional<std::vector<int>> lastOutputs;
+  uint64_t rows = 0;
+  // False when the row due now would be one more than the run may make.
   auto sample = [&](int64_t t) {
     std::vector<int> q;
     for (int i = 0; i < outputs; ++i) q.push_back(engine.TerminalState(links::kFirstOutput + i));
     if (lastOutputs != q) {
+      if (options.maxRows && rows == *options.maxRows) {
+        error = TimeText(t) + ": more than " + std::to_string(rows) + " output rows";
+        return false;
+      }
+      ++rows;
       CSimTrace::Row row{t, q};
       if (options.rowSink) {
         options.rowSink(row);
@@ -292,6 +303,7 @@ bool RunSimScript(CVynDoc& doc, const CSimTable& inputs, const CSimScriptOptions
       }
       vcd->Sample(t, vcdValues);
     }
+    return true;
   };
   auto failText = [&](SimPassResult r, int64_t t) {
     return TimeText(t) + ": " + LoadString(r == SimPassResult::allocationError ? 221 : 328);
@@ -300,12 +312,13 @@ bool RunSimScript(CVynDoc& doc, const CSimTable& inputs, const CSimScriptOptions
   int64_t t = 0;
   applyRowsUpTo(0);
   engine.SetInputs(state);
+  const CSimScriptResult failed{Kind::failed};
   SimPassResult r = engine.FirstPass(program);
   if (r != SimPassResult::ok) {
     error = failText(r, t);
-    return false;
+    return failed;
   }
-  sample(t);
+  if (!sample(t)) return {Kind::tooManyRows};
   while (t < until) {
     int64_t next = t + kSimPassMs;
     if (options.bSkipIdlePasses && !engine.LastPassChanged()) {
@@ -323,9 +336,9 @@ bool RunSimScript(CVynDoc& doc, const CSimTable& inputs, const CSimScriptOptions
     r = engine.RunPass();
     if (r != SimPassResult::ok) {
       error = failText(r, t);
-      return false;
+      return failed;
     }
-    sample(t);
+    if (!sample(t)) return {Kind::tooManyRows};
   }
   if (options.bLeaveFinalState) {
     WriteBack(engine.Results(), doc);
@@ -337,7 +350,7 @@ bool RunSimScript(CVynDoc& doc, const CSimTable& inputs, const CSimScriptOptions
     }
     for (size_t p = 0; p < doc.m_nPValues.size(); ++p) doc.m_nPValues[p] = state.nP[p];
   }
-  return true;
+  return {};
 }
 
 void WriteSimTraceHeader(std::ostream& out, const std::vector<std::string>& names) {

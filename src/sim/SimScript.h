@@ -29,9 +29,13 @@ struct CSimTable {
   std::vector<Row> rows;
 };
 
-// The latest time a bench may run to or name in a table: about 317 years,
-// which the clock's calendar holds from any start it accepts.
-constexpr int64_t kMaxSimScriptMs = 10'000'000'000'000;
+// The latest time a bench may run to or name in a table: ten years of
+// virtual time (of 365.25 days), far within what the clock's calendar holds.
+constexpr int64_t kMaxSimScriptMs = 315'576'000'000;
+constexpr const char* kMaxSimScriptSpan = "10 years";
+// The output rows a bench makes when its end was not asked for explicitly:
+// a table's last row far ahead must not start a run of hours without a word.
+constexpr uint64_t kMaxSimRowsUnasked = 1'000'000;
 
 // Reads a table; false with a message naming the line on error. Times must
 // be finite, from 0 to kMaxSimScriptMs, and every cell a finite number.
@@ -59,6 +63,17 @@ struct CSimScriptOptions {
   // Set: at the end the document's blocks, input terminals and P values
   // hold the states of the last pass, as the window would show them then.
   bool bLeaveFinalState = false;
+  // Set: a run that would make more output rows stops there with an error.
+  std::optional<uint64_t> maxRows;
+};
+
+// How a bench ended: run through, refused for its inputs (a malformed
+// table, an end beyond the limit), stopped at its limit of output rows, or
+// failed while it ran (the simulation's own refusal).
+struct CSimScriptResult {
+  enum class Kind { ok, badInput, tooManyRows, failed };
+  Kind kind = Kind::ok;
+  explicit operator bool() const { return kind == Kind::ok; }
 };
 
 // The output columns of a trace: Q1 to Qn.
@@ -67,8 +82,9 @@ std::vector<std::string> SimTraceNames(const CVynDoc& doc);
 // Runs the diagram from the same rest state as every simulation start (the
 // blocks' run-time state is reset first). False with a message (the time and the reason) when the
 // inputs are malformed or the simulation refuses or fails.
-bool RunSimScript(CVynDoc& doc, const CSimTable& inputs, const CSimScriptOptions& options,
-                  CSimTrace& trace, std::string& error);
+CSimScriptResult RunSimScript(CVynDoc& doc, const CSimTable& inputs,
+                              const CSimScriptOptions& options, CSimTrace& trace,
+                              std::string& error);
 
 void WriteSimTrace(std::ostream& out, const CSimTrace& trace);
 void WriteSimTraceHeader(std::ostream& out, const std::vector<std::string>& names);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
+#include <filesystem>
 
 #include "TempDir.h"
 #include "app/ProfileFile.h"
@@ -122,6 +124,24 @@ TEST_F(ProfileFileTest, ExchangeReadsWithTheFlagAndWritesWithout) {
 TEST_F(ProfileFileTest, AWriteIntoAMissingFolderFails) {
   CProfileFile p(dir / "no-such-folder/config.ini", "S");
   EXPECT_FALSE(p.WriteInt("n", 1));
+}
+
+// A settings file that is a pipe, or larger than any settings file, is never
+// waited for or read: its keys give their defaults, and a write fails
+// instead of replacing what could not be read.
+TEST_F(ProfileFileTest, APipeOrAHugeFileGivesDefaultsAndIsNeverReplaced) {
+  const std::filesystem::path pipe = dir / "pipe.ini";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::filesystem::path huge = dir / "huge.ini";
+  WriteText(huge, "[S]\r\ni=5\r\n");
+  std::filesystem::resize_file(huge, (uintmax_t{16} << 20) + 1);  // sparse: takes no room
+  for (const auto& path : {pipe, huge}) {
+    CProfileFile p(path, "S");
+    EXPECT_EQ(p.GetInt("i", 9), 9) << path;
+    EXPECT_FALSE(p.WriteInt("i", 7)) << path;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_EQ(std::filesystem::file_size(huge), (uintmax_t{16} << 20) + 1);
 }
 
 TEST(ProfileTextForms, RealsUseSixSignificantDigits) {

@@ -25,6 +25,30 @@ const CBlockObj* FindByNumber(const CVynDoc& doc, int number) {
   return nullptr;
 }
 
+// Commands run on a new diagram, the last of them refused: exit 2, stderr
+// says `error`, and -o is not written.
+struct RefusalCase {
+  std::vector<std::string> commands;
+  std::string error;
+};
+
+void ExpectRefusedWritingNothing(const RefusalCase& c) {
+  const auto dir = FreshFolder("cli-edit-refused");
+  const std::string out = dir / "never.wex";
+  std::vector<std::string> args{"edit", "--new", "6x4"};
+  for (const auto& cmd : c.commands) {
+    args.push_back("-e");
+    args.push_back(cmd);
+  }
+  args.push_back("-o");
+  args.push_back(out);
+  const auto run = RunTool(args);
+  EXPECT_EQ(run.exitCode, 2) << c.commands.back();
+  EXPECT_NE(run.err.find(c.commands.back() + ": "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(out)) << c.commands.back();
+}
+
 TEST(EditCliTest, PlacesMovesAndSelectsWithTheMouseAndSaves) {
   const auto dir = FreshFolder("cli-edit");
   const std::string out = dir / "edited.wex";
@@ -45,11 +69,7 @@ TEST(EditCliTest, PlacesMovesAndSelectsWithTheMouseAndSaves) {
 }
 
 TEST(EditCliTest, ARefusalPrintsTheMessageAndWritesNothing) {
-  struct Case {
-    std::vector<std::string> commands;
-    std::string error;  // part of what stderr must say
-  };
-  const Case cases[] = {
+  const RefusalCase cases[] = {
       {{"place AND 300 650"}, "ERROR: Block can not be placed outside the active Window"},
       {{"place AND 300 600"}, "outside the area where blocks are placed"},
       {{"place FOO 300 200"}, "unknown block type FOO"},
@@ -61,21 +81,7 @@ TEST(EditCliTest, ARefusalPrintsTheMessageAndWritesNothing) {
       {{"zoom 80"}, "the zoom is 150, 100, 75 or 50"},
       {{"place AND 300 200", "band 310 210 400 400"}, "a band starts on empty canvas"},
   };
-  for (const Case& c : cases) {
-    const auto dir = FreshFolder("cli-edit-refused");
-    const std::string out = dir / "never.wex";
-    std::vector<std::string> args{"edit", "--new", "6x4"};
-    for (const auto& cmd : c.commands) {
-      args.push_back("-e");
-      args.push_back(cmd);
-    }
-    args.push_back("-o");
-    args.push_back(out);
-    const auto run = RunTool(args);
-    EXPECT_EQ(run.exitCode, 2) << c.commands.back();
-    EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
-    EXPECT_FALSE(std::filesystem::exists(out)) << c.commands.back();
-  }
+  for (const RefusalCase& c : cases) ExpectRefusedWritingNothing(c);
 }
 
 TEST(EditCliTest, KeepGoingWritesTheRestAndStillReportsTheRefusal) {
@@ -106,6 +112,34 @@ TEST(EditCliTest, EditsAnOpenedDiagramAndNeedsExactlyOneSource) {
   EXPECT_EQ(RunTool({"edit", "-e", "zoom 100"}).exitCode, 2);
   EXPECT_EQ(RunTool({"edit", first, "--new", "6x4"}).exitCode, 2);
   EXPECT_EQ(RunTool({"edit", "--new", "6x4", "--script", dir / "missing.txt"}).exitCode, 2);
+}
+
+// Coordinates and offsets beyond what a diagram can hold are refused before
+// any step of the gesture is worked out: no sum or step can wrap around.
+TEST(EditCliTest, CoordinatesBeyondTheAreaAreRefusedBeforeAnyStep) {
+  const std::string range = ": coordinates and offsets are whole numbers from -1000000 to 1000000";
+  const RefusalCase cases[] = {
+      {{"place AND 300 200", "move B1 100000000 0"}, "100000000 is out of range" + range},
+      {{"place AND 300 200", "move B1 0 -2147483648"}, "-2147483648 is out of range" + range},
+      {{"band -2147483648 0 2147483647 10"}, "-2147483648 is out of range" + range},
+      {{"band 700 400 700 99999999999999999999"}, "99999999999999999999 is out of range" + range},
+      {{"place AND 2147483647 0"}, "2147483647 is out of range" + range},
+      {{"place AND 300 2x"}, "2x is not a whole number" + range},
+      {{"drag-segment 1 2 2147483647 0"}, "2147483647 is out of range" + range},
+      {{"place AND 300 200", "copy B1", "paste 2147483647 2147483647"},
+       "2147483647 is out of range" + range},
+      {{"place AND 300 200", "link B1.0 @2147483647,300"}, "2147483647 is out of range" + range},
+      {{"place AND 300 200", "link I1 B1.1 manual 1000001 300"}, "1000001 is out of range" + range},
+  };
+  for (const RefusalCase& c : cases) ExpectRefusedWritingNothing(c);
+  // The range's own ends are taken; the window then decides.
+  const auto dir = FreshFolder("cli-edit-range-ends");
+  const auto run = RunTool({"edit", "--new", "6x4", "-e", "place AND 300 200", "-e",
+                            "move B1 1000000 -1000000", "-o", dir / "never.wex"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("ERROR: Block can not be placed outside the active Window"),
+            std::string::npos)
+      << run.err;
 }
 
 // A script that cannot be read (a folder, one too large to be a script) is

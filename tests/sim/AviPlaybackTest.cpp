@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 #include "base/DrawContext.h"
@@ -14,11 +15,20 @@
 #include "sim/AviPlayback.h"
 #include "sim/DrawObjectPaint.h"
 #include "sim/DrawView.h"
+#include "support/TempFolder.h"
 
 namespace nuvel {
 namespace {
 
 using test::clips::BuildClip;
+
+class CQuietEmulationHost : public CEmulationHost {
+ public:
+  CMessageHost& Messages() override { return messages; }
+  void CreateAnimation(CDrawAvi&) override {}
+  int StartElementTimer(int) override { return 1; }
+  CRecordingMessageHost messages;
+};
 
 // An animation object playing the clip, as loading leaves it.
 std::unique_ptr<CDrawAvi> Playing(const test::clips::CClipPlan& plan, const CRect& position) {
@@ -99,6 +109,33 @@ TEST(AviPlayback, OneClockStepsEveryClipByItsOwnPeriod) {
   fast.microsPerFrame = 2000;
   doc.m_listDrawObjs.push_back(Playing(fast, {0, 0, 3, 2}));
   EXPECT_EQ(view.AnimationPeriod(), 10);
+}
+
+// Objects that name one clip file share its player in the view: one tick
+// moves it on once, not once per object.
+TEST(AviPlayback, AClipSharedByObjectsStepsOnceATick) {
+  test::CTempFolder dir("shared-clip");
+  const std::vector<uint8_t> bytes = BuildClip(test::clips::Fan());  // 8 frames of 80 ms
+  std::ofstream(dir / "fan.avi", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  CVynDoc doc;
+  for (int i = 0; i < 3; ++i) {
+    auto avi = std::make_unique<CDrawAvi>();
+    avi->m_strPath = (dir / "fan.avi").string();
+    avi->m_position = {0, 0, 32, 32};
+    doc.m_listDrawObjs.push_back(std::move(avi));
+  }
+  CDrawView view(doc);
+  CQuietEmulationHost host;
+  ASSERT_TRUE(view.LoadObjects(host));
+  EXPECT_TRUE(host.messages.m_messages.empty());
+  const auto& first = dynamic_cast<CDrawAvi&>(*doc.m_listDrawObjs[0]);
+  for (const auto& obj : doc.m_listDrawObjs) {
+    EXPECT_EQ(dynamic_cast<CDrawAvi&>(*obj).m_pPlayer, first.m_pPlayer);
+  }
+  EXPECT_TRUE(view.AdvanceAnimations(80));
+  EXPECT_EQ(first.m_pPlayer->Frame(), 1u);
 }
 
 TEST(AviPlayback, TheFramePlayingIsDrawnFittedElseTheEmptyFrame) {

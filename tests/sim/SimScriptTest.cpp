@@ -135,7 +135,8 @@ std::string FileText(const std::string& path) {
 // with a value converted out of range.
 TEST(SimScriptTest, TablesWithTimesOrValuesNoNumberCanHoldAreRefused) {
   const std::string dir = std::string(NUVEL_FIXTURES) + "/damaged/siminputs/";
-  const std::string times = ": t_ms must be a time in milliseconds from 0 to 10000000000000";
+  const std::string times =
+      ": t_ms must be a time in milliseconds from 0 to 315576000000 (10 years)";
   struct Case {
     const char* file;
     std::string error;
@@ -195,8 +196,8 @@ TEST(SimScriptTest, AnalogValuesOutsideTheDialogsRangeAndEndTimesBeyondTheClockA
        "t=0 ms: I1 = 1e30 is not a voltage from 0.0 to 10.0"},
       {"t_ms,I1\n0,-0.5\n", 100, "t=0 ms: I1 = -0.5 is not a voltage from 0.0 to 10.0"},
       {"t_ms,I1\n0,5\n", kMaxSimScriptMs + 1,
-       "the end time 10000000000001 ms is outside 0 to 10000000000000 ms"},
-      {"t_ms,I1\n0,5\n", -1, "the end time -1 ms is outside 0 to 10000000000000 ms"},
+       "the end time 315576000001 ms is outside 0 to 315576000000 ms (10 years)"},
+      {"t_ms,I1\n0,5\n", -1, "the end time -1 ms is outside 0 to 315576000000 ms (10 years)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.csv);
@@ -207,6 +208,36 @@ TEST(SimScriptTest, AnalogValuesOutsideTheDialogsRangeAndEndTimesBeyondTheClockA
     EXPECT_FALSE(RunSimScript(b.doc, Table(c.csv), options, trace, error));
     EXPECT_EQ(error, c.error);
   }
+}
+
+// Ten years of virtual time is the longest span a bench runs or a table
+// names; a run held to a number of output rows stops before the one beyond.
+TEST(SimScriptTest, TheSpanIsTenYearsAndARunHeldToRowsStopsAtTheLimit) {
+  EXPECT_EQ(kMaxSimScriptMs, int64_t{3652} * 86'400'000 + 12 * 3'600'000);  // 365.25 days a year
+  for (const int64_t t : {int64_t{10'000'000'000'000}, kMaxSimScriptMs + 1}) {
+    std::istringstream in("t_ms,I1\n0,1\n" + std::to_string(t) + ",0\n");
+    CSimTable table;
+    std::string error;
+    EXPECT_FALSE(ParseSimTable(in, table, error)) << t;
+    EXPECT_EQ(error,
+              "line 3: t_ms must be a time in milliseconds from 0 to 315576000000 (10 years)");
+  }
+
+  SimBench b;
+  b.Add<CBlockTime>(types::kBlinker, {Q(1), 1, X, X})->m_dTime = 0.5;  // Q1 changes every 500 ms
+  const CSimTable inputs = Table("t_ms,I1\n0,1\n" + std::to_string(kMaxSimScriptMs) + ",1\n");
+  CSimScriptOptions options;
+  options.maxRows = 10;
+  CSimTrace trace;
+  std::string error;
+  const CSimScriptResult held = RunSimScript(b.doc, inputs, options, trace, error);
+  EXPECT_EQ(held.kind, CSimScriptResult::Kind::tooManyRows);
+  EXPECT_EQ(error, "t=4500 ms: more than 10 output rows");
+  EXPECT_EQ(trace.rows.size(), 10u);
+  options.maxRows = 11;
+  options.untilMs = 4500;  // the eleventh row, and not one more
+  EXPECT_TRUE(RunSimScript(b.doc, inputs, options, trace, error)) << error;
+  EXPECT_EQ(trace.rows.size(), 11u);
 }
 
 // A long run hands its rows out one by one and keeps none.

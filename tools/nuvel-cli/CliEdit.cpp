@@ -113,13 +113,6 @@ void RunEdit(const EditOptions& o, CCliContext& ctx) {
   std::vector<std::string> lines = o.commands;
   if (!o.script.empty()) {
     // A script that cannot be read whole is an error, never an empty script.
-    constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(o.script, ec);
-    if (!ec && size > kMaxScriptBytes) {
-      ctx.Fail(exitcode::kBadInput, "edit: " + o.script + ": larger than 16 MB, not a script");
-      return;
-    }
     std::vector<uint8_t> bytes;
     std::string error;
     if (!ReadWholeFile(o.script, bytes, error)) {

@@ -12,7 +12,7 @@
 
 #include "CliContext.h"
 #include "CliGui.h"
-#include "base/WholeFile.h"
+#include "CliSimTable.h"
 #include "doc/DocHost.h"
 #include "doc/SimInputs.h"
 #include "doc/VynDoc.h"
@@ -78,19 +78,7 @@ bool SimulateTo(const ExportViewArgs& a, CVynDoc& doc, CExportDocHost& host, CCl
     return false;
   }
   CSimTable table;
-  if (!a.inputs.empty()) {
-    std::vector<uint8_t> bytes;
-    std::string error;
-    if (!ReadWholeFile(a.inputs, bytes, error)) {
-      ctx.Fail(exitcode::kBadInput, error);
-      return false;
-    }
-    std::istringstream in(std::string(bytes.begin(), bytes.end()));
-    if (!ParseSimTable(in, table, error)) {
-      ctx.Fail(exitcode::kBadInput, a.inputs + ": " + error);
-      return false;
-    }
-  }
+  if (!a.inputs.empty() && !ReadSimTableForCli(a.inputs, table, ctx)) return false;
   if (!BeginSimulation(doc)) {
     const auto& m = host.m_messages.m_messages;
     ctx.Fail(exitcode::kRefused,
@@ -98,12 +86,15 @@ bool SimulateTo(const ExportViewArgs& a, CVynDoc& doc, CExportDocHost& host, CCl
     return false;
   }
   options.untilMs = a.at;
+  // A run to the table's last row is held to a number of output changes; a
+  // moment asked for with --at runs as far as that says.
+  if (!a.at) options.maxRows = kMaxSimRowsUnasked;
   options.bLeaveFinalState = true;
   options.rowSink = [](const CSimTrace::Row&) {};
   CSimTrace trace;
   std::string error;
-  if (!RunSimScript(doc, table, options, trace, error)) {
-    ctx.Fail(exitcode::kRefused, error);
+  if (const CSimScriptResult result = RunSimScript(doc, table, options, trace, error); !result) {
+    FailSimScript(result, error, "--at", ctx);
     return false;
   }
   doc.m_bSimulating = 1;
@@ -179,7 +170,9 @@ void AddExportViewCommand(CLI::App& app, CCliContext& ctx) {
   ReadsStdin(cmd->add_option("--inputs", a->inputs,
                              "CSV as for simulate: the inputs of a simulation run before drawing"),
              ctx);
-  cmd->add_option("--at", a->at, "the moment in ms to draw (default: the last input row)");
+  cmd->add_option("--at", a->at,
+                  "the moment in ms to draw, at most 10 years (default: the last input row; such "
+                  "a run stops after 1000000 output changes)");
   cmd->add_option("--play", a->play,
                   "with --emulation: load the pictures and animation clips as the window does "
                   "and play the animations this many ms before drawing")

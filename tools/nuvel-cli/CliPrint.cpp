@@ -100,8 +100,10 @@ class CPngPrintLibrary : public CPrintLibrary {
 // end-of-file mark), written whole over `target`.
 bool PutPdfInPlace(const std::filesystem::path& printed, const std::string& target,
                    std::string& error) {
+  // Our own output, which may hold many pages: not held to the limit of inputs.
+  constexpr uintmax_t kMaxPrintedBytes = uintmax_t{1} << 30;
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(printed, bytes, error)) return false;
+  if (!ReadWholeFile(printed, bytes, error, kMaxPrintedBytes)) return false;
   std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
   if (!text.ends_with("%%EOF")) {

@@ -1,11 +1,10 @@
 // nuvel-cli simulate: a scripted test bench on the virtual clock.
 
 #include <optional>
-#include <sstream>
 
 #include "CliContext.h"
 #include "CliReplacingStream.h"
-#include "base/WholeFile.h"
+#include "CliSimTable.h"
 #include "doc/DocHost.h"
 #include "doc/VynDoc.h"
 #include "sim/SimClock.h"
@@ -26,25 +25,11 @@ struct SimulateArgs {
   std::string file;
   std::string inputs;
   std::optional<int64_t> until;
+  std::optional<uint64_t> maxRows;
   std::string start = "2000-01-01 00:00:00";
   std::string vcd;
   std::string expect;
 };
-
-bool ReadTable(const std::string& path, CSimTable& table, CCliContext& ctx) {
-  std::vector<uint8_t> bytes;
-  std::string error;
-  if (!ReadWholeFile(path, bytes, error)) {
-    ctx.Fail(exitcode::kBadInput, error);
-    return false;
-  }
-  std::istringstream in(std::string(bytes.begin(), bytes.end()));
-  if (!ParseSimTable(in, table, error)) {
-    ctx.Fail(exitcode::kBadInput, path + ": " + error);
-    return false;
-  }
-  return true;
-}
 
 void RunSimulate(const SimulateArgs& a, CCliContext& ctx) {
   SYSTEMTIME start;
@@ -63,13 +48,17 @@ void RunSimulate(const SimulateArgs& a, CCliContext& ctx) {
     return;
   }
   CSimTable inputs;
-  if (!ReadTable(a.inputs, inputs, ctx)) return;
+  if (!ReadSimTableForCli(a.inputs, inputs, ctx)) return;
   CSimTable expected;
-  if (!a.expect.empty() && !ReadTable(a.expect, expected, ctx)) return;
+  if (!a.expect.empty() && !ReadSimTableForCli(a.expect, expected, ctx)) return;
 
   CSimScriptOptions options;
   options.start = start;
   options.untilMs = a.until;
+  // A run to a table's last row is held to a number of rows; one asked for
+  // with --until streams as long as that says.
+  options.maxRows = a.maxRows;
+  if (!a.until && !a.maxRows) options.maxRows = kMaxSimRowsUnasked;
   if (!a.expect.empty() && !options.untilMs && !expected.rows.empty()) {
     options.untilMs =
         std::max(expected.rows.back().t, inputs.rows.empty() ? int64_t{0} : inputs.rows.back().t);
@@ -94,11 +83,8 @@ void RunSimulate(const SimulateArgs& a, CCliContext& ctx) {
   }
   CSimTrace trace;
   std::string error;
-  if (!RunSimScript(doc, inputs, options, trace, error)) {
-    const bool badInput = error.rfind("unknown", 0) == 0 ||
-                          error.find(" is not a voltage") != std::string::npos ||
-                          error.rfind("the end time", 0) == 0;
-    ctx.Fail(badInput ? exitcode::kBadInput : exitcode::kRefused, error);
+  if (const CSimScriptResult result = RunSimScript(doc, inputs, options, trace, error); !result) {
+    FailSimScript(result, error, "--until (or a larger --max-rows)", ctx);
     return;
   }
   if (!a.vcd.empty() && !vcd.Commit(error)) {
@@ -125,7 +111,12 @@ void AddSimulateCommand(CLI::App& app, CCliContext& ctx) {
                              "analog inputs) that hold until changed"),
              ctx)
       ->required();
-  cmd->add_option("--until", a->until, "end time in ms (default: the last input or expected row)");
+  cmd->add_option("--until", a->until,
+                  "end time in ms, at most 10 years (default: the last input or expected row; "
+                  "such a run stops after 1000000 output rows)");
+  cmd->add_option("--max-rows", a->maxRows,
+                  "stop with an error before output row N+1 (default without --until: 1000000)")
+      ->check(CLI::Range(uint64_t{1}, UINT64_MAX));
   cmd->add_option("--start", a->start, "local date and time at t=0, \"YYYY-MM-DD HH:MM:SS\"")
       ->capture_default_str();
   WritesStdout(cmd->add_option("--vcd", a->vcd,

@@ -2,9 +2,12 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "CliContext.h"
+#include "base/WholeFile.h"
 
 namespace nuvel {
 
@@ -36,8 +39,17 @@ fs::path CCliStdio::InputFile(std::string& error) {
   if (!MakeFolder(error)) return {};
   const fs::path file = m_folder / "stdin";
   std::ofstream copy(file, std::ios::binary);
-  copy << m_in.rdbuf();
-  if (!copy.flush()) {
+  // Copied up to one byte beyond what any file the tool reads may hold, so
+  // that an endless input ends here and the reader names the limit.
+  std::vector<char> buffer(65536);
+  for (uintmax_t left = kMaxWholeFileBytes + 1; left > 0 && m_in;) {
+    m_in.read(buffer.data(),
+              static_cast<std::streamsize>(std::min<uintmax_t>(buffer.size(), left)));
+    const auto n = static_cast<size_t>(m_in.gcount());
+    copy.write(buffer.data(), static_cast<std::streamsize>(n));
+    left -= n;
+  }
+  if (!copy.flush() || m_in.bad()) {
     error = "standard input could not be read";
     return {};
   }

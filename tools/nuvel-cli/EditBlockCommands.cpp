@@ -54,13 +54,6 @@ std::optional<int> TypeCode(std::string text) {
   return known ? code : std::nullopt;
 }
 
-std::optional<CPoint> ParsePoint(const std::string& x, const std::string& y) {
-  const auto px = ParseInt(x);
-  const auto py = ParseInt(y);
-  if (!px || !py) return std::nullopt;
-  return CPoint{*px, *py};
-}
-
 // The blocks named by the arguments; refuses an unknown name.
 bool FindBlocks(CEditSession& s, std::span<const std::string> names,
                 std::vector<CBlockObj*>& blocks) {
@@ -90,8 +83,8 @@ bool Place(CEditSession& s, std::span<const std::string> args) {
   if (args.size() != 3) return s.Refuse("usage: place TYPE X Y");
   const auto type = TypeCode(args[0]);
   if (!type) return s.Refuse("unknown block type " + args[0]);
-  const auto at = ParsePoint(args[1], args[2]);
-  if (!at) return s.Refuse("X and Y must be whole numbers");
+  const auto at = ParsePoint(s, args[1], args[2]);
+  if (!at) return false;
   const size_t before = s.doc.m_listBlocks.size();
   // What the palette does: command 32769 with placing mode and the type.
   s.view.StartPlacing(static_cast<int>(EditMode::placing), *type);
@@ -119,8 +112,8 @@ bool Select(CEditSession& s, std::span<const std::string> args) {
 
 bool Move(CEditSession& s, std::span<const std::string> args) {
   if (args.size() < 3) return s.Refuse("usage: move BLOCK... DX DY");
-  const auto d = ParsePoint(args[args.size() - 2], args[args.size() - 1]);
-  if (!d) return s.Refuse("DX and DY must be whole numbers");
+  const auto d = ParsePoint(s, args[args.size() - 2], args[args.size() - 1]);
+  if (!d) return false;
   std::vector<CBlockObj*> blocks;
   if (!FindBlocks(s, args.first(args.size() - 2), blocks)) return false;
   if (!SelectBlocks(s, blocks)) return false;
@@ -136,9 +129,10 @@ bool Move(CEditSession& s, std::span<const std::string> args) {
 
 bool Band(CEditSession& s, std::span<const std::string> args) {
   if (args.size() != 4) return s.Refuse("usage: band X1 Y1 X2 Y2");
-  const auto from = ParsePoint(args[0], args[1]);
-  const auto to = ParsePoint(args[2], args[3]);
-  if (!from || !to) return s.Refuse("the corners must be whole numbers");
+  const auto from = ParsePoint(s, args[0], args[1]);
+  if (!from) return false;
+  const auto to = ParsePoint(s, args[2], args[3]);
+  if (!to) return false;
   if (s.view.BlockAt(*from) || s.view.LineAt(*from) || s.view.HitTestWindowEdge(*from)) {
     return s.Refuse("a band starts on empty canvas");
   }

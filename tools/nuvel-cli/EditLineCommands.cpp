@@ -3,6 +3,7 @@
 // segment of a line, moves it and clicks to let it go, `line-number` gives a
 // label line a new number as Change Line No does.
 
+#include <algorithm>
 #include <cctype>
 
 #include "EditSession.h"
@@ -13,38 +14,45 @@ namespace nuvel {
 
 namespace {
 
-// "I3", "Q2", "B4.0" to "B4.3", or "@X,Y" for a free point.
+// A word of digits with an optional sign: a number, whatever its size.
+bool IsNumber(const std::string& word) {
+  const size_t first = !word.empty() && word[0] == '-' ? 1 : 0;
+  return word.size() > first &&
+         std::all_of(word.begin() + static_cast<std::ptrdiff_t>(first), word.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// "I3", "Q2", "B4.0" to "B4.3", or "@X,Y" for a free point; refused with
+// the reason otherwise.
 std::optional<CPoint> PointOf(CEditSession& s, const std::string& name) {
   if (!name.empty() && name[0] == '@') {
     const auto comma = name.find(',');
-    if (comma == std::string::npos) return std::nullopt;
-    const auto x = ParseInt(name.substr(1, comma - 1));
-    const auto y = ParseInt(name.substr(comma + 1));
-    if (!x || !y) return std::nullopt;
-    return CPoint{*x, *y};
+    if (comma == std::string::npos) {
+      s.Refuse("no pin " + name + " (a free point is @X,Y)");
+      return std::nullopt;
+    }
+    return ParsePoint(s, name.substr(1, comma - 1), name.substr(comma + 1));
   }
   const auto dot = name.find('.');
   CBlockObj* block = s.FindBlock(name.substr(0, dot));
-  if (!block) return std::nullopt;
-  int pin = 0;
-  if (dot != std::string::npos) {
-    const auto p = ParseInt(name.substr(dot + 1));
-    if (!p) return std::nullopt;
-    pin = *p;
-  } else if (block->IsFunctionBlock()) {
-    return std::nullopt;  // a block needs its pin
-  } else if (block->IsOutputTerminal()) {
-    pin = 2;  // an output terminal takes its line at its input
+  std::optional<CPoint> point;
+  if (block && dot != std::string::npos) {
+    if (const auto pin = ParseInt(name.substr(dot + 1))) point = s.PinPoint(*block, *pin);
+  } else if (block && block->IsOutputTerminal()) {
+    point = s.PinPoint(*block, 2);  // an output terminal takes its line at its input
+  } else if (block && !block->IsFunctionBlock()) {  // a function block needs its pin
+    point = s.PinPoint(*block, 0);
   }
-  return s.PinPoint(*block, pin);
+  if (!point) s.Refuse("no pin " + name);
+  return point;
 }
 
 bool Link(CEditSession& s, std::span<const std::string> args) {
   if (args.size() < 2) return s.Refuse("usage: link FROM TO [line|bare|cut] [manual X1 Y1 ...]");
   const auto from = PointOf(s, args[0]);
-  if (!from) return s.Refuse("no pin " + args[0]);
+  if (!from) return false;
   const auto to = PointOf(s, args[1]);
-  if (!to) return s.Refuse("no pin " + args[1]);
+  if (!to) return false;
   int connect = cmd::kConnectWithLine;
   bool manual = false;
   std::vector<CPoint> through;
@@ -57,8 +65,11 @@ bool Link(CEditSession& s, std::span<const std::string> args) {
       connect = cmd::kConnectCutLine;
     } else if (args[i] == "manual") {
       manual = true;
-      for (; i + 2 < args.size() && ParseInt(args[i + 1]) && ParseInt(args[i + 2]); i += 2) {
-        through.push_back({*ParseInt(args[i + 1]), *ParseInt(args[i + 2])});
+      // The points are the numbers that follow, two by two.
+      for (; i + 2 < args.size() && IsNumber(args[i + 1]) && IsNumber(args[i + 2]); i += 2) {
+        const auto point = ParsePoint(s, args[i + 1], args[i + 2]);
+        if (!point) return false;
+        through.push_back(*point);
       }
     } else {
       return s.Refuse("unknown word " + args[i] + " (line, bare, cut or manual)");
@@ -89,9 +100,9 @@ bool DragSegment(CEditSession& s, std::span<const std::string> args) {
   if (args.size() != 4) return s.Refuse("usage: drag-segment LINE-NO POINT-INDEX DX DY");
   const auto lineNo = ParseInt(args[0]);
   const auto index = ParseInt(args[1]);
-  const auto dx = ParseInt(args[2]);
-  const auto dy = ParseInt(args[3]);
-  if (!lineNo || !index || !dx || !dy) return s.Refuse("drag-segment takes four numbers");
+  if (!lineNo || !index) return s.Refuse("drag-segment takes four numbers");
+  const auto d = ParsePoint(s, args[2], args[3]);
+  if (!d) return false;
   CConnectLineObj* found = *lineNo >= 1 ? NthLine(s, *lineNo) : nullptr;
   if (!found) return s.Refuse("no line " + args[0]);
   CConnectLineObj& line = *found;
@@ -108,7 +119,7 @@ bool DragSegment(CEditSession& s, std::span<const std::string> args) {
   s.MoveTo(grab);
   s.Click(grab);
   if (s.view.Mode() != EditMode::segmentDrag) return s.Refuse("no line under the segment's middle");
-  const CPoint to{grab.x + *dx, grab.y + *dy};
+  const CPoint to = grab.Offset(d->x, d->y);
   s.MoveTo(to);
   s.Click(to);
   if (line.m_arrRoute == before) return s.Refuse("this segment stays fixed to its pin");

@@ -58,12 +58,11 @@ bool CopyOrCut(CEditSession& s, std::span<const std::string> args, bool cut) {
 
 bool Paste(CEditSession& s, std::span<const std::string> args) {
   if (args.size() != 2) return s.Refuse("usage: paste X Y");
-  const auto x = ParseInt(args[0]);
-  const auto y = ParseInt(args[1]);
-  if (!x || !y) return s.Refuse("X and Y must be whole numbers");
+  const auto at = ParsePoint(s, args[0], args[1]);
+  if (!at) return false;
   if (CClipboardHost::InProcess().GetDiagramData().empty())
     return s.Refuse("nothing was copied or cut");
-  if (PasteClipboard(s.view, CPoint{*x, *y}) == 0) return false;
+  if (PasteClipboard(s.view, *at) == 0) return false;
   s.out << s.SelectionNames() << '\n';
   return true;
 }

@@ -1,6 +1,10 @@
 #include "EditSession.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
 
 namespace nuvel {
 
@@ -24,12 +28,15 @@ void CEditSession::Click(CPoint point, bool ctrl) {
 void CEditSession::Drag(CPoint from, CPoint to, bool ctrl, int step) {
   MoveTo(from, false, ctrl);
   view.OnLButtonDown({from, true, false, ctrl});
-  const int32_t dx = to.x - from.x;
-  const int32_t dy = to.y - from.y;
-  const int32_t longest = std::max(std::abs(dx), std::abs(dy));
-  const int32_t steps = std::max(1, (longest + step - 1) / step);
-  for (int32_t i = 1; i <= steps; ++i) {
-    MoveTo({from.x + dx * i / steps, from.y + dy * i / steps}, true, ctrl);
+  // In 64 bits: a step's share of the way is the way times the step number.
+  const int64_t dx = int64_t{to.x} - from.x;
+  const int64_t dy = int64_t{to.y} - from.y;
+  const int64_t longest = std::max(std::abs(dx), std::abs(dy));
+  const int64_t steps = std::max<int64_t>(1, (longest + step - 1) / step);
+  for (int64_t i = 1; i <= steps; ++i) {
+    MoveTo({static_cast<int32_t>(from.x + dx * i / steps),
+            static_cast<int32_t>(from.y + dy * i / steps)},
+           true, ctrl);
   }
   view.OnLButtonUp({to, false, false, ctrl});
 }
@@ -105,6 +112,25 @@ std::optional<int> ParseInt(const std::string& text) {
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
   return value;
+}
+
+std::optional<CPoint> ParsePoint(CEditSession& s, const std::string& x, const std::string& y) {
+  CPoint point;
+  for (const auto& [text, value] : {std::pair{&x, &point.x}, std::pair{&y, &point.y}}) {
+    // Read wider than the range, so that a number of any length is named as out of range.
+    int64_t v = 0;
+    const char* end = text->data() + text->size();
+    const auto [ptr, ec] = std::from_chars(text->data(), end, v);
+    const bool number = !text->empty() && ptr == end && ec != std::errc::invalid_argument;
+    if (!number || ec != std::errc() || v < -kMaxCoordinate || v > kMaxCoordinate) {
+      s.Refuse((number ? *text + " is out of range" : *text + " is not a whole number") +
+               ": coordinates and offsets are whole numbers from " +
+               std::to_string(-kMaxCoordinate) + " to " + std::to_string(kMaxCoordinate));
+      return std::nullopt;
+    }
+    *value = static_cast<int32_t>(v);
+  }
+  return point;
 }
 
 const std::vector<CEditCommand>& EditCommandTable() {

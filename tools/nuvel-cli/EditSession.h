@@ -75,4 +75,10 @@ const std::vector<CEditCommand>& EditCommandTable();
 // Whole-number arguments; nothing when the text is not one.
 std::optional<int> ParseInt(const std::string& text);
 
+// A point or an offset of a command, each number within ±kMaxCoordinate (the
+// range a diagram can hold), checked before any arithmetic: the steps and sums
+// of a gesture then stay far from overflow. Anything else is refused with the
+// allowed range named.
+std::optional<CPoint> ParsePoint(CEditSession& s, const std::string& x, const std::string& y);
+
 }  // namespace nuvel

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "TransferTestSupport.h"
+#include "app/TransferImporter.h"
 #include "base/StringTable.h"
 #include "compiler/CompilerFixtures.h"
-#include "app/TransferImporter.h"
 #include "compiler/VYNCoreRule.h"
 #include "model/BlockCS.h"
 #include "model/BlockComp.h"
@@ -620,14 +624,26 @@ std::vector<DamagedCase> DamagedFiles() {
     // Two records announced, one held; the checksum is right.
     std::vector<uint8_t> body(good.begin(), good.end() - 4);
     body[1] = 2;
-    cases.push_back({"count larger than the file", WithChecksum(body),
-                     ImportOutcome::countBeyondFile, " this file is not a  VynFile"});
+    cases.push_back({"count larger than the file", WithChecksum(body), ImportOutcome::wrongLength,
+                     " this file is not a  VynFile"});
   }
   {
     // 255 records announced in a file of six bytes.
-    cases.push_back({"count in a header alone", WithChecksum({0, 255}),
-                     ImportOutcome::countBeyondFile, " this file is not a  VynFile"});
+    cases.push_back({"count in a header alone", WithChecksum({0, 255}), ImportOutcome::wrongLength,
+                     " this file is not a  VynFile"});
   }
+  {
+    // Ten bytes more than the one record, the checksum over all of them right.
+    std::vector<uint8_t> body(good.begin(), good.end() - 4);
+    body.insert(body.end(), 10, 0xEE);
+    cases.push_back({"longer than its records", WithChecksum(body), ImportOutcome::wrongLength,
+                     " this file is not a  VynFile"});
+  }
+  // Zeros add up to a zero checksum, and byte 1 then announces no records.
+  cases.push_back({"zeros", std::vector<uint8_t>(4096, 0), ImportOutcome::wrongLength,
+                   " this file is not a  VynFile"});
+  cases.push_back({"six zeros", std::vector<uint8_t>(6, 0), ImportOutcome::noRecords,
+                   " this file is not a  VynFile"});
   {
     std::vector<Record> records(129, r);
     cases.push_back({"count above 128", transfer::FileBytes(0, records),
@@ -655,18 +671,35 @@ TEST(TransferRefusalTest, DamagedFilesAreRefusedAndNothingIsMade) {
   }
 }
 
-TEST(TransferRefusalTest, ALongerFileIsReadUpToItsRecords) {
-  // The checksum covers every byte before the last four; the records are the n announced.
-  test::TransferFolder dir("import-longer");
-  const Record r = test::PumpAndRecord();
-  std::vector<uint8_t> body = transfer::FileBytes(0, std::span(&r, 1));
-  body.resize(body.size() - 4);
-  body.insert(body.end(), 10, 0xEE);
-  test::WriteBytes(dir / "long.vyn-fbd", WithChecksum(body));
-  test::CRecordingTransferHost host;
-  const CImportResult result = Import(host, dir / "long.vyn-fbd");
-  EXPECT_EQ(result.outcome, ImportOutcome::imported) << result.detail;
-  EXPECT_EQ(result.nBlocks, 1);
+// Files no transfer file can be are refused before a byte is read: a large
+// file of zeros (sparse, so it takes no room), a pipe that no one writes, a
+// device that never ends.
+TEST(TransferRefusalTest, FilesLongerThanAnyTransferFileAndOtherKindsAreNotRead) {
+  test::TransferFolder dir("import-unbounded");
+  const std::filesystem::path zeros = dir / "zeros.vyn-fbd";
+  std::ofstream(zeros).put(0);
+  std::filesystem::resize_file(zeros, uintmax_t{64} << 20);
+  const std::filesystem::path pipe = dir / "pipe.vyn-fbd";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  struct Case {
+    std::filesystem::path path;
+    ImportOutcome outcome;
+    const char* message;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {zeros, ImportOutcome::wrongLength, " this file is not a  VynFile",
+       "67108864 bytes; a transfer file has at most 5106"},
+      {pipe, ImportOutcome::cannotOpen, "Could not open  the source file",
+       " is a pipe, not a file"},
+  };
+  for (const Case& c : cases) {
+    test::CRecordingTransferHost host;
+    const CImportResult result = Import(host, c.path);
+    EXPECT_EQ(result.outcome, c.outcome) << c.path;
+    EXPECT_NE(result.detail.find(c.detail), std::string::npos) << result.detail;
+    EXPECT_TRUE(host.NothingMadeAfter(c.message)) << c.path;
+  }
 }
 
 TEST(TransferRefusalTest, NameWithoutTheExtensionAfterItsFirstCharacter) {

@@ -174,6 +174,33 @@ TEST(MovingTest, AStepThatTakesALineOutOfTheWindowIsRefusedAndPutBack) {
   EXPECT_EQ(v.host.m_timers.count(CVynView::kPauseTimer), 0u);
 }
 
+// A point a window could never give (a pointer held far outside) is held at
+// the edge of the area a diagram can hold before any gesture works with it.
+TEST(MovingTest, PointsFarBeyondTheAreaAreHeldAtItsEdge) {
+  for (const CPoint far : {CPoint{INT32_MAX, INT32_MIN}, CPoint{INT32_MIN, INT32_MAX}}) {
+    const CPoint held{far.x > 0 ? kMaxCoordinate : -kMaxCoordinate,
+                      far.y > 0 ? kMaxCoordinate : -kMaxCoordinate};
+    CLaidOutView v;
+    CBlockObj& b = v.AddBlock(300, {500, 300});
+    const CPoint grab = Centre(b);
+    v.view.OnMouseMove({grab});
+    v.view.OnLButtonDown({grab, true});
+    v.view.OnMouseMove({far, true});
+    EXPECT_EQ(v.view.LastPoint(), held);
+    EXPECT_EQ(b.m_pointLeftTop, CPoint(500, 300));  // pulled back inside
+    EXPECT_EQ(v.view.Mode(), EditMode::idle);
+    // A band from empty canvas to the far point.
+    v.view.OnTimer(CVynView::kPauseTimer);
+    v.view.OnMouseMove({{700, 400}});
+    v.view.OnLButtonDown({{700, 400}, true});
+    ASSERT_EQ(v.view.Mode(), EditMode::rubberBand);
+    v.view.OnMouseMove({far, true});
+    EXPECT_EQ(v.view.LastPoint(), held);
+    v.view.OnLButtonUp({far});
+    EXPECT_EQ(v.view.Mode(), EditMode::idle);
+  }
+}
+
 // Where a block dragged from (500, 300) ends, by the move area: left 80,
 // top 80, right 1000, bottom 592 (the print label starts at 645).
 struct ClampCase {

@@ -9,6 +9,7 @@
 
 #include "base/Archive.h"
 #include "fixtures/SampleClips.h"
+#include "model/AviClipCache.h"
 #include "model/AviLoad.h"
 #include "model/BitmapLoad.h"
 #include "model/BitmapObj.h"
@@ -34,9 +35,11 @@ class RecordingEmulationHost : public CEmulationHost {
     intervals.push_back(intervalMs);
     return 1;
   }
+  CAviClipCache* Clips() override { return clips; }
   CRecordingMessageHost messages;
   std::vector<CDrawAvi*> animations;
   std::vector<int> intervals;
+  CAviClipCache* clips = nullptr;  // none: every object reads its own clip
 };
 
 // A bitmap file header and a 40-byte info header of the given size.
@@ -291,6 +294,68 @@ TEST_F(PictureLoad, AnimationLoadsItsClipAndShowsTheFirstFrame) {
   CRecordingMessageHost messages;
   EXPECT_FALSE(LoadClip(avi, messages));
   EXPECT_FALSE(avi.HasClip());
+}
+
+// A hundred objects naming one clip (by any spelling of its path) share one
+// player: the file is read and decoded once. A file changed since is read anew.
+TEST_F(PictureLoad, ObjectsNamingOneClipShareOnePlayer) {
+  const std::string path = Write("fan.avi", BuildClip(clips::Fan()));
+  CAviClipCache cache;
+  RecordingEmulationHost view;
+  view.clips = &cache;
+  std::vector<std::unique_ptr<CDrawAvi>> objects;
+  for (int i = 0; i < 100; ++i) {
+    objects.push_back(std::make_unique<CDrawAvi>());
+    objects.back()->m_strPath = i % 2 ? path : (dir / "." / "fan.avi").string();
+    objects.back()->AfterLoad(view);
+  }
+  EXPECT_TRUE(view.messages.m_messages.empty());
+  for (const auto& avi : objects) {
+    ASSERT_TRUE(avi->HasClip());
+    EXPECT_EQ(avi->m_pPlayer, objects.front()->m_pPlayer);
+  }
+  EXPECT_EQ(cache.BytesInUse(), objects.front()->m_pPlayer->Bytes());
+
+  Write("fan.avi", BuildClip(clips::RunLength()));
+  CDrawAvi changed;
+  changed.m_strPath = path;
+  changed.AfterLoad(view);
+  ASSERT_TRUE(changed.HasClip());
+  EXPECT_NE(changed.m_pPlayer, objects.front()->m_pPlayer);
+  EXPECT_EQ(changed.m_pPlayer->Clip().Width(), clips::RunLength().width);
+}
+
+// The clips of a view take at most the cache's memory: one more is refused
+// with a message naming it, and plays once the clips before it have gone.
+TEST_F(PictureLoad, AClipBeyondTheViewsMemoryIsRefusedUntilOthersHaveGone) {
+  const std::string first = Write("fan.avi", BuildClip(clips::Fan()));
+  const std::string second = Write("fan-copy.avi", BuildClip(clips::Fan()));
+  CDrawAvi probe;
+  probe.m_strPath = first;
+  CRecordingMessageHost quiet;
+  ASSERT_TRUE(LoadClip(probe, quiet));
+  CAviClipCache cache(probe.m_pPlayer->Bytes() * 3 / 2);
+  RecordingEmulationHost view;
+  view.clips = &cache;
+
+  CDrawAvi a, b, c;
+  a.m_strPath = first;
+  b.m_strPath = second;
+  c.m_strPath = first;
+  a.AfterLoad(view);
+  b.AfterLoad(view);
+  c.AfterLoad(view);  // shares a's clip: no more room needed
+  EXPECT_TRUE(a.HasClip());
+  EXPECT_FALSE(b.HasClip());
+  EXPECT_TRUE(c.HasClip());
+  ASSERT_EQ(view.messages.m_messages.size(), 1u);
+  EXPECT_EQ(
+      view.messages.m_messages[0].text,
+      "The animations of this view would take more than 256 MB; this one is not played: " + second);
+  a.m_pPlayer.reset();
+  c.m_pPlayer.reset();
+  b.AfterLoad(view);
+  EXPECT_TRUE(b.HasClip());
 }
 
 }  // namespace
