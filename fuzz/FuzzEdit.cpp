@@ -146,10 +146,8 @@ void PlayStep(CEditBench& b, CInputReader& in) {
       break;
     case 8: {  // paste; the copies follow the mouse until the button comes up
       view.OnCommand(cmd::kEditPaste);
-      // Dropped where blocks may stand: a drop is not pulled back into the
-      // window, and a block left outside it changes the window on opening.
-      const CPoint to =
-          view.PlacingArea().CenterPoint().Offset(in.Byte() % 64 - 32, in.Byte() % 64 - 32);
+      // Dropped anywhere in and around the window: the drop is held inside.
+      const CPoint to = PointIn(view.GetDocument(), in);
       view.OnMouseMove({to});
       if (in.Byte() & 1) {
         view.OnKeyDown({keys::kEscape});
