@@ -198,6 +198,18 @@ bool CVynView::ClampSelection() {
 
 namespace {
 
+// Whether a route already has the straightened shape, its middle leg within
+// two units of the middle: a line straightened at 50 % or 75 % is stored
+// with its leg a unit or two off the middle of 100 %, and straightening it
+// again would change a diagram nobody touched.
+bool IsStraightened(const std::vector<CPoint>& route, const std::vector<CPoint>& straight) {
+  if (route.size() != 4 || route.front() != straight.front() || route.back() != straight.back())
+    return false;
+  const int32_t leg = route[1].x;
+  return route[2].x == leg && route[1].y == straight[1].y && route[2].y == straight[2].y &&
+         std::abs(leg - straight[1].x) <= 2;
+}
+
 // The shift along one axis that brings [low, high] into [begin, end).
 std::optional<int32_t> ShiftInto(int32_t low, int32_t high, int32_t begin, int32_t end) {
   if (high - low >= end - begin) return std::nullopt;
@@ -255,7 +267,7 @@ bool CVynView::ReshapeShortLines() {
     const int32_t d = std::abs(s.x - e.x);
     if (d <= 4 || d > 30) continue;
     const std::vector<CPoint> route{s, {s.x + d / 2, s.y}, {s.x + d / 2, e.y}, e};
-    if (l.m_arrRoute == route) continue;
+    if (IsStraightened(l.m_arrRoute, route)) continue;
     l.m_arrRoute = route;
     changed = true;
   }

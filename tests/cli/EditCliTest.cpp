@@ -170,6 +170,24 @@ namespace {
 // The diagram saved at 150 % and then opened, banded and saved three times
 // (as a user reported it): every save after the first opening gives the same
 // file, and the line from B1's output still starts on its pin.
+// A short line drawn at 50 % is straightened there, its middle leg a unit
+// off where straightening at 100 % would put it: a band released after
+// opening leaves it as it is.
+TEST(EditCliTest, AShortLineStraightenedAtFiftyPercentStaysThroughABandAtOneHundred) {
+  const auto dir = FreshFolder("cli-short-line");
+  const std::string made = dir / "made.wex";
+  const std::string banded = dir / "banded.wex";
+  ASSERT_EQ(RunTool({"edit", "--new", "6x4", "-e", "place AND 110 380", "-e", "zoom 50", "-e",
+                     "link I5 B1.1", "-e", "zoom 100", "-o", made})
+                .exitCode,
+            0);
+  ASSERT_EQ(RunTool({"edit", made, "-e", "band 930 495 975 540", "-o", banded}).exitCode, 0);
+  const std::string before = RunTool({"info", made}).out;
+  const std::string after = RunTool({"info", banded}).out;
+  ASSERT_NE(before.find("route (88,302) (96,302)"), std::string::npos) << before;
+  EXPECT_EQ(after, before);
+}
+
 TEST(EditCliTest, ADiagramSavedAtAnotherZoomStaysTheSameThroughOpenEditSave) {
   const auto dir = FreshFolder("cli-zoom");
   const std::string file = dir / "z.wex";

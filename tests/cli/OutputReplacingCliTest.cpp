@@ -66,10 +66,12 @@ TEST(OutputReplacing, AFullDiskLeavesTheOlderOutputAndFails) {
     std::vector<std::string> args;  // the output's path follows
   };
   const std::string plan = Fixture("every_block.wex");
-  const Case cases[] = {
+  std::vector<Case> cases = {
+#ifdef NUVEL_CLI_PRINT  // printing and pictures need the build with Qt
       {"page.pdf", {"print", plan, "--pdf"}},
       {"page.png", {"print", plan, "--png"}},
       {"view.png", {"export-view", plan, "-o"}},
+#endif
       {"run.vcd",
        {"simulate", Fixture("bench/mixed.wex"), "--inputs", Fixture("bench/mixed_inputs.csv"),
         "--vcd"}},
@@ -119,10 +121,13 @@ TEST(OutputReplacing, ARefusedSimulationLeavesTheOlderDump) {
 TEST(OutputReplacing, AFullStandardOutputFails) {
   test::TempFolder folder("full-stdout");
   const std::string err = folder / "err.txt";
-  for (const std::string& args :
-       {"info " + Fixture("every_block.wex"),
-        "simulate " + Fixture("bench/mixed.wex") + " --inputs " + Fixture("bench/mixed_inputs.csv"),
-        "print " + Fixture("every_block.wex") + " --pdf -"}) {
+  std::vector<std::string> commands = {
+      "info " + Fixture("every_block.wex"),
+      "simulate " + Fixture("bench/mixed.wex") + " --inputs " + Fixture("bench/mixed_inputs.csv")};
+#ifdef NUVEL_CLI_PRINT
+  commands.push_back("print " + Fixture("every_block.wex") + " --pdf -");
+#endif
+  for (const std::string& args : commands) {
     const std::string command = std::string(NUVEL_CLI_PATH) + " " + args + " >/dev/full 2>" + err;
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << args;
