@@ -365,6 +365,10 @@
             <translation>Passwort ändern</translation>
         </message>
         <message>
+            <source>Characters the text code page cannot hold were replaced by "?".</source>
+            <translation>Zeichen, die die Textcodepage nicht enthält, wurden durch "?" ersetzt.</translation>
+        </message>
+        <message>
             <source>Chinese Simplified</source>
             <translation>Chinesisch (vereinfacht)</translation>
         </message>

@@ -365,6 +365,10 @@
             <translation>Cambiar contraseña</translation>
         </message>
         <message>
+            <source>Characters the text code page cannot hold were replaced by "?".</source>
+            <translation>Los caracteres que la página de códigos del texto no contiene se sustituyeron por "?".</translation>
+        </message>
+        <message>
             <source>Chinese Simplified</source>
             <translation>Chino simplificado</translation>
         </message>

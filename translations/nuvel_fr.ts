@@ -365,6 +365,10 @@
             <translation>Changer le mot de passe</translation>
         </message>
         <message>
+            <source>Characters the text code page cannot hold were replaced by "?".</source>
+            <translation>Les caractères que la page de codes du texte ne contient pas ont été remplacés par "?".</translation>
+        </message>
+        <message>
             <source>Chinese Simplified</source>
             <translation>Chinois simplifié</translation>
         </message>

@@ -365,6 +365,10 @@
             <translation>Изменить пароль</translation>
         </message>
         <message>
+            <source>Characters the text code page cannot hold were replaced by "?".</source>
+            <translation>Символы, которых нет в кодовой странице текста, заменены на "?".</translation>
+        </message>
+        <message>
             <source>Chinese Simplified</source>
             <translation>Китайский (упрощённый)</translation>
         </message>

@@ -365,6 +365,10 @@
             <translation>更改密码</translation>
         </message>
         <message>
+            <source>Characters the text code page cannot hold were replaced by "?".</source>
+            <translation>文本代码页无法容纳的字符已替换为"?"。</translation>
+        </message>
+        <message>
             <source>Chinese Simplified</source>
             <translation>简体中文</translation>
         </message>

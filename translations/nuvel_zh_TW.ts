@@ -365,6 +365,10 @@
             <translation>變更密碼</translation>
         </message>
         <message>
+            <source>Characters the text code page cannot hold were replaced by "?".</source>
+            <translation>文字字碼頁無法容納的字元已替換為"?"。</translation>
+        </message>
+        <message>
             <source>Chinese Simplified</source>
             <translation>簡體中文</translation>
         </message>

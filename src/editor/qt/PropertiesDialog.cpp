@@ -20,8 +20,8 @@
 #include "editor/qt/DialogText.h"
 #include "editor/qt/RecordingEditor.h"
 #include "model/BlockComp.h"
-#include "ui/qt/QtFonts.h"
 #include "ui/qt/DialogFit.h"
+#include "ui/qt/QtFonts.h"
 
 namespace nuvel {
 
@@ -334,6 +334,9 @@ void CPropertiesDialog::accept() {
   Collect();
   switch (props::ApplyBlockProperties(m_doc, m_block, m_props, m_messages)) {
     case props::PropertiesResult::applied:
+      if (!CodePageHolds(m_comment->text())) {
+        m_messages.ShowText(Tr(kReplacedCharacters).toStdString(), MsgIcon::warning);
+      }
       QDialog::accept();
       return;
     case props::PropertiesResult::stayOpen:

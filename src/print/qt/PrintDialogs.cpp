@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimeEdit>
@@ -205,6 +206,11 @@ CLabelFields CLabelDialog::Fields() const {
 void CLabelDialog::accept() {
   // Text beyond a field's limit in bytes (characters outside ASCII) keeps the dialog open.
   if (!LabelFieldsValid(Fields())) return;
+  for (const QLineEdit* edit : {m_pTitle, m_pSize, m_pNumber, m_pDrawnBy}) {
+    if (CodePageHolds(edit->text())) continue;
+    QMessageBox::warning(this, windowTitle(), Tr(kReplacedCharacters));
+    break;
+  }
   QDialog::accept();
 }
 

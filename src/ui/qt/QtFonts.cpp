@@ -145,4 +145,8 @@ std::string EncodeText(const QString& text) {
   return Utf8ToStoredText(text.toStdString());
 }
 
+bool CodePageHolds(const QString& text) {
+  return DecodeText(EncodeText(text)) == text;
+}
+
 }  // namespace nuvel

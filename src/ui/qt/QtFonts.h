@@ -6,6 +6,7 @@
 // its average character is as wide as the asked pixel width. Texts then take
 // the room the drawings reckon with.
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QString>
 #include <string>
@@ -35,5 +36,11 @@ QString DecodeText(const std::string& text);
 // Typed text as diagram files and the controller store it: in the PC's text
 // code page, a character the page cannot hold as '?'.
 std::string EncodeText(const QString& text);
+// Whether the text code page holds every character of the text (EncodeText
+// turns the others into "?").
+bool CodePageHolds(const QString& text);
+// What a dialog says after it turned characters into "?".
+constexpr const char* kReplacedCharacters =
+    QT_TRANSLATE_NOOP("Nuvel", "Characters the text code page cannot hold were replaced by \"?\".");
 
 }  // namespace nuvel

@@ -37,6 +37,7 @@
 #include "model/BlockTime.h"
 #include "model/Catalogue.h"
 #include "print/qt/TablePrinting.h"
+#include "ui/qt/QtFonts.h"
 
 using namespace nuvel;
 
@@ -246,6 +247,19 @@ class PropertiesDialogTest : public QObject {
     QCOMPARE(v.doc.m_nUndoLevel, v.level + 1);
     QVERIFY(v.view->OnCommand(cmd::kEditUndo));
     QVERIFY(v.Bytes() == v.before);
+  }
+
+  // A comment with characters the code page cannot hold is stored with "?"
+  // and the dialog says so.
+  void ACommentTheCodePageCannotHoldIsReported() {
+    CPropsView v(types::kOnDelay);
+    v.DoubleClickBlock([&](CPropertiesDialog& d) {
+      Find<QLineEdit>(d, "comment")->setText(QStringLiteral("Pumpe \u6cf5"));
+      PressOk(d);
+    });
+    QCOMPARE(v.block->m_strComment, std::string("Pumpe ?"));
+    QCOMPARE(v.messages->m_messages.size(), size_t{1});
+    QCOMPARE(v.messages->m_messages[0].text, std::string(kReplacedCharacters));
   }
 
   void CancelAndRefusedValuesChangeNothing() {
