@@ -389,7 +389,9 @@ void CVynDoc::ReadSections(CArchive& ar) {
     Host().SetPrintWorkingType(m_nPageSizeType);
   }
   m_fStoredZoom = ZoomFromOptionByte(m_byOptions[kOptZoom]);
-  if (m_byOptions[kOptRoutesEdited] == 1) m_bRoutesEdited = 1;
+  // Set and cleared: undo reads a snapshot into this same document, and a
+  // flag left over from later edits would outlive them.
+  m_bRoutesEdited = m_byOptions[kOptRoutesEdited] == 1 ? 1 : 0;
   if (m_byOptions[kOptColours] == kOn) {
     for (COLORREF* c : {&m_clrLibraryWindow, &m_clrWindow, &m_clrWire, &m_clrGrid, &m_clrFrameBk}) {
       *c = ar.ReadDWord();
