@@ -58,8 +58,11 @@ std::string CViewPrinting::PathName() const {
 }
 
 bool CViewPrinting::IsBusy() const {
+  // Busy while the mouse is drawing out a gesture; a palette block waiting
+  // for its click or the line mode waiting for a pin is no gesture, and a
+  // print then goes ahead.
   const EditMode mode = m_view.Mode();
-  return mode >= EditMode::placing && mode <= EditMode::rubberBand;
+  return mode >= EditMode::moving && mode <= EditMode::rubberBand;
 }
 
 void CViewPrinting::ClearSelection() {

@@ -5,8 +5,8 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 
-#include "base/CommandIds.h"
 #include "app/qt/PaletteView.h"
+#include "base/CommandIds.h"
 #include "gui/GuiTestSupport.h"
 
 using namespace nuvel;
@@ -74,6 +74,11 @@ class PaletteViewTest : public QObject {
     QTest::mouseMove(&gates, QPoint(60, 80));
     QTRY_COMPARE(gates.Palette().m_nHotType, 303);
     QCOMPARE(gates.toolTip(), QStringLiteral("XOR"));
+    // Leaving the palette (to place the block, or after Escape) leaves no
+    // item highlighted.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&gates, &leave);
+    QCOMPARE(gates.Palette().m_nHotType, 0);
 
     gates.hide();
     CToolView inputs(2, [] { return COLORREF(0x808040); });

@@ -174,6 +174,13 @@ TEST_F(PrintRun, BusyCancelledAndFailedPrintsDoNothingMore) {
   d.view.SetMode(EditMode::moving);
   EXPECT_EQ(Run(), PrintOutcome::busy);
   EXPECT_TRUE(host.m_dialogs.empty());
+  // A palette block waiting for its click is no gesture: the print goes on.
+  d.view.SetMode(EditMode::placing);
+  host.m_bOk = false;
+  EXPECT_EQ(Run(), PrintOutcome::cancelled);
+  EXPECT_EQ(host.m_dialogs.size(), 1u);
+  host.m_dialogs.clear();
+  host.m_bOk = true;
   d.view.SetMode(EditMode::idle);
 
   d.view.OnZoom(0.5f);

@@ -91,6 +91,13 @@ CToolView::CToolView(int group, std::function<COLORREF()> background, QWidget* p
   setMinimumHeight(kPaletteScrollSize.cy);
 }
 
+void CToolView::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  if (m_palette.m_nHotType == 0) return;
+  m_palette.m_nHotType = 0;
+  update();
+}
+
 QSize CToolView::sizeHint() const {
   return {kPaletteScrollSize.cx, kPaletteScrollSize.cy};
 }

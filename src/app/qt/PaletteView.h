@@ -27,6 +27,9 @@ class CToolView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // The mouse left the palette: no item stays highlighted, so that the
+  // chosen one does not look chosen after it was placed or Escape ended it.
+  void leaveEvent(QEvent* event) override;
 
  private:
   CToolPalette m_palette;
