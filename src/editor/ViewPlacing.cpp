@@ -2,6 +2,7 @@
 // pulling it back inside, and the straightening of short lines after a click.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -199,15 +200,17 @@ bool CVynView::ClampSelection() {
 namespace {
 
 // Whether a route already has the straightened shape, its middle leg within
-// two units of the middle: a line straightened at 50 % or 75 % is stored
-// with its leg a unit or two off the middle of 100 %, and straightening it
-// again would change a diagram nobody touched.
-bool IsStraightened(const std::vector<CPoint>& route, const std::vector<CPoint>& straight) {
+// `tolerance` of where it would go: a line straightened at 50 % or 75 % is
+// stored with its leg up to four units (of 100 %) off, as the halved
+// coordinates and distance are truncated, and straightening it again would
+// change a diagram nobody touched.
+bool IsStraightened(const std::vector<CPoint>& route, const std::vector<CPoint>& straight,
+                    int32_t tolerance) {
   if (route.size() != 4 || route.front() != straight.front() || route.back() != straight.back())
     return false;
   const int32_t leg = route[1].x;
   return route[2].x == leg && route[1].y == straight[1].y && route[2].y == straight[2].y &&
-         std::abs(leg - straight[1].x) <= 2;
+         std::abs(leg - straight[1].x) <= tolerance;
 }
 
 // The shift along one axis that brings [low, high] into [begin, end).
@@ -256,6 +259,8 @@ bool CVynView::HoldPasteInside() {
 
 bool CVynView::ReshapeShortLines() {
   bool changed = false;
+  // Four units, where a reshape at 50 % or 75 % may have put the leg.
+  constexpr int32_t tolerance = 4;
   for (const auto& line : m_doc.m_listLines) {
     CConnectLineObj& l = *line;
     if (l.m_bDeleted || l.m_bNumbered || !l.m_pEndBlock) continue;
@@ -267,7 +272,7 @@ bool CVynView::ReshapeShortLines() {
     const int32_t d = std::abs(s.x - e.x);
     if (d <= 4 || d > 30) continue;
     const std::vector<CPoint> route{s, {s.x + d / 2, s.y}, {s.x + d / 2, e.y}, e};
-    if (IsStraightened(l.m_arrRoute, route)) continue;
+    if (IsStraightened(l.m_arrRoute, route, tolerance)) continue;
     l.m_arrRoute = route;
     changed = true;
   }
