@@ -165,10 +165,11 @@ TEST(CliDamagedInputTest, SimulatedSpansAndOutputRowsAreBounded) {
   std::ofstream(far) << "t_ms,I1\n0,1\n10000000000000,0\n";
   const std::string reason =
       far + ": line 3: t_ms must be a time in milliseconds from 0 to 315576000000 (10 years)\n";
-  for (const auto& args : std::vector<std::vector<std::string>>{
-           {"simulate", kSample, "--inputs", far},
-           {"export-view", kSample, "--inputs", far, "-o", dir / "view.png"},
-       }) {
+  std::vector<std::vector<std::string>> commands = {{"simulate", kSample, "--inputs", far}};
+#ifdef NUVEL_CLI_PRINT  // pictures need the build with Qt
+  commands.push_back({"export-view", kSample, "--inputs", far, "-o", dir / "view.png"});
+#endif
+  for (const auto& args : commands) {
     SCOPED_TRACE(args[0]);
     const CliRun run = RunTool(args);
     EXPECT_EQ(run.exitCode, 2);
