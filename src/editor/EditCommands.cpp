@@ -307,16 +307,7 @@ int PasteClipboard(CVynView& view, std::optional<CPoint> at) {
       const CPoint target = HoldPoint(at->x, at->y);
       const int32_t dx = target.x - first.x;
       const int32_t dy = target.y - first.y;
-      for (CBlockObj* b : pasted) {
-        b->m_pointLeftTop = {b->m_pointLeftTop.x + dx, b->m_pointLeftTop.y + dy};
-        b->m_pointAnchor = b->m_pointLeftTop;
-      }
-      for (CConnectLineObj* line : view.Selection().Lines()) {
-        for (CPoint& p : line->m_arrRoute) p = {p.x + dx, p.y + dy};
-        for (CPoint& p : line->m_arrTags) p = {p.x + dx, p.y + dy};
-        line->m_pointStart = {line->m_pointStart.x + dx, line->m_pointStart.y + dy};
-        line->m_pointEnd = {line->m_pointEnd.x + dx, line->m_pointEnd.y + dy};
-      }
+      view.ShiftPasted(dx, dy);
       // A group that would not lie wholly inside the window is not dropped:
       // the paste is put back, as placing refuses a click outside.
       if (view.PasteShiftInside() != CPoint{0, 0}) {

@@ -2,7 +2,6 @@
 // pulling it back inside, and the straightening of short lines after a click.
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -200,17 +199,17 @@ bool CVynView::ClampSelection() {
 namespace {
 
 // Whether a route already has the straightened shape, its middle leg within
-// `tolerance` of where it would go: a line straightened at 50 % or 75 % is
+// four units of where it would go: a line straightened at 50 % or 75 % is
 // stored with its leg up to four units (of 100 %) off, as the halved
 // coordinates and distance are truncated, and straightening it again would
 // change a diagram nobody touched.
-bool IsStraightened(const std::vector<CPoint>& route, const std::vector<CPoint>& straight,
-                    int32_t tolerance) {
+bool IsStraightened(const std::vector<CPoint>& route, const std::vector<CPoint>& straight) {
+  constexpr int32_t kTolerance = 4;
   if (route.size() != 4 || route.front() != straight.front() || route.back() != straight.back())
     return false;
   const int32_t leg = route[1].x;
   return route[2].x == leg && route[1].y == straight[1].y && route[2].y == straight[2].y &&
-         std::abs(leg - straight[1].x) <= tolerance;
+         std::abs(leg - straight[1].x) <= kTolerance;
 }
 
 // The shift along one axis that brings [low, high] into [begin, end).
@@ -249,18 +248,20 @@ bool CVynView::HoldPasteInside() {
   }
   if (*shift == CPoint{0, 0}) return true;
   m_host.Messages().Beep(viewtext::kBeepWarning);
+  ShiftPasted(shift->x, shift->y);
+  return true;
+}
+
+void CVynView::ShiftPasted(int32_t dx, int32_t dy) {
   for (CBlockObj* b : m_selection.Blocks()) {
-    b->m_pointLeftTop = b->m_pointLeftTop.Offset(shift->x, shift->y);
+    b->m_pointLeftTop = b->m_pointLeftTop.Offset(dx, dy);
     b->m_pointAnchor = b->m_pointLeftTop;
   }
-  for (CConnectLineObj* line : m_selection.Lines()) Shift(*line, shift->x, shift->y);
-  return true;
+  for (CConnectLineObj* line : m_selection.Lines()) Shift(*line, dx, dy);
 }
 
 bool CVynView::ReshapeShortLines() {
   bool changed = false;
-  // Four units, where a reshape at 50 % or 75 % may have put the leg.
-  constexpr int32_t tolerance = 4;
   for (const auto& line : m_doc.m_listLines) {
     CConnectLineObj& l = *line;
     if (l.m_bDeleted || l.m_bNumbered || !l.m_pEndBlock) continue;
@@ -272,7 +273,7 @@ bool CVynView::ReshapeShortLines() {
     const int32_t d = std::abs(s.x - e.x);
     if (d <= 4 || d > 30) continue;
     const std::vector<CPoint> route{s, {s.x + d / 2, s.y}, {s.x + d / 2, e.y}, e};
-    if (IsStraightened(l.m_arrRoute, route, tolerance)) continue;
+    if (IsStraightened(l.m_arrRoute, route)) continue;
     l.m_arrRoute = route;
     changed = true;
   }

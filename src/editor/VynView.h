@@ -226,6 +226,8 @@ class CVynView {
   bool HoldPasteInside();
   // The shift HoldPasteInside would make; nullopt when none can do.
   std::optional<CPoint> PasteShiftInside() const;
+  // Moves the pasted selection, its blocks' anchors and its lines by (dx, dy).
+  void ShiftPasted(int32_t dx, int32_t dy);
   // The selection rule that follows every left click.
   void SelectAfterClick(CPoint point);
   // The first line under the point: a connection line, or with `label` a label line.
